@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test under Wine inside a virtual display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+repo=$(pwd)
+. scripts/wine-env.sh
+prepare_prefix "$repo/build/wine-test"
+QX_FORCE_XVFB=1 start_display
+trap 'wineserver -k 2>/dev/null; stop_display' EXIT
+start_wineserver
+cd build
+ctest -j "$(nproc)" --output-on-failure "$@"

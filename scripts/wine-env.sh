@@ -1,0 +1,66 @@
+# Sourced: the environment every Wine process of the project runs in.
+# Needs WINEPREFIX and the folder for HOME set by the caller (prepare_prefix does both).
+
+export WINEARCH=win64
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d;winealsa.drv,winepulse.drv=d"
+export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
+
+# prepare_prefix DIR: a fresh Wine prefix with its own HOME, German fonts set up,
+# real user folders and no Z: drive, so walks over all drives stay inside it.
+prepare_prefix() {
+  local root=$1
+  rm -rf "$root"
+  mkdir -p "$root/home" "$root/xdg"
+  export HOME="$root/home" XDG_DATA_HOME="$root/xdg" XDG_CONFIG_HOME="$root/home/.config"
+  export WINEPREFIX="$root/prefix"
+  wineboot --init >/dev/null 2>&1 </dev/null
+  wineserver -w
+  local user_dir
+  user_dir=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n 1)
+  for d in Desktop Documents Pictures Music Videos Downloads; do
+    if [ -L "$user_dir/$d" ]; then rm "$user_dir/$d"; mkdir -p "$user_dir/$d"; fi
+  done
+  rm -f "$WINEPREFIX/dosdevices/z:"
+  cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+  cat > "$root/fonts.reg" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Arial"="Liberation Sans"
+"Times New Roman"="Liberation Serif"
+"Courier New"="Liberation Mono"
+"MS Sans Serif"="Liberation Sans"
+"Tahoma"="Liberation Sans"
+REG
+  wine regedit /S "$root/fonts.reg" >/dev/null 2>&1 </dev/null
+  wineserver -w
+}
+
+# start_display: a virtual X display with a window manager, unless one is given.
+start_display() {
+  if [ -n "${DISPLAY:-}" ] && [ -z "${QX_FORCE_XVFB:-}" ]; then return; fi
+  local n=$((90 + RANDOM % 400))
+  while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  sleep 0.3
+  openbox >/dev/null 2>&1 &
+  WM_PID=$!
+  sleep 0.5
+}
+
+stop_display() {
+  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  true
+}
+
+# start_wineserver: a persistent server, started outside ctest so its services
+# do not inherit ctest's output pipe.
+start_wineserver() {
+  wineserver -p
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+}
