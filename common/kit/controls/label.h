@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/kit/control.h"
+
+namespace kit {
+
+enum : int { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
+enum : int { vbTransparent = 0, vbOpaque = 1 };
+
+// A windowless caption drawn by its container; transparent over pictures by default.
+class Label : public Control {
+public:
+    Label() { BackColor(vbButtonFace); }
+
+    int Alignment = vbLeftJustify;
+    int BackStyle = vbTransparent;
+    bool WordWrap = true;
+    bool AutoSize = false;
+    void Caption(const std::wstring& text) override;
+    using Control::Caption;
+
+    // The grey twin with the same name and a trailing "b" copies caption and font on
+    // every change (shadow labels).
+    void Schatten(Label* zwilling) { schatten_ = zwilling; }
+
+protected:
+    Fensterart Art() const override { return {}; }
+    void LeichtZeichnen(HDC dc) override;
+    void DarstellungGeaendert() override;
+
+private:
+    void GroesseAnpassen();
+    Label* schatten_ = nullptr;
+};
+
+}  // namespace kit
