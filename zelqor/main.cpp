@@ -1,3 +1,20 @@
-#include <windows.h>
+#include "zelqor/form1/form1.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return 0; }
+#include <windows.h>
+#include <commctrl.h>
+#include <objbase.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+{
+    OleInitialize(nullptr);
+    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_USEREX_CLASSES};
+    InitCommonControlsEx(&icc);
+    int ergebnis = 0;
+    {
+        zelqor::Form1 form1;
+        form1.Show();
+        ergebnis = kit::Nachrichtenschleife();
+    }
+    OleUninitialize();
+    return ergebnis;
+}

@@ -1,0 +1,15 @@
+#include "quendrix/form1/form1.h"
+
+#include "common/runtime/programm.h"
+
+namespace quendrix {
+
+void Form1::Form_Load()
+{
+    Caption(Programm().Produktname);
+    Icon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)));
+}
+
+void Form1::Form_Unload(int&) { PostQuitMessage(0); }
+
+}  // namespace quendrix

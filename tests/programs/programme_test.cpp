@@ -1,0 +1,120 @@
+#include "common/runtime/programm.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The build folder comes from ctest as a Linux path; Wine reaches it as "\\?\unix\...".
+std::wstring Gebaut(const std::wstring& relativ)
+{
+    wchar_t ordner[1024] = {};
+    GetEnvironmentVariableW(L"QX_BUILD_DIR", ordner, 1024);
+    std::wstring pfad = std::wstring(L"\\\\?\\unix") + ordner + L"/" + relativ;
+    for (auto& zeichen : pfad)
+        if (zeichen == L'/')
+            zeichen = L'\\';
+    return pfad;
+}
+
+std::vector<char> Lesen(const std::wstring& pfad)
+{
+    std::ifstream datei(std::filesystem::path(pfad), std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+std::wstring Versionswert(const std::wstring& datei, const wchar_t* name)
+{
+    DWORD handle = 0;
+    std::vector<BYTE> block(GetFileVersionInfoSizeW(datei.c_str(), &handle));
+    if (block.empty() || !GetFileVersionInfoW(datei.c_str(), 0, static_cast<DWORD>(block.size()), block.data()))
+        return {};
+    wchar_t* wert = nullptr;
+    UINT laenge = 0;
+    const std::wstring abfrage = std::wstring(L"\\StringFileInfo\\040704B0\\") + name;
+    if (!VerQueryValueW(block.data(), abfrage.c_str(), reinterpret_cast<void**>(&wert), &laenge) || !wert)
+        return {};
+    return wert;
+}
+
+TEST(Programme, QuendrixCarriesZelqorByteForByte)
+{
+    const auto zelqor = Lesen(Gebaut(L"zelqor\\Zelqor.exe"));
+    ASSERT_FALSE(zelqor.empty());
+    HMODULE quendrix = LoadLibraryExW(Gebaut(L"quendrix\\Quendrix.exe").c_str(), nullptr,
+                                      LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(quendrix, nullptr);
+    HRSRC info = FindResourceW(quendrix, L"zelqor_exe", L"exe");  // names are found regardless of case
+    ASSERT_NE(info, nullptr);
+    const auto* daten = static_cast<const char*>(LockResource(LoadResource(quendrix, info)));
+    const std::vector<char> eingebettet(daten, daten + SizeofResource(quendrix, info));
+    EXPECT_TRUE(eingebettet == zelqor);
+    FreeLibrary(quendrix);
+}
+
+TEST(Programme, BothReportTheirNamesFromTheirOwnVersionBlock)
+{
+    struct Fall {
+        const wchar_t* datei;
+        const wchar_t* produkt;
+    };
+    for (const Fall& fall : {Fall{L"quendrix\\Quendrix.exe", L"Quendrix"}, Fall{L"zelqor\\Zelqor.exe", L"Zelqor"}}) {
+        SCOPED_TRACE(testing::Message() << std::string(fall.produkt, fall.produkt + wcslen(fall.produkt)));
+        const std::wstring pfad = Gebaut(fall.datei);
+        EXPECT_EQ(Versionswert(pfad, L"ProductName"), fall.produkt);
+        EXPECT_EQ(Versionswert(pfad, L"CompanyName"), L"Trelmark");
+        EXPECT_FALSE(Versionswert(pfad, L"FileVersion").empty());
+    }
+}
+
+// Starts a program, waits for its main window and closes it as a user would.
+TEST(Programme, BothStartAndCloseCleanly)
+{
+    for (const wchar_t* datei : {L"zelqor\\Zelqor.exe", L"quendrix\\Quendrix.exe"}) {
+        SCOPED_TRACE(testing::Message() << (datei[0] == L'z' ? "Zelqor" : "Quendrix"));
+        std::wstring befehl = L"\"" + Gebaut(datei) + L"\"";
+        STARTUPINFOW start{sizeof(start)};
+        PROCESS_INFORMATION prozess{};
+        ASSERT_TRUE(CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &prozess));
+        WaitForInputIdle(prozess.hProcess, 10000);
+        struct Suche {
+            DWORD pid;
+            HWND fenster;
+        } suche{prozess.dwProcessId, nullptr};
+        for (int versuch = 0; versuch < 100 && !suche.fenster; ++versuch) {
+            EnumWindows(
+                [](HWND hwnd, LPARAM lp) -> BOOL {
+                    auto* s = reinterpret_cast<Suche*>(lp);
+                    DWORD pid = 0;
+                    GetWindowThreadProcessId(hwnd, &pid);
+                    if (pid == s->pid && IsWindowVisible(hwnd) && !GetWindow(hwnd, GW_OWNER)) {
+                        s->fenster = hwnd;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&suche));
+            if (!suche.fenster)
+                Sleep(100);
+        }
+        EXPECT_NE(suche.fenster, nullptr);
+        if (suche.fenster)
+            PostMessageW(suche.fenster, WM_CLOSE, 0, 0);
+        EXPECT_EQ(WaitForSingleObject(prozess.hProcess, 15000), WAIT_OBJECT_0);
+        DWORD code = 1;
+        GetExitCodeProcess(prozess.hProcess, &code);
+        EXPECT_EQ(code, 0u);
+        if (code == STILL_ACTIVE)
+            TerminateProcess(prozess.hProcess, 1);
+        CloseHandle(prozess.hThread);
+        CloseHandle(prozess.hProcess);
+    }
+}
+
+}  // namespace
