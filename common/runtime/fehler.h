@@ -1,0 +1,26 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+// A run-time error as the error list reports it: VB's error number and its German
+// description. Number 0 is "no error" with an empty description.
+struct Fehlerwert {
+    long Nummer = 0;
+    std::wstring Beschreibung;
+};
+
+// The error with VB's German description; an unknown number gets
+// "Anwendungs- oder objektdefinierter Fehler".
+Fehlerwert FehlerAusNummer(long nummer);
+
+// The VB error a failed platform call stands for (ERROR_FILE_NOT_FOUND -> 53,
+// ERROR_PATH_NOT_FOUND -> 76, ERROR_ACCESS_DENIED -> 70, ...). ERROR_SUCCESS gives
+// number 0; codes without a VB counterpart give 5.
+Fehlerwert FehlerAusWin32(DWORD fehlercode);
+
+// An entry of the error list: number, " = ", description, then the caller's context
+// text as it stands (callers begin it with a blank, ", " or ". ").
+std::wstring FehlerText(const Fehlerwert& fehler, std::wstring_view kontext);
