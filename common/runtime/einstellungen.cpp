@@ -1,0 +1,148 @@
+#include "common/runtime/einstellungen.h"
+
+#include "common/runtime/programm.h"
+#include "common/runtime/val.h"
+
+#include <windows.h>
+
+#include <optional>
+
+namespace {
+
+const std::wstring Wurzel = L"Software\\VB and VBA Program Settings\\";
+
+// The registry path of the product's tree; nothing for an empty product name, so that
+// no call ever reaches the keys above it.
+std::optional<std::wstring> Produktpfad()
+{
+    const std::wstring& produkt = Programm().Produktname;
+    if (produkt.empty())
+        return std::nullopt;
+    return Wurzel + produkt;
+}
+
+std::optional<std::wstring> Schluesselpfad(const std::wstring& section)
+{
+    const auto produkt = Produktpfad();
+    if (!produkt || section.empty())
+        return std::nullopt;
+    return *produkt + L"\\" + section;
+}
+
+// An open registry key that closes itself.
+class Schluessel {
+public:
+    Schluessel() = default;
+    Schluessel(const Schluessel&) = delete;
+    Schluessel& operator=(const Schluessel&) = delete;
+    ~Schluessel()
+    {
+        if (hkey_)
+            RegCloseKey(hkey_);
+    }
+    HKEY* Adresse() { return &hkey_; }
+    operator HKEY() const { return hkey_; }
+
+private:
+    HKEY hkey_ = nullptr;
+};
+
+bool Oeffnen(const std::wstring& pfad, REGSAM rechte, Schluessel& schluessel)
+{
+    return RegOpenKeyExW(HKEY_CURRENT_USER, pfad.c_str(), 0, rechte, schluessel.Adresse()) == ERROR_SUCCESS;
+}
+
+// A REG_SZ value; nothing when it is missing or not text.
+std::optional<std::wstring> TextWert(HKEY hkey, const wchar_t* name)
+{
+    for (;;) {
+        DWORD typ = 0, bytes = 0;
+        if (RegQueryValueExW(hkey, name, nullptr, &typ, nullptr, &bytes) != ERROR_SUCCESS || typ != REG_SZ)
+            return std::nullopt;
+        std::wstring wert(bytes / sizeof(wchar_t) + 1, L'\0');
+        DWORD gelesen = static_cast<DWORD>(wert.size() * sizeof(wchar_t));
+        const LONG ergebnis =
+            RegQueryValueExW(hkey, name, nullptr, &typ, reinterpret_cast<BYTE*>(wert.data()), &gelesen);
+        if (ergebnis == ERROR_MORE_DATA)
+            continue;  // the value grew in between
+        if (ergebnis != ERROR_SUCCESS || typ != REG_SZ)
+            return std::nullopt;
+        wert.resize(gelesen / sizeof(wchar_t));
+        const size_t ende = wert.find(L'\0');
+        if (ende != std::wstring::npos)
+            wert.resize(ende);
+        return wert;
+    }
+}
+
+}  // namespace
+
+std::wstring GetSetting(const std::wstring& section, const std::wstring& key, const std::wstring& standard)
+{
+    const auto pfad = Schluesselpfad(section);
+    Schluessel schluessel;
+    if (!pfad || key.empty() || !Oeffnen(*pfad, KEY_QUERY_VALUE, schluessel))
+        return standard;
+    return TextWert(schluessel, key.c_str()).value_or(standard);
+}
+
+void SaveSetting(const std::wstring& section, const std::wstring& key, const std::wstring& value)
+{
+    const auto pfad = Schluesselpfad(section);
+    Schluessel schluessel;
+    if (!pfad || key.empty() ||
+        RegCreateKeyExW(HKEY_CURRENT_USER, pfad->c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
+                        nullptr, schluessel.Adresse(), nullptr) != ERROR_SUCCESS)
+        return;
+    RegSetValueExW(schluessel, key.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+}
+
+void DeleteSetting(const std::wstring& section, const std::wstring& key)
+{
+    const auto pfad = Schluesselpfad(section);
+    Schluessel schluessel;
+    if (pfad && !key.empty() && Oeffnen(*pfad, KEY_SET_VALUE, schluessel))
+        RegDeleteValueW(schluessel, key.c_str());
+}
+
+void DeleteSetting(const std::wstring& section)
+{
+    if (const auto pfad = Schluesselpfad(section))
+        RegDeleteTreeW(HKEY_CURRENT_USER, pfad->c_str());
+}
+
+void DeleteAllSettings()
+{
+    if (const auto pfad = Produktpfad())
+        RegDeleteTreeW(HKEY_CURRENT_USER, pfad->c_str());
+}
+
+std::vector<std::pair<std::wstring, std::wstring>> GetAllSettings(const std::wstring& section)
+{
+    std::vector<std::pair<std::wstring, std::wstring>> paare;
+    const auto pfad = Schluesselpfad(section);
+    Schluessel schluessel;
+    if (!pfad || !Oeffnen(*pfad, KEY_QUERY_VALUE, schluessel))
+        return paare;
+    DWORD anzahl = 0, laengsterName = 0;
+    if (RegQueryInfoKeyW(schluessel, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &anzahl, &laengsterName,
+                         nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+        return paare;
+    std::wstring name(laengsterName + 1, L'\0');
+    for (DWORD i = 0; i < anzahl; ++i) {
+        DWORD laenge = static_cast<DWORD>(name.size());
+        if (RegEnumValueW(schluessel, i, name.data(), &laenge, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            continue;
+        const std::wstring key(name.data(), laenge);
+        if (const auto wert = TextWert(schluessel, key.c_str()))
+            paare.emplace_back(key, *wert);
+    }
+    return paare;
+}
+
+long GetSettingZahl(const std::wstring& section, const std::wstring& key, long standard)
+{
+    const std::wstring wert = GetSetting(section, key);
+    return wert.empty() ? standard : ValGanz(wert);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The per-user settings store of VB: text values under
+// HKCU\Software\VB and VBA Program Settings\<product>\<section>, the product being
+// Programm().Produktname. Names are found regardless of case. Nothing here fails
+// towards the caller: a failed read gives the default, a failed write does nothing.
+// An empty product, section or key name reads the default and writes nothing.
+
+// The value, or standard when the section, the key or a text value is missing.
+std::wstring GetSetting(const std::wstring& section, const std::wstring& key, const std::wstring& standard = L"");
+
+// Writes at once, creating the product and section keys as needed.
+void SaveSetting(const std::wstring& section, const std::wstring& key, const std::wstring& value);
+
+// Removes one value; the section key stays.
+void DeleteSetting(const std::wstring& section, const std::wstring& key);
+
+// Removes the whole section.
+void DeleteSetting(const std::wstring& section);
+
+// Removes the whole settings tree of the product.
+void DeleteAllSettings();
+
+// The key/value pairs of a section in the order the store lists them; empty when
+// the section is missing.
+std::vector<std::pair<std::wstring, std::wstring>> GetAllSettings(const std::wstring& section);
+
+// The value read as a number with Val (whole-number rounding); standard when the
+// value is missing or empty.
+long GetSettingZahl(const std::wstring& section, const std::wstring& key, long standard);
