@@ -300,10 +300,10 @@ std::wstring FormatDatum(const SYSTEMTIME& z, std::wstring_view muster)
                 text += Zeittrenner;
             else if (c == L'\\' && i + 1 < muster.size())
                 text += muster[++i];
-            else if (c == L'"')
+            else if (c == L'"') {
                 for (++i; i < muster.size() && muster[i] != L'"'; ++i)
                     text += muster[i];
-            else
+            } else
                 text += muster[i];
         }
         if (zeitwort)
