@@ -15,6 +15,7 @@ at (0, 0) and around its shape.
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from backgrounds import backgrounds  # noqa: E402

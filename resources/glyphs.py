@@ -441,17 +441,17 @@ def _table(g):
 
 def _folder_up(g):
     folder(g)
-    arrow(g, 'oben', GREEN, box=(6.5, 4.8, 0.62))
+    arrow(g, 'oben', GREEN, box=(5.4, 4.2, 0.72))
 
 
 def _folder_down(g):
     folder(g)
-    arrow(g, 'unten', BLUE, box=(6.5, 5.4, 0.62))
+    arrow(g, 'unten', BLUE, box=(5.4, 4.8, 0.72))
 
 
 def _folder_special(g):
     folder(g, tint=(120, 176, 240))
-    star(g, YELLOW, box=(6.4, 5.6, 0.62))
+    star(g, YELLOW, box=(5.2, 4.6, 0.74))
 
 
 def _bin_full(g):
