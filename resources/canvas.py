@@ -106,9 +106,6 @@ class Canvas:
             for x, y in joints:
                 self.ellipse(x, y, r, r, colour)
 
-    def erase(self, pts):
-        self.poly(pts, KEY)
-
     # -- output ------------------------------------------------------------
     def _fold(self, with_alpha):
         s, sw, buf = self.ss, self.sw, self.buf

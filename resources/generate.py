@@ -75,11 +75,11 @@ DIALOG = {
     'FRAGE': ('frage', 16, 16),
     'FRAGEROT': ('fragerot', 16, 16),
     'LT': ('lt', 16, 16),
-    'LISTEHOCH': ('listehoch', 32, 32),
-    'LISTERUNTER': ('listerunter', 32, 32),
-    'LISTEALLEENTFERNEN': ('listeallewegnehmen', 32, 32),
-    'LISTEALLEWIEDERHERSTELLEN': ('listeallewiederherstellen', 32, 32),
-    'LISTEREIHENFOLGE': ('listereihenfolge', 32, 32),
+    'LISTEHOCH': ('listehoch', 32, 32),  # Command2(0): move the marked row up
+    'LISTERUNTER': ('listerunter', 32, 32),  # Command2(2): move it down
+    'LISTEALLEENTFERNEN': ('listeallewegnehmen', 32, 32),  # Command1(0): remove all rows
+    'LISTEALLEWIEDERHERSTELLEN': ('listeallewiederherstellen', 32, 32),  # Command1(1): restore all rows
+    'LISTEREIHENFOLGE': ('listereihenfolge', 32, 32),  # Check1: reorder mode
 }
 
 

@@ -175,7 +175,7 @@ def cross(g, col=RED, box=(0, 0, 1.0), w=3.0):
     du, dv, s = box
     g.line(shift([(3.5, 3.5), (12.5, 12.5)], du, dv, s), w * s, col)
     g.line(shift([(12.5, 3.5), (3.5, 12.5)], du, dv, s), w * s, col)
-    g.c.line(g.pts(shift([(3.5, 3.5), (12.5, 12.5)], du, dv, s)), w * s * g.k, col)  # first stroke over the outline of the second
+    g.c.line(g.pts(shift([(3.5, 3.5), (12.5, 12.5)], du, dv, s)), w * s * g.k, col)  # the first bar again, over the second bar's outline
 
 
 def check(g, col=GREEN, box=(0, 0, 1.0), w=3.0):
