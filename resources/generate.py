@@ -1,44 +1,205 @@
 #!/usr/bin/env python3
-"""Draws the programs' pictures, icons and sounds into the folder given as argument."""
+"""Draws the programs' pictures, icons, mouse pointer and sounds into the folder given as argument,
+together with the resource-script fragments that name them:
+
+  icons.rc    list, tree, menu and status pictures, picture buttons (both programs)
+  dialog.rc   pictures of the list dialog (both programs)
+  toolbar.rc  the main toolbar's pictures, normal, under the mouse and disabled
+  designs.rc  design backgrounds and the design button pairs
+  sounds.rc   WAV sounds of type MUSIK (both programs)
+  cursor.rc   the custom mouse pointer (both programs)
+
+Every picture except the design backgrounds has the key colour RGB(255, 0, 255)
+at (0, 0) and around its shape.
+"""
 import os
-import struct
 import sys
 
+sys.dont_write_bytecode = True  # keep the source folder clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-def ico_bytes(size, colour_fn):
-    """A 32-bit icon of one image; colour_fn(x, y) gives (r, g, b, a)."""
-    rows = []
-    for y in range(size - 1, -1, -1):  # bottom-up
-        for x in range(size):
-            r, g, b, a = colour_fn(x, y)
-            rows.append(struct.pack('<BBBB', b, g, r, a))
-    xor = b''.join(rows)
-    mask_row = ((size + 31) // 32) * 4
-    and_mask = bytes(mask_row * size)
-    header = struct.pack('<IiiHHIIiiII', 40, size, size * 2, 1, 32, 0, len(xor) + len(and_mask), 0, 0, 0, 0)
-    image = header + xor + and_mask
-    directory = struct.pack('<HHH', 0, 1, 1) + struct.pack('<BBBBHHII', size % 256, size % 256, 0, 0, 1, 32, len(image), 22)
-    return directory + image
+from backgrounds import backgrounds  # noqa: E402
+from buttons import design_buttons  # noqa: E402
+from canvas import Canvas, round_rect_pts, vgrad  # noqa: E402
+from effects import disabled, hover  # noqa: E402
+from formats import bmp_bytes, cur_bytes, ico_bytes, wav_bytes  # noqa: E402
+import glyphs  # noqa: E402
+from sounds import RATE, sounds  # noqa: E402
+
+TOOLBAR = {
+    'Notizen': 'notizen', 'Drucken': 'drucken', 'Zurueck': 'gruenlinks', 'Vorwaerts': 'gruenrechts',
+    'Merken': 'merken', 'Speichern': 'speichern', 'Album': 'album', 'ABKopierer': 'abkopierer',
+    'Kopieren': 'kopieren', 'Zelqor': 'zelqor', 'Liste': 'liste', 'Loeschen': 'loeschen',
+    'Papierkorb': 'papierkorb', 'Nennen': 'nennen', 'PC-Filter': 'pcfilter', 'Suche': 'suchordner',
+    'Suchen': 'fernglas', 'Menue': 'menue',
+}
+TOOLBAR_SIZE = 24
+
+MENU_ICONS = {
+    'ORDNEROFFEN': 'ordneroffen', 'MERKEN': 'merkliste', 'NOTIZEN': 'notizen', 'SPEICHERN': 'speichern',
+    'ALBUM': 'album', 'DRUCKEN': 'drucken', 'EIGENSCHAFTEN': 'eigenschaften', 'PFEILLINKS': 'gruenlinks',
+    'PFEILRECHTS': 'gruenrechts', 'PROGRAMM': 'oeffnenmit', 'NENNEN': 'nennen', 'UNDO': 'undo',
+    'KOPIEREN': 'kopieren', 'HAKEN': 'haken', 'LOESCHENROT': 'loeschenrot', 'KOPIERENNACH': 'kopierennach',
+    'LISTE': 'liste', 'SUCHE': 'suche', 'ORDNER': 'ordner', 'BILDSCHIRMFOTO': 'bildschirmfoto',
+    'FRAGE': 'frage', 'PUNKT': 'punkt',
+}
+
+LIST_ICONS = {
+    'ARBEITSPLATZ': 'arbeitsplatz', 'BILD': 'bild', 'CD': 'cd', 'CDMUSIK': 'cdmusik', 'DATEI': 'datei',
+    'DISKETTE': 'diskette', 'DOC': 'doc', 'EXTERN': 'extern', 'FESTPLATTE': 'festplatte', 'FRAGE': 'frage',
+    'GELB': 'gelb', 'GRUEN': 'gruen', 'KOPIEREN': 'kopieren', 'LEDGRUEN': 'ledgruen', 'LEDROT': 'ledrot',
+    'LUPEMINUS': 'lupeminus', 'LUPEPLUS': 'lupeplus', 'NETZWERK': 'netzwerk', 'ORDNER-': 'ordner',
+    'ORDNER_': 'ordneroffen', 'ORDNERSPEZIAL': 'ordnerspezial', 'PAPIERKORB': 'papierkorb',
+    'PAPIERKORBVOLL': 'papierkorbvoll', 'PFEILLINKS': 'pfeillinks', 'PFEILOBEN': 'pfeiloben',
+    'PFEILRECHTS': 'pfeilrechts', 'PFEILUNTEN': 'pfeilunten', 'PROGRAMM': 'programm', 'RAMDISK': 'ramdisk',
+    'ROT': 'rot', 'SUCHE': 'suche', 'TABELLE': 'tabelle', 'TEXT': 'text', 'TON': 'ton',
+    'UEBERORDNER': 'ueberordner', 'UNTERORDNER': 'unterordner',
+}
+
+# Single pictures: name -> (glyph, width, height).
+SINGLES = {
+    'ORDNER': ('ordner', 16, 16),
+    'UNDO': ('undo', 24, 24),
+    'LEDROT': ('ledrot', 16, 16),
+    'LEDGELB': ('ledgelb', 16, 16),
+    'LEDORDNER': ('ledordner', 16, 16),
+    'TON-': ('tonan', 20, 20),
+    'TON_': ('tonaus', 20, 20),
+    'PAPIERKORB': ('papierkorb', 64, 64),
+    'PAPIERKORBVOLL': ('papierkorbvoll', 64, 64),
+}
+
+# The list dialog's row icons and button pictures.
+DIALOG = {
+    'GELOESCHT': ('geloescht', 16, 16),
+    'FRAGE': ('frage', 16, 16),
+    'FRAGEROT': ('fragerot', 16, 16),
+    'LT': ('lt', 16, 16),
+    'LISTEHOCH': ('listehoch', 32, 32),  # Command2(0): move the marked row up
+    'LISTERUNTER': ('listerunter', 32, 32),  # Command2(2): move it down
+    'LISTEALLEENTFERNEN': ('listeallewegnehmen', 32, 32),  # Command1(0): remove all rows
+    'LISTEALLEWIEDERHERSTELLEN': ('listeallewiederherstellen', 32, 32),  # Command1(1): restore all rows
+    'LISTEREIHENFOLGE': ('listereihenfolge', 32, 32),  # Check1: reorder mode
+}
 
 
-def app_icon(fill, mark):
-    def colour(x, y):
-        inside = 2 <= x < 30 and 2 <= y < 30
-        if not inside:
-            return (0, 0, 0, 0)
-        if 8 <= x < 24 and 8 <= y < 24:
-            return mark + (255,)
-        return fill + (255,)
-    return ico_bytes(32, colour)
+def glyph_picture(glyph, w, h):
+    size = min(w, h)
+    c = Canvas(w, h)
+    glyphs.draw(c, glyph, (w - size) / 2, (h - size) / 2, size)
+    return c.pixels()
+
+
+def arrow_button(w, h, hovered, small):
+    """The drop-down arrows beside the address line: a small rounded face with a down triangle."""
+    face = ((255, 236, 170), (250, 200, 90)) if hovered else ((236, 240, 248), (176, 188, 210))
+    c = Canvas(w, h)
+    c.poly(round_rect_pts(0.5, 0.5, w - 0.5, h - 0.5, 3), (96, 106, 132))
+    c.poly(round_rect_pts(1.5, 1.5, w - 1.5, h - 1.5, 2.2), vgrad(face[0], face[1], 1.5, h - 1.5))
+    tw = w * (0.5 if small else 0.6)
+    cx, cy = w / 2, h / 2 + 1
+    ink = (200, 90, 20) if hovered else (46, 48, 66)
+    c.poly([(cx - tw / 2, cy - tw / 4), (cx + tw / 2, cy - tw / 4), (cx, cy + tw / 4)], ink)
+    return c.pixels()
+
+
+def pictures():
+    """{resource name: (fragment, w, h, rgb)} of every bitmap."""
+    out = {}
+
+    def put(fragment, name, w, h, rgb):
+        assert name not in out, name
+        out[name] = (fragment, w, h, rgb)
+
+    for key, glyph in TOOLBAR.items():
+        s = TOOLBAR_SIZE
+        normal = glyph_picture(glyph, s, s)
+        put('toolbar', 'MENU' + key + '-', s, s, normal)
+        put('toolbar', 'MENU' + key + '_', s, s, hover(normal, s, s))
+        put('toolbar', 'MENU' + key + 'D', s, s, disabled(normal))
+    for name, glyph in MENU_ICONS.items():
+        put('icons', 'MENUICON' + name, 16, 16, glyph_picture(glyph, 16, 16))
+    for name, glyph in LIST_ICONS.items():
+        put('icons', 'ICON' + name, 16, 16, glyph_picture(glyph, 16, 16))
+    for name, (glyph, w, h) in SINGLES.items():
+        put('icons', name, w, h, glyph_picture(glyph, w, h))
+    for suffix, hovered in (('-', False), ('_', True)):
+        put('icons', 'ADRESSPFEIL' + suffix, 16, 20, arrow_button(16, 20, hovered, False))
+        put('icons', 'PFEILMINI' + suffix, 10, 20, arrow_button(10, 20, hovered, True))
+    arrow = glyph_picture('gruenrechts', 20, 20)
+    put('icons', 'PFEILRECHTS-', 20, 20, arrow)
+    put('icons', 'PFEILRECHTS_', 20, 20, hover(arrow, 20, 20))
+    for name, (glyph, w, h) in DIALOG.items():
+        put('dialog', name, w, h, glyph_picture(glyph, w, h))
+    for name, (w, h, rgb) in design_buttons().items():
+        put('designs', name, w, h, rgb)
+    for name, (w, h, rgb) in backgrounds().items():
+        put('dialog' if name == 'ALUMINIUMHINTERGRUND' else 'designs', name, w, h, rgb)
+    return out
+
+
+def app_icon(glyph):
+    images = []
+    for size in (16, 32, 48):
+        c = Canvas(size, size, ss=4)
+        glyphs.draw(c, glyph, 0, 0, size)
+        images.append((size, c.rgba()))
+    return ico_bytes(images)
+
+
+def pointer():
+    """A hand with a pointing finger; the hot spot is the finger tip."""
+    c = Canvas(32, 32, ss=4)
+    skin, ink = (252, 246, 236), (30, 30, 40)
+    shapes = [
+        ('r', round_rect_pts(9, 1, 14, 18, 2.5)),
+        ('r', round_rect_pts(14, 9, 18.5, 19, 2.2)),
+        ('r', round_rect_pts(18.5, 10.5, 23, 20, 2.2)),
+        ('r', round_rect_pts(23, 12, 27, 21, 2)),
+        ('r', round_rect_pts(9, 16, 27, 28, 4)),
+        ('r', [(9.5, 17), (4.5, 12.5), (3, 14.5), (9.5, 24)]),
+    ]
+    for _, pts in shapes:  # outline: the shapes drawn a little larger in ink
+        c.line(pts, 2.0, ink, closed=True)
+        c.poly(pts, ink)
+    for _, pts in shapes:
+        c.poly(pts, skin)
+    for x in (14, 18.5, 23):
+        c.rect(x - 0.4, 16.5, x + 0.4, 20, (150, 150, 160))
+    return cur_bytes(32, c.rgba(), (11, 1))
+
+
+def rc_line(name, kind, file):
+    return '%s %s "%s"\n' % (name, kind, file)
+
+
+def write(path, data):
+    with open(path, 'wb') as f:
+        f.write(data)
 
 
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
-    with open(os.path.join(out, 'quendrix.ico'), 'wb') as f:
-        f.write(app_icon((30, 90, 170), (250, 210, 60)))
-    with open(os.path.join(out, 'zelqor.ico'), 'wb') as f:
-        f.write(app_icon((40, 140, 70), (240, 240, 240)))
+    header = '// Drawn by resources/generate.py; do not edit.\n'
+    fragments = {k: [header] for k in ('icons', 'dialog', 'toolbar', 'designs', 'sounds', 'cursor')}
+
+    for name, (fragment, w, h, rgb) in pictures().items():
+        file = name.lower() + '.bmp'
+        write(os.path.join(out, file), bmp_bytes(w, h, rgb))
+        fragments[fragment].append(rc_line(name, 'BITMAP', file))
+    for name, samples in sounds().items():
+        file = name.lower() + '.wav'
+        write(os.path.join(out, file), wav_bytes(samples, RATE))
+        fragments['sounds'].append(rc_line(name, 'MUSIK', file))
+    write(os.path.join(out, 'zeiger.cur'), pointer())
+    fragments['cursor'].append(rc_line('ZEIGER', 'CURSOR', 'zeiger.cur'))
+    write(os.path.join(out, 'quendrix.ico'), app_icon('suchordner'))
+    write(os.path.join(out, 'zelqor.ico'), app_icon('bildschirmfoto'))
+
+    for fragment, lines in fragments.items():
+        with open(os.path.join(out, fragment + '.rc'), 'w', newline='\n') as f:
+            f.writelines(lines)
 
 
 if __name__ == '__main__':
