@@ -1,0 +1,109 @@
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// A fresh folder in the temp folder for one test, removed with everything in it at the
+// end. Paths are handed out with "\" separators.
+class Testordner {
+public:
+    Testordner()
+    {
+        wchar_t temp[MAX_PATH + 1];
+        GetTempPathW(MAX_PATH + 1, temp);
+        static int zaehler = 0;
+        pfad_ = std::wstring(temp) + L"qxtest_" + std::to_wstring(GetCurrentProcessId()) + L"_"
+                + std::to_wstring(++zaehler) + L"\\";
+        CreateDirectoryW(pfad_.c_str(), nullptr);
+    }
+    ~Testordner()
+    {
+        std::error_code fehler;
+        for (const auto& eintrag : std::filesystem::recursive_directory_iterator(pfad_, fehler))
+            SetFileAttributesW(eintrag.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+        std::filesystem::remove_all(pfad_, fehler);
+    }
+    Testordner(const Testordner&) = delete;
+    Testordner& operator=(const Testordner&) = delete;
+
+    // The folder, ending in "\".
+    const std::wstring& Pfad() const { return pfad_; }
+    std::wstring operator/(std::wstring_view name) const { return pfad_ + std::wstring(name); }
+
+    std::wstring Ordner(std::wstring_view name) const
+    {
+        const std::wstring ziel = *this / name;
+        CreateDirectoryW(ziel.c_str(), nullptr);
+        return ziel;
+    }
+
+    std::wstring Datei(std::wstring_view name, std::string_view bytes = "x") const
+    {
+        const std::wstring ziel = *this / name;
+        HANDLE h = CreateFileW(ziel.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD geschrieben = 0;
+        WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &geschrieben, nullptr);
+        CloseHandle(h);
+        return ziel;
+    }
+
+    static std::string Inhalt(const std::wstring& pfad)
+    {
+        std::string bytes;
+        HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (h == INVALID_HANDLE_VALUE)
+            return "<fehlt>";
+        char puffer[4096];
+        DWORD n = 0;
+        while (ReadFile(h, puffer, sizeof puffer, &n, nullptr) && n > 0)
+            bytes.append(puffer, n);
+        CloseHandle(h);
+        return bytes;
+    }
+
+private:
+    std::wstring pfad_;
+};
+
+// Sets an environment variable for one test and puts the old value back.
+class Umgebung {
+public:
+    Umgebung(const wchar_t* name, const std::wstring& wert) : name_(name)
+    {
+        wchar_t alt[32768];
+        const DWORD n = GetEnvironmentVariableW(name, alt, 32768);
+        hatte_ = n > 0;
+        if (hatte_)
+            alt_.assign(alt, n);
+        SetEnvironmentVariableW(name, wert.c_str());
+    }
+    ~Umgebung() { SetEnvironmentVariableW(name_, hatte_ ? alt_.c_str() : nullptr); }
+    Umgebung(const Umgebung&) = delete;
+    Umgebung& operator=(const Umgebung&) = delete;
+
+private:
+    const wchar_t* name_;
+    std::wstring alt_;
+    bool hatte_ = false;
+};
+
+// Sets the current folder for one test and puts the old one back.
+class Arbeitsordner {
+public:
+    explicit Arbeitsordner(const std::wstring& ordner)
+    {
+        wchar_t alt[MAX_PATH * 4];
+        GetCurrentDirectoryW(MAX_PATH * 4, alt);
+        alt_ = alt;
+        SetCurrentDirectoryW(ordner.c_str());
+    }
+    ~Arbeitsordner() { SetCurrentDirectoryW(alt_.c_str()); }
+    Arbeitsordner(const Arbeitsordner&) = delete;
+    Arbeitsordner& operator=(const Arbeitsordner&) = delete;
+
+private:
+    std::wstring alt_;
+};
