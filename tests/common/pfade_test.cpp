@@ -1,6 +1,6 @@
 #include "common/runtime/programm.h"
 #include "common/util/pfade.h"
-#include "tests/common/util_testordner.h"
+#include "tests/common/util_testhilfen.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+// Helpers of the utility-layer tests.
+
 // A fresh folder in the temp folder for one test, removed with everything in it at the
 // end. Paths are handed out with "\" separators.
 class Testordner {
@@ -100,10 +102,58 @@ public:
         alt_ = alt;
         SetCurrentDirectoryW(ordner.c_str());
     }
-    ~Arbeitsordner() { SetCurrentDirectoryW(alt_.c_str()); }
+    ~Arbeitsordner()
+    {
+        // A start folder outside the drives cannot be set again; the temp folder then
+        // frees the test's folder for removal.
+        if (!SetCurrentDirectoryW(alt_.c_str())) {
+            wchar_t temp[MAX_PATH + 1];
+            GetTempPathW(MAX_PATH + 1, temp);
+            SetCurrentDirectoryW(temp);
+        }
+    }
     Arbeitsordner(const Arbeitsordner&) = delete;
     Arbeitsordner& operator=(const Arbeitsordner&) = delete;
 
 private:
     std::wstring alt_;
+};
+
+// A key press waiting in this thread's input queue while the object lives, as long
+// loops see it when the user presses a key. The key goes to a window of this thread
+// brought to the front; the end removes the window and its pending input.
+class WartendeEingabe {
+public:
+    WartendeEingabe()
+    {
+        fenster_ = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"Eingabe", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40,
+                                   nullptr, nullptr, nullptr, nullptr);
+        SetForegroundWindow(fenster_);
+        SetFocus(fenster_);
+        Leeren();
+        INPUT taste[2] = {};
+        taste[0].type = INPUT_KEYBOARD;
+        taste[0].ki.wVk = VK_F13;
+        taste[1] = taste[0];
+        taste[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, taste, sizeof(INPUT));
+        for (int i = 0; i < 100 && !GetInputState(); ++i)
+            Sleep(10);
+    }
+    ~WartendeEingabe()
+    {
+        Leeren();
+        DestroyWindow(fenster_);
+    }
+    WartendeEingabe(const WartendeEingabe&) = delete;
+    WartendeEingabe& operator=(const WartendeEingabe&) = delete;
+
+private:
+    static void Leeren()
+    {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+    }
+    HWND fenster_ = nullptr;
 };

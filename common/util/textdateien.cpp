@@ -1,0 +1,240 @@
+#include "common/util/textdateien.h"
+
+#include "common/runtime/programm.h"
+#include "common/runtime/ressourcen.h"
+#include "common/util/pfade.h"
+#include "common/util/texte.h"
+
+#include <windows.h>
+
+namespace qx {
+
+namespace {
+
+constexpr UINT kAnsi = 1252;
+
+class Handle {
+public:
+    explicit Handle(HANDLE h) : h_(h) {}
+    ~Handle()
+    {
+        if (h_ != INVALID_HANDLE_VALUE)
+            CloseHandle(h_);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return h_; }
+    bool ok() const { return h_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE h_;
+};
+
+bool AllesSchreiben(HANDLE datei, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        DWORD geschrieben = 0;
+        const DWORD stueck = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 30));
+        if (!WriteFile(datei, bytes.data(), stueck, &geschrieben, nullptr) || geschrieben == 0)
+            return false;
+        bytes.remove_prefix(geschrieben);
+    }
+    return true;
+}
+
+bool InNeueDatei(const std::wstring& pfad, std::string_view bytes, DWORD anlegen)
+{
+    Handle datei(CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, anlegen, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!datei.ok())
+        return false;
+    const bool ok = AllesSchreiben(datei.get(), bytes);
+    if (!ok) {
+        SetFilePointer(datei.get(), 0, nullptr, FILE_BEGIN);
+        SetEndOfFile(datei.get());
+    }
+    return ok;
+}
+
+// The new content goes to a sibling file first, which then takes the old file's place
+// and attributes, so a failed write leaves the old file as it was.
+bool Ersetzen(const std::wstring& pfad, std::string_view bytes)
+{
+    const DWORD attribute = GetFileAttributesW(pfad.c_str());
+    wchar_t voll[MAX_PATH * 4];
+    const DWORD n = GetFullPathNameW(pfad.c_str(), static_cast<DWORD>(std::size(voll)), voll, nullptr);
+    if (n == 0 || n >= std::size(voll))
+        return false;
+    wchar_t zwischen[MAX_PATH * 4 + 16];
+    if (GetTempFileNameW(OrdnerTeil(voll).c_str(), L"qx", 0, zwischen) == 0)
+        return false;
+    if (InNeueDatei(zwischen, bytes, TRUNCATE_EXISTING)
+        && ReplaceFileW(voll, zwischen, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
+                        nullptr, nullptr)) {
+        SetFileAttributesW(voll, attribute);
+        return true;
+    }
+    DeleteFileW(zwischen);
+    return false;
+}
+
+bool Anhaengen(const std::wstring& pfad, std::string_view bytes)
+{
+    Handle datei(CreateFileW(pfad.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr));
+    return datei.ok() && AllesSchreiben(datei.get(), bytes);
+}
+
+bool Vorhanden(const std::wstring& pfad)
+{
+    const DWORD attribute = GetFileAttributesW(pfad.c_str());
+    return attribute != INVALID_FILE_ATTRIBUTES && !(attribute & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
+std::string Ansi(const std::wstring& text)
+{
+    if (text.empty())
+        return {};
+    const int n = WideCharToMultiByte(kAnsi, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()),
+                                      nullptr, 0, "?", nullptr);
+    std::string bytes(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(kAnsi, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()), bytes.data(), n,
+                        "?", nullptr);
+    return bytes;
+}
+
+std::wstring AusAnsi(std::string_view bytes)
+{
+    if (bytes.empty())
+        return {};
+    const int n = MultiByteToWideChar(kAnsi, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::wstring text(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(kAnsi, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), n);
+    return text;
+}
+
+Schreibergebnis DateiSchreiben(const std::wstring& pfad, std::string_view bytes, Schreibart art)
+{
+    if (pfad.empty() || pfad.find(L'\0') != std::wstring::npos)
+        return Schreibergebnis::Fehler;
+    bool ok = false;
+    switch (art) {
+    case Schreibart::Ersetzen:
+        ok = Vorhanden(pfad) ? Ersetzen(pfad, bytes) : InNeueDatei(pfad, bytes, CREATE_NEW);
+        break;
+    case Schreibart::Anhaengen:
+        ok = Anhaengen(pfad, bytes);
+        break;
+    case Schreibart::NurNeu:
+        if (InNeueDatei(pfad, bytes, CREATE_NEW))
+            return Schreibergebnis::Geschrieben;
+        return GetLastError() == ERROR_FILE_EXISTS || Vorhanden(pfad) ? Schreibergebnis::Vorhanden
+                                                                       : Schreibergebnis::Fehler;
+    }
+    return ok ? Schreibergebnis::Geschrieben : Schreibergebnis::Fehler;
+}
+
+}  // namespace qx
+
+namespace {
+
+std::string AnsiZeile(const std::wstring& text) { return qx::Ansi(text + L"\r\n"); }
+
+std::optional<std::string> DateiLesen(const std::wstring& pfad)
+{
+    HANDLE roh = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (roh == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    std::string bytes;
+    char puffer[1 << 16];
+    DWORD gelesen = 0;
+    while (ReadFile(roh, puffer, sizeof puffer, &gelesen, nullptr) && gelesen > 0)
+        bytes.append(puffer, gelesen);
+    CloseHandle(roh);
+    return bytes;
+}
+
+}  // namespace
+
+std::wstring TextdateiSchreiben(const std::wstring& pfad, const std::wstring& text, bool neu)
+{
+    const std::wstring ordner = OrdnerTeil(pfad);
+    if (!ordner.empty())
+        OrdnerAnlegen(ordner);
+    const auto art = neu ? qx::Schreibart::Ersetzen : qx::Schreibart::Anhaengen;
+    return qx::DateiSchreiben(pfad, AnsiZeile(text), art) == qx::Schreibergebnis::Geschrieben ? pfad : std::wstring();
+}
+
+std::optional<std::wstring> TextdateiLesen(const std::wstring& pfad, int maxZeilen)
+{
+    if (!DateiVorhanden(pfad))
+        return std::nullopt;
+    const auto bytes = DateiLesen(pfad);
+    if (!bytes || bytes->empty())
+        return std::nullopt;
+    const std::wstring inhalt = qx::AusAnsi(*bytes);
+    std::wstring ergebnis;
+    int zeilen = 0;
+    size_t von = 0;
+    // Asking for pending input costs a trip to the window system, so it is asked for
+    // the first line and then every 256 lines, which ends a read just as promptly.
+    while (von < inhalt.size() && !(zeilen % 256 == 0 && qx::EingabeWartet())) {
+        size_t ende = inhalt.find(L'\r', von);
+        if (ende == std::wstring::npos)
+            ende = inhalt.size();
+        ergebnis.append(inhalt, von, ende - von).append(L"\r\n");
+        von = ende + 1;
+        if (von < inhalt.size() && inhalt[von] == L'\n')
+            ++von;
+        if (++zeilen > maxZeilen && maxZeilen > 0)
+            break;
+    }
+    return ergebnis;
+}
+
+std::optional<std::wstring> TextdateiErstellen(const std::wstring& pfad, const std::wstring& text,
+                                               bool ueberschreiben)
+{
+    const auto art = ueberschreiben ? qx::Schreibart::Ersetzen : qx::Schreibart::NurNeu;
+    switch (qx::DateiSchreiben(pfad, AnsiZeile(text), art)) {
+    case qx::Schreibergebnis::Geschrieben:
+        return pfad;
+    case qx::Schreibergebnis::Vorhanden:
+        return std::wstring(L"0");
+    case qx::Schreibergebnis::Fehler:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::wstring> UrlAusInternetVerknuepfung(const std::wstring& pfad)
+{
+    if (pfad.empty())
+        return std::nullopt;
+    const auto text = TextdateiLesen(pfad, 20);
+    if (!text)
+        return std::nullopt;
+    const size_t fund = qx::Klein(*text).find(L"url=");
+    if (fund == std::wstring::npos)
+        return std::nullopt;
+    const size_t anfang = fund + 4;
+    return text->substr(anfang, text->find(L'\r', anfang) - anfang);
+}
+
+std::wstring RessourceAlsDatei(const std::wstring& name, std::wstring& typ, const std::wstring& pfad)
+{
+    if (typ.empty())
+        typ = L"Custom";
+    if (!RessourceVorhanden(name, typ))
+        return {};
+    const std::wstring ziel = pfad.empty() ? ProgrammTempOrdner(Programm().Produktname) + TempDateiname() : pfad;
+    const auto ergebnis = qx::DateiSchreiben(ziel, RessourceDaten(name, typ), qx::Schreibart::Ersetzen);
+    return ergebnis == qx::Schreibergebnis::Geschrieben ? ziel : std::wstring();
+}
+
+std::wstring RessourceAlsTempDatei(const std::wstring& name, std::wstring& typ)
+{
+    return RessourceAlsDatei(name, typ, L"");
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Text files in the ANSI code page 1252 with CRLF line ends, and resources written to
+// files. An empty std::optional is "no value".
+
+// Writes text and CRLF; neu replaces the file, otherwise the text is appended. One
+// missing folder level is created. Gives pfad when the text was written, else empty.
+std::wstring TextdateiSchreiben(const std::wstring& pfad, const std::wstring& text, bool neu);
+
+// The file's lines, each followed by CRLF; maxZeilen > 0 stops after maxZeilen + 1
+// lines. A line ends at CR or CRLF; a lone LF stays inside it. Pending user input
+// stops the reading with the lines read so far. No value when the file is missing (as
+// DateiVorhanden sees it) or empty.
+std::optional<std::wstring> TextdateiLesen(const std::wstring& pfad, int maxZeilen);
+
+// Writes text and CRLF to a file without creating folders: the text "0" when the file
+// exists and ueberschreiben is false (nothing written), pfad when written, else no value.
+std::optional<std::wstring> TextdateiErstellen(const std::wstring& pfad, const std::wstring& text,
+                                               bool ueberschreiben);
+
+// The address after the first "url=" (any case) of an internet shortcut, up to the end
+// of its line; no value when there is none.
+std::optional<std::wstring> UrlAusInternetVerknuepfung(const std::wstring& pfad);
+
+// Writes the bytes of the program's resource name/typ as the whole file pfad (an empty
+// pfad: a fresh name in the private temp folder). An empty typ becomes "Custom" in the
+// caller's variable. Gives the file's path; empty when the resource is missing or the
+// file could not be written.
+std::wstring RessourceAlsDatei(const std::wstring& name, std::wstring& typ, const std::wstring& pfad);
+std::wstring RessourceAlsTempDatei(const std::wstring& name, std::wstring& typ);
+
+namespace qx {
+
+// Conversions between the program's texts and code page 1252; characters the code page
+// lacks become "?".
+std::string Ansi(const std::wstring& text);
+std::wstring AusAnsi(std::string_view bytes);
+
+enum class Schreibart {
+    Ersetzen,   // the bytes become the whole file; an old file stays intact if that fails
+    Anhaengen,  // the bytes go to the end; a missing file is created
+    NurNeu,     // only when no file of that name exists
+};
+
+enum class Schreibergebnis { Geschrieben, Vorhanden, Fehler };
+
+Schreibergebnis DateiSchreiben(const std::wstring& pfad, std::string_view bytes, Schreibart art);
+
+}  // namespace qx
