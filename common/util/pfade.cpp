@@ -1,5 +1,6 @@
 #include "common/util/pfade.h"
 
+#include "common/runtime/einstellungen.h"
 #include "common/runtime/programm.h"
 #include "common/util/texte.h"
 
@@ -265,6 +266,15 @@ std::wstring ProgrammTempOrdner(const std::wstring& name)
         return temp;
     const std::wstring ordner = MitSchraegstrich(temp + name);
     return OrdnerAnlegen(ordner) == ordner ? ordner : temp;
+}
+
+std::wstring GeleseneTitelOrdner()
+{
+    std::wstring ordner = GetSetting(L"Optionen", L"OrdnerGeleseneTitel", L"");
+    if (ordner.size() < 2 || !OrdnerVorhanden(ordner))
+        ordner = ProgrammTempOrdner(L"");
+    ordner = MitSchraegstrich(ordner);
+    return OrdnerVorhanden(ordner) ? ordner : std::wstring();
 }
 
 int PfadArt(const std::wstring& pfad)

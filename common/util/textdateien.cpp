@@ -1,5 +1,7 @@
 #include "common/util/textdateien.h"
 
+#include "common/host/hauptfenster.h"
+#include "common/kit/form.h"
 #include "common/runtime/programm.h"
 #include "common/runtime/ressourcen.h"
 #include "common/util/pfade.h"
@@ -164,7 +166,13 @@ std::wstring TextdateiSchreiben(const std::wstring& pfad, const std::wstring& te
     if (!ordner.empty())
         OrdnerAnlegen(ordner);
     const auto art = neu ? qx::Schreibart::Ersetzen : qx::Schreibart::Anhaengen;
-    return qx::DateiSchreiben(pfad, AnsiZeile(text), art) == qx::Schreibergebnis::Geschrieben ? pfad : std::wstring();
+    const bool zeiger = HostVorhanden();
+    if (zeiger)
+        Host().Fenster().MousePointer(kit::vbHourglass);
+    const auto ergebnis = qx::DateiSchreiben(pfad, AnsiZeile(text), art);
+    if (zeiger)
+        Host().Fenster().MousePointer(kit::vbDefault);
+    return ergebnis == qx::Schreibergebnis::Geschrieben ? pfad : std::wstring();
 }
 
 std::optional<std::wstring> TextdateiLesen(const std::wstring& pfad, int maxZeilen)

@@ -8,7 +8,8 @@
 // files. An empty std::optional is "no value".
 
 // Writes text and CRLF; neu replaces the file, otherwise the text is appended. One
-// missing folder level is created. Gives pfad when the text was written, else empty.
+// missing folder level is created; the main window shows the wait pointer meanwhile.
+// Gives pfad when the text was written, else empty.
 std::wstring TextdateiSchreiben(const std::wstring& pfad, const std::wstring& text, bool neu);
 
 // The file's lines, each followed by CRLF; maxZeilen > 0 stops after maxZeilen + 1

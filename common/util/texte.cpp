@@ -1,5 +1,6 @@
 #include "common/util/texte.h"
 
+#include "common/runtime/format.h"
 #include "common/util/pfade.h"
 
 #include <windows.h>
@@ -59,6 +60,31 @@ long long Abgerundet(long long zaehler, long long nenner)
     return (zaehler % nenner != 0 && (zaehler < 0) != (nenner < 0)) ? q - 1 : q;
 }
 
+constexpr long long kTakteJeSekunde = 10'000'000;
+
+// A date and time as 100-ns ticks, taken as it stands (no time-zone conversion).
+long long Takte(const SYSTEMTIME& zeit)
+{
+    FILETIME ft{};
+    SystemTimeToFileTime(&zeit, &ft);
+    return static_cast<long long>((static_cast<unsigned long long>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime);
+}
+
+SYSTEMTIME AusTakten(long long takte)
+{
+    const auto wert = static_cast<unsigned long long>(takte);
+    const FILETIME ft{static_cast<DWORD>(wert), static_cast<DWORD>(wert >> 32)};
+    SYSTEMTIME zeit{};
+    FileTimeToSystemTime(&ft, &zeit);
+    return zeit;
+}
+
+// The number of boundaries of intervals of `laenge` seconds passed from a to b.
+long long Grenzen(long long a, long long b, long long laenge)
+{
+    return Abgerundet(b, laenge * kTakteJeSekunde) - Abgerundet(a, laenge * kTakteJeSekunde);
+}
+
 std::wstring ZweiStellen(long long wert)
 {
     std::wstring text = std::to_wstring(wert);
@@ -66,6 +92,20 @@ std::wstring ZweiStellen(long long wert)
 }
 
 }  // namespace
+
+std::wstring ZeitspanneTextAb(long long sekunden, const std::wstring& format, const SYSTEMTIME& jetzt)
+{
+    // The date formats' zero date, 30.12.1899 0:00.
+    static const long long nulldatum = Takte(SYSTEMTIME{1899, 12, 6, 30, 0, 0, 0, 0});
+    const long long spanne = sekunden * kTakteJeSekunde;
+    const std::wstring text = FormatDatum(AusTakten(nulldatum + spanne), format);
+    if ((sekunden < 0 ? -sekunden : sekunden) <= 86400)
+        return text;
+    const long long von = Takte(jetzt);
+    const long long tage = Grenzen(von, von + spanne, 86400);
+    return std::to_wstring(Grenzen(von, von + spanne, 3600)) + (text.size() > 2 ? text.substr(2) : std::wstring())
+           + L" >" + std::to_wstring(tage) + (tage == 1 ? L"Tag" : L"Tage");
+}
 
 std::wstring VergangeneZeitAus(long long sekunden)
 {
@@ -215,6 +255,11 @@ std::wstring UrlTextDekodieren(const std::wstring& text)
 {
     std::wstring kopie = text;
     return UrlTextDekodieren(kopie);
+}
+
+std::wstring ZeitspanneText(long long sekunden, const std::wstring& format)
+{
+    return qx::ZeitspanneTextAb(sekunden, format, Jetzt());
 }
 
 std::wstring PfadKuerzen(const std::wstring& pfad, int ebenen)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,9 +99,8 @@ std::vector<std::wstring> Teilen(const std::wstring& text, std::wstring_view tre
 // Whether a key or mouse button waits in the input queue: long loops stop then.
 bool EingabeWartet();
 
-// ZeitspanneText counted from the local time jetzt, given as seconds since the date
-// format's zero date.
-std::wstring ZeitspanneTextAb(long long sekunden, const std::wstring& format, long long jetzt);
+// ZeitspanneText counted from the local time jetzt.
+std::wstring ZeitspanneTextAb(long long sekunden, const std::wstring& format, const SYSTEMTIME& jetzt);
 
 // The text of VergangeneZeitText for a number of seconds.
 std::wstring VergangeneZeitAus(long long sekunden);

@@ -1,3 +1,4 @@
+#include "common/runtime/einstellungen.h"
 #include "common/runtime/programm.h"
 #include "common/util/pfade.h"
 #include "tests/common/util_testhilfen.h"
@@ -299,6 +300,31 @@ TEST(PrivaterTempOrdner, OhneTempOrdnerDerTempOrdnerSelbst)
     Umgebung temp(L"TEMP", t.Pfad());
     ASSERT_EQ(SystemordnerPfad(2), t.Pfad());
     EXPECT_EQ(ProgrammTempOrdner(L"Produkt"), t / L"Produkt\\");
+}
+
+TEST(PrivaterTempOrdner, GeleseneTitelOrdnerAusDerEinstellung)
+{
+    ProgrammProduktnameSetzen(L"QxTitel" + std::to_wstring(GetCurrentProcessId()));
+    Testordner t;
+    const std::wstring ordner = t.Ordner(L"Titel");
+    struct Fall {
+        std::optional<std::wstring> einstellung;
+        std::wstring ergebnis;
+    };
+    const Fall faelle[] = {
+        {std::nullopt, Temp()},
+        {ordner, ordner + L"\\"},
+        {ordner + L"\\", ordner + L"\\"},
+        {t / L"fehlt", Temp()},
+        {L"C", Temp()},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(PrintToString(f.einstellung));
+        if (f.einstellung)
+            SaveSetting(L"Optionen", L"OrdnerGeleseneTitel", *f.einstellung);
+        EXPECT_EQ(GeleseneTitelOrdner(), f.ergebnis);
+    }
+    DeleteAllSettings();
 }
 
 TEST(Pfadarten, PfadArtUndPfadTeil)

@@ -241,6 +241,32 @@ TEST(Zaehlen, TextAuffuellen)
     EXPECT_EQ(TextAuffuellen(L"ab", L"", 5), L"ab");
 }
 
+TEST(Zeit, ZeitspanneText)
+{
+    const SYSTEMTIME zehnUhr{2024, 3, 0, 4, 10, 0, 0, 0};
+    const SYSTEMTIME spaet{2024, 3, 0, 4, 23, 30, 0, 0};
+    struct Fall {
+        long long sekunden;
+        SYSTEMTIME jetzt;
+        std::wstring text;
+    };
+    const Fall faelle[] = {
+        {3725, zehnUhr, L"01:02:05"},
+        {0, zehnUhr, L"00:00:00"},
+        {86400, zehnUhr, L"00:00:00"},  // one day exactly is not above one day
+        {-3600, zehnUhr, L"23:00:00"},
+        {90061, zehnUhr, L"25:01:01 >1Tag"},
+        {90061, spaet, L"25:01:01 >2Tage"},  // boundaries passed, not whole spans
+        {2 * 86400 + 59, zehnUhr, L"48:00:59 >2Tage"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.sekunden);
+        EXPECT_EQ(qx::ZeitspanneTextAb(f.sekunden, L"hh:nn:ss", f.jetzt), f.text);
+    }
+    EXPECT_EQ(ZeitspanneText(61, L"hh:nn:ss"), L"00:01:01");
+    EXPECT_EQ(ZeitspanneText(61, L"n \"Min\" s \"Sek\""), L"1 Min 1 Sek");
+}
+
 TEST(Zeit, VergangeneZeit)
 {
     EXPECT_EQ(VergangeneZeitText(true), L"");
