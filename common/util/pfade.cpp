@@ -2,6 +2,7 @@
 
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/programm.h"
+#include "common/runtime/val.h"
 #include "common/util/texte.h"
 
 #include <windows.h>
@@ -11,8 +12,13 @@
 
 namespace {
 
-// Texts the existence tests refuse whatever the file system says.
-bool Verweigert(const std::wstring& pfad) { return pfad.empty() || pfad.find_first_of(L"*?" L"\0", 0, 3) != std::wstring::npos; }
+// Texts the existence tests refuse whatever the file system says: empty, or holding a
+// wildcard or the NUL character.
+bool Verweigert(const std::wstring& pfad)
+{
+    constexpr std::wstring_view verboten{L"*?\0", 3};
+    return pfad.empty() || pfad.find_first_of(verboten) != std::wstring::npos;
+}
 
 DWORD Attribute(const std::wstring& pfad) { return GetFileAttributesW(pfad.c_str()); }
 
@@ -219,7 +225,10 @@ std::optional<std::wstring> SpezialordnerPfad(int csidl, bool anlegen, bool prue
     const HRESULT antwort = SHGetFolderPathW(nullptr, nummer, nullptr, SHGFP_TYPE_CURRENT, puffer);
     if (antwort == S_OK)
         return std::wstring(puffer);
-    if (antwort == S_FALSE)
+    // A known folder that does not exist: S_FALSE from the ANSI form, E_FAIL or "not
+    // found" from the Unicode form.
+    if (antwort == S_FALSE || antwort == E_FAIL || antwort == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND)
+        || antwort == HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND))
         return std::wstring();
     if (antwort == E_INVALIDARG)
         return std::wstring(L"0");
@@ -245,12 +254,7 @@ std::wstring SpezialordnerNr(int nr)
     return {};
 }
 
-std::wstring SpezialordnerNr(const std::wstring& nr)
-{
-    wchar_t* ende = nullptr;
-    const long zahl = wcstol(nr.c_str(), &ende, 10);
-    return ende == nr.c_str() ? std::wstring() : SpezialordnerNr(static_cast<int>(zahl));
-}
+std::wstring SpezialordnerNr(const std::wstring& nr) { return SpezialordnerNr(static_cast<int>(ValGanz(nr))); }
 
 std::wstring SpezialordnerNrAlt(int nr)
 {

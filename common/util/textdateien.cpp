@@ -44,16 +44,19 @@ bool AllesSchreiben(HANDLE datei, std::string_view bytes)
     return true;
 }
 
+// Writes into a file that this module makes (CREATE_NEW) or made (TRUNCATE_EXISTING);
+// a failed write removes it again.
 bool InNeueDatei(const std::wstring& pfad, std::string_view bytes, DWORD anlegen)
 {
-    Handle datei(CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, anlegen, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!datei.ok())
-        return false;
-    const bool ok = AllesSchreiben(datei.get(), bytes);
-    if (!ok) {
-        SetFilePointer(datei.get(), 0, nullptr, FILE_BEGIN);
-        SetEndOfFile(datei.get());
+    bool ok = false;
+    {
+        Handle datei(CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, anlegen, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!datei.ok())
+            return false;
+        ok = AllesSchreiben(datei.get(), bytes);
     }
+    if (!ok)
+        DeleteFileW(pfad.c_str());
     return ok;
 }
 
@@ -69,12 +72,19 @@ bool Ersetzen(const std::wstring& pfad, std::string_view bytes)
     wchar_t zwischen[MAX_PATH * 4 + 16];
     if (GetTempFileNameW(OrdnerTeil(voll).c_str(), L"qx", 0, zwischen) == 0)
         return false;
-    if (InNeueDatei(zwischen, bytes, TRUNCATE_EXISTING)
-        && ReplaceFileW(voll, zwischen, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
-                        nullptr, nullptr)) {
+    if (!InNeueDatei(zwischen, bytes, TRUNCATE_EXISTING)) {
+        DeleteFileW(zwischen);
+        return false;
+    }
+    if (ReplaceFileW(voll, zwischen, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
+                     nullptr, nullptr)) {
         SetFileAttributesW(voll, attribute);
         return true;
     }
+    // This failure comes after the old file is gone: the new content takes its name
+    // directly, and stays in the sibling file should even that fail.
+    if (GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT)
+        return MoveFileW(zwischen, voll) != 0;
     DeleteFileW(zwischen);
     return false;
 }

@@ -85,12 +85,6 @@ long long Grenzen(long long a, long long b, long long laenge)
     return Abgerundet(b, laenge * kTakteJeSekunde) - Abgerundet(a, laenge * kTakteJeSekunde);
 }
 
-std::wstring ZweiStellen(long long wert)
-{
-    std::wstring text = std::to_wstring(wert);
-    return text.size() < 2 ? L"0" + text : text;
-}
-
 }  // namespace
 
 std::wstring ZeitspanneTextAb(long long sekunden, const std::wstring& format, const SYSTEMTIME& jetzt)
@@ -114,16 +108,17 @@ std::wstring VergangeneZeitAus(long long sekunden)
     std::wstring text = L"Vergangene Zeit: ";
     if (tage >= 1)
         text += std::to_wstring(tage) + L" Tage(e) +  ";
-    return text + ZweiStellen(rest / 3600) + L":" + ZweiStellen(rest / 60 % 60) + L":" + ZweiStellen(rest % 60);
+    const auto zwei = [](long long wert) { return FormatZahl(static_cast<double>(wert), L"00"); };
+    return text + zwei(rest / 3600) + L":" + zwei(rest / 60 % 60) + L":" + zwei(rest % 60);
 }
 
 }  // namespace qx
 
 namespace {
 
-// Number of separator characters as the length difference: for a one-character
-// separator the count of separators, for a longer one that count times its length.
-long long LaengeOhne(const std::wstring& text, const std::wstring& suche)
+// How many characters removing every suche takes away: for a one-character separator
+// the count of separators, for a longer one that count times its length.
+long long EntfernteLaenge(const std::wstring& text, const std::wstring& suche)
 {
     return static_cast<long long>(text.size() - qx::ErsetzenAlle(text, suche, L"").size());
 }
@@ -144,7 +139,7 @@ std::optional<std::wstring> TextTeil(std::wstring& text, const std::wstring& tre
         text += trenner;
     if (text.find(trenner) == std::wstring::npos)
         return std::nullopt;
-    const long long anzahl = LaengeOhne(text, trenner);
+    const long long anzahl = EntfernteLaenge(text, trenner);
     const long long betrag = nr < 0 ? -static_cast<long long>(nr) : nr;
     if (anzahl < betrag)
         return std::nullopt;
@@ -195,7 +190,7 @@ std::wstring ListeKuerzen(const std::wstring& text, std::wstring& trenner, const
     if (trenner.empty() || text.find(trenner) == std::wstring::npos)
         return text;
     const auto teile = qx::Teilen(text, trenner);
-    const long long anzahl = LaengeOhne(text, trenner) / static_cast<long long>(trenner.size());
+    const long long anzahl = EntfernteLaenge(text, trenner) / static_cast<long long>(trenner.size());
     trenner = neuerTrenner;
     const std::wstring verbinder = trennerVerwenden ? neuerTrenner : std::wstring();
     std::wstring ergebnis;
@@ -288,7 +283,7 @@ long long AnzahlVorkommen(const std::wstring& text, const std::wstring& suche)
 {
     if (suche.empty())
         return 0;
-    return LaengeOhne(text, suche) / static_cast<long long>(suche.size());
+    return EntfernteLaenge(text, suche) / static_cast<long long>(suche.size());
 }
 
 long long AnzahlVorkommenOhneGross(const std::wstring& text, const std::wstring& suche)

@@ -14,14 +14,12 @@ using testing::PrintToString;
 
 namespace {
 
-std::wstring AusSystem(DWORD (*aufruf)(DWORD, LPWSTR))
+// The system's temp folder, asked directly.
+std::wstring Temp()
 {
     wchar_t puffer[MAX_PATH * 4];
-    const DWORD n = aufruf(MAX_PATH * 4, puffer);
-    return std::wstring(puffer, n);
+    return std::wstring(puffer, GetTempPathW(MAX_PATH * 4, puffer));
 }
-
-std::wstring Temp() { return AusSystem(GetTempPathW); }
 
 }  // namespace
 
@@ -247,6 +245,12 @@ TEST(Spezialordner, NachSystemnummer)
     EXPECT_TRUE(OrdnerVorhanden(*dokumente));
     // A number the system does not know gives "0", not an empty text.
     EXPECT_EQ(SpezialordnerPfad(0x7e, false, true), std::optional<std::wstring>(L"0"));
+    // A known folder that does not exist gives an empty text unless it is not checked.
+    EXPECT_EQ(SpezialordnerPfad(CSIDL_COMMON_OEM_LINKS, false, true), std::optional<std::wstring>(L""));
+    EXPECT_FALSE(SpezialordnerPfad(CSIDL_COMMON_OEM_LINKS, false, false).value_or(L"").empty());
+    const auto angelegt = SpezialordnerPfad(CSIDL_CDBURN_AREA, true, true);
+    ASSERT_TRUE(angelegt.has_value());
+    EXPECT_TRUE(OrdnerVorhanden(*angelegt));
 }
 
 TEST(Spezialordner, EigeneNummerierung)
