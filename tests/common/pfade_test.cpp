@@ -1,7 +1,7 @@
 #include "common/runtime/einstellungen.h"
-#include "common/runtime/programm.h"
 #include "common/util/pfade.h"
 #include "tests/common/util_testhilfen.h"
+#include "tests/support/eigene_einstellungen.h"
 
 #include <gtest/gtest.h>
 
@@ -308,7 +308,7 @@ TEST(PrivaterTempOrdner, OhneTempOrdnerDerTempOrdnerSelbst)
 
 TEST(PrivaterTempOrdner, GeleseneTitelOrdnerAusDerEinstellung)
 {
-    ProgrammProduktnameSetzen(L"QxTitel" + std::to_wstring(GetCurrentProcessId()));
+    EigeneEinstellungen einstellungen;
     Testordner t;
     const std::wstring ordner = t.Ordner(L"Titel");
     struct Fall {
@@ -328,7 +328,6 @@ TEST(PrivaterTempOrdner, GeleseneTitelOrdnerAusDerEinstellung)
             SaveSetting(L"Optionen", L"OrdnerGeleseneTitel", *f.einstellung);
         EXPECT_EQ(GeleseneTitelOrdner(), f.ergebnis);
     }
-    DeleteAllSettings();
 }
 
 TEST(Pfadarten, PfadArtUndPfadTeil)

@@ -1,9 +1,9 @@
-#include "common/runtime/programm.h"
 #include "common/runtime/ressourcen.h"
 #include "common/util/pfade.h"
 #include "common/util/textdateien.h"
 #include "common/util/texte.h"
 #include "tests/common/util_testhilfen.h"
+#include "tests/support/eigene_einstellungen.h"
 
 #include <gtest/gtest.h>
 
@@ -179,8 +179,8 @@ TEST(RessourceAlsDatei, SchreibtDieBytesGanz)
 
 TEST(RessourceAlsDatei, OhnePfadInDenPrivatenTempOrdner)
 {
-    ProgrammProduktnameSetzen(L"QxRes" + std::to_wstring(GetCurrentProcessId()));
-    const std::wstring ordner = ProgrammTempOrdner(Programm().Produktname);
+    EigeneEinstellungen eigene;
+    const std::wstring ordner = ProgrammTempOrdner(eigene.Produkt());
     std::wstring typ = L"#24";
     const std::wstring datei = RessourceAlsTempDatei(L"#1", typ);
     EXPECT_EQ(OrdnerTeil(datei), ordner);
