@@ -4,35 +4,38 @@
 
 namespace {
 
+// The window that owns a box shown now: the active window of this thread, or none.
+HWND DialogBesitzer() { return GetActiveWindow(); }
+
 class Plattformdialoge final : public Dialoge {
 public:
     std::optional<DateiAuswahl> DateiOeffnen(const DateiDialogOptionen& optionen) override
     {
-        return qx::DateidialogZeigen(qx::DialogBesitzer(), optionen, false);
+        return qx::DateidialogZeigen(DialogBesitzer(), optionen, false);
     }
 
     std::optional<DateiAuswahl> DateiSpeichern(const DateiDialogOptionen& optionen) override
     {
-        return qx::DateidialogZeigen(qx::DialogBesitzer(), optionen, true);
+        return qx::DateidialogZeigen(DialogBesitzer(), optionen, true);
     }
 
     std::optional<std::wstring> OrdnerWaehlen(const std::wstring& titel, const std::wstring& startordner,
                                               bool mitDateien) override
     {
-        return qx::OrdnerdialogZeigen(qx::DialogBesitzer(), titel, startordner, mitDateien);
+        return qx::OrdnerdialogZeigen(DialogBesitzer(), titel, startordner, mitDateien);
     }
 
     std::optional<COLORREF> FarbeWaehlen(COLORREF start, const std::wstring& titel) override
     {
-        return qx::FarbdialogZeigen(qx::DialogBesitzer(), start, titel);
+        return qx::FarbdialogZeigen(DialogBesitzer(), start, titel);
     }
 
-    std::optional<std::wstring> DruckerWaehlen() override { return qx::DruckerdialogZeigen(qx::DialogBesitzer()); }
+    std::optional<std::wstring> DruckerWaehlen() override { return qx::DruckerdialogZeigen(DialogBesitzer()); }
 
 protected:
     int MsgBoxZeigen(const std::wstring& text, int buttons, const std::wstring& titel) override
     {
-        const HWND besitzer = qx::DialogBesitzer();
+        const HWND besitzer = DialogBesitzer();
         // Without an owner the box still blocks every window of this thread.
         UINT art = static_cast<UINT>(buttons);
         if (!besitzer && (art & MB_MODEMASK) == 0)
@@ -43,7 +46,7 @@ protected:
     std::optional<std::wstring> InputBoxZeigen(const std::wstring& prompt, const std::wstring& titel,
                                                const std::wstring& standard) override
     {
-        return qx::EingabeboxZeigen(qx::DialogBesitzer(), prompt, titel, standard);
+        return qx::EingabeboxZeigen(DialogBesitzer(), prompt, titel, standard);
     }
 };
 
@@ -56,7 +59,5 @@ Dialoge& EchteDialoge()
     static Plattformdialoge dialoge;
     return dialoge;
 }
-
-HWND DialogBesitzer() { return GetActiveWindow(); }
 
 }  // namespace qx

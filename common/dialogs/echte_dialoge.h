@@ -7,7 +7,4 @@ namespace qx {
 // The dialogs layer that shows the platform's boxes.
 Dialoge& EchteDialoge();
 
-// The window that owns a box shown now: the active window of this thread, or none.
-HWND DialogBesitzer();
-
 }  // namespace qx
