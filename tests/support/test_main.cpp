@@ -4,12 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/recording_sound.h"
+#include "tests/support/recording_starter.h"
+#include "tests/support/scripted_dialogs.h"
+
 int wmain(int argc, wchar_t** argv)
 {
     OleInitialize(nullptr);
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_USEREX_CLASSES};
     InitCommonControlsEx(&icc);
     testing::InitGoogleTest(&argc, argv);
+    // No test may block on a real dialog, start a program or play a sound by accident:
+    // these answer, record and fail unscripted questions wherever a test installs nothing.
+    ScriptedDialogs keineDialoge;
+    RecordingStarter keineStarts;
+    RecordingSound keineKlaenge;
     const int result = RUN_ALL_TESTS();
     OleUninitialize();
     return result;
