@@ -1,0 +1,153 @@
+#include "quendrix/seiten/ordnerseite.h"
+
+#include "common/util/groessen.h"
+#include "common/util/textdateien.h"
+#include "common/util/texte.h"
+#include "quendrix/seiten/seitentext.h"
+
+namespace qx {
+
+namespace {
+
+const wchar_t kZeilenende[] = L"\r\n";
+
+std::wstring Zusammenfuegen(const std::vector<std::wstring>& zeilen)
+{
+    std::wstring text;
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        if (i > 0)
+            text += kZeilenende;
+        text += zeilen[i];
+    }
+    return text;
+}
+
+// Heading and footnote: every line break becomes "<br>" and a line break.
+std::wstring MitBr(const std::wstring& text) { return ZeilenumbruecheErsetzen(text, L"<br>\r\n"); }
+
+// Heading and footnote of the preview: at most 100 characters, else cut with "...".
+std::wstring VorschauKuerzen(const std::wstring& text) { return text.size() <= 100 ? text : text.substr(0, 100) + L"..."; }
+
+std::wstring Leerzeile(const std::wstring& namensfilter, const std::wstring& endungsfilter)
+{
+    return L"0. Leer mit Filter " + namensfilter + endungsfilter;
+}
+
+bool Abgebrochen(const Schleifenkontrolle& kontrolle, size_t nr)
+{
+    if (nr > 0 && nr % 100 == 0 && kontrolle.Schritt)
+        kontrolle.Schritt();
+    return kontrolle.Abbrechen && kontrolle.Abbrechen();
+}
+
+}  // namespace
+
+std::wstring OrdnerseiteEintragszeile(const std::wstring& name, bool selbesFenster)
+{
+    return L"<font color=silver><li></font> &nbsp;<a target=" + std::wstring(selbesFenster ? L"_self" : L"_new")
+           + L" href=\"" + LinkZiel(Klein(name)) + L"\" >" + HtmlText(name) + L"</a><br>";
+}
+
+std::optional<std::wstring> OrdnerseiteText(const Ordnerseite& seite, const Schleifenkontrolle& kontrolle)
+{
+    std::vector<std::wstring> zeilen = {
+        L"<!-- autom. erzeugt vom Programm " + seite.Produktname + L" -->",
+        L"<!-- " + seite.Firmenname + L" -->",
+        L"<html>",
+        L"<head>",
+        L"<title>" + HtmlText(ZeilenumbruecheErsetzen(seite.Ordnertitel, L"")) + L"</title>",
+        L"<style type=text/css>",
+        L"<!--",
+        L"A:link {font-family: verdana; color: black; text-decoration: none;}",
+        L"A:visited {font-family: verdana;color: SlateGray; text-decoration: none;}",
+        L"A:active {font-family: verdana;color: red; text-decoration: none;}",
+        L"A:hover {font-family: verdana;color: navy; text-decoration: underline; background:yellow}",
+        L"//-->",
+        L"</style>",
+        L"</head>",
+        L"<body text=black>",
+        L"<font face=arial size=3>",
+        L"<h2>",
+        MitBr(seite.Ueberschrift),
+        L"</h2>",
+        L"Filter: " + seite.Namensfilter + seite.Endungsfilter + L"<br>",
+        L"<font size=1 color=silver>erstellt mit " + seite.Produktname + L"</font><br>",
+        L"<ol type=1>",
+        seite.SelbesFenster
+            ? L"<font color=silver face=wingdings>\u00FE</font><font color=silver> Im SELBEN Fenster öffnen:</font><br>"
+            : L"<font color=silver face=wingdings>\u00A8</font><font color=silver> Im EXTRA Fenster öffnen:</font><br>",
+    };
+    if (seite.Eintraege.empty())
+        zeilen.push_back(L"Leer");
+    for (size_t i = 0; i < seite.Eintraege.size(); ++i) {
+        if (Abgebrochen(kontrolle, i))
+            return std::nullopt;
+        zeilen.push_back(OrdnerseiteEintragszeile(seite.Eintraege[i], seite.SelbesFenster));
+    }
+    for (const wchar_t* zeile : {L"</ol>", L"<p><hr>"})
+        zeilen.push_back(zeile);
+    zeilen.push_back(MitBr(seite.Fussnote));
+    for (const wchar_t* zeile : {L"</font>", L"</body>", L"</html>"})
+        zeilen.push_back(zeile);
+    return Zusammenfuegen(zeilen);
+}
+
+bool HtmlEndungVorhanden(const std::wstring& pfad)
+{
+    const std::wstring klein = Klein(pfad) + L".";
+    return klein.find(L".htm.") != std::wstring::npos || klein.find(L".html.") != std::wstring::npos;
+}
+
+std::wstring HtmlEndungFrage(const std::wstring& pfad)
+{
+    return pfad + L"\r\nDem Dateinamen fehlt die Endung *.html\r\n\r\nDer Format-Inhalt bleibt gleich.\r\n\r\n"
+                  L"Ja = autom. korrigieren?";
+}
+
+std::optional<std::wstring> OrdnerseiteVorschauText(const OrdnerseiteVorschau& vorschau,
+                                                    const Schleifenkontrolle& kontrolle)
+{
+    const std::wstring linie(30, L'_');
+    std::wstring text = (vorschau.Titel.empty() ? L"Eine Datei mit Inhalts-Liste erstellen?" : vorschau.Titel) + L"\r\n\r\n";
+    text += VorschauKuerzen(vorschau.Ueberschrift) + kZeilenende;
+    text += linie + kZeilenende;
+    text += std::wstring(vorschau.SelbesFenster ? L"Ja" : L"Nein") + L" -" + vorschau.FensterText + L"\r\n\r\n";
+
+    const auto& eintraege = vorschau.Eintraege;
+    const size_t anzahl = eintraege.size();
+    if (vorschau.Ansicht != Listenansicht::Andere) {
+        const bool dateiliste = vorschau.Ansicht == Listenansicht::Dateiliste;
+        // The file list shows entries 1 to 7 and its last two; the detail list its rows
+        // below 7 and those above all rows (greyed ones too) less 3.
+        for (size_t i = 0; i < anzahl; ++i) {
+            if (Abgebrochen(kontrolle, i))
+                return std::nullopt;
+            const size_t nr = i + 1;
+            const bool gezeigt = dateiliste ? nr <= 7 || nr + 2 > anzahl : nr < 7 || nr + 3 > vorschau.Gesamtzahl;
+            if (gezeigt)
+                text += std::to_wstring(nr) + L". " + eintraege[i] + kZeilenende;
+            else if (nr == (dateiliste ? 8u : 7u))
+                text += L"...\r\n";
+        }
+        if (anzahl == 0)
+            text += Leerzeile(vorschau.Namensfilter, vorschau.Endungsfilter) + kZeilenende;
+    }
+    text = TextMitteKuerzenKlammer(text, 300, true);
+
+    text += linie + L"\r\n\r\n";
+    text += VorschauKuerzen(vorschau.Fussnote) + kZeilenende;
+    text += L"\r\n\r\n" + vorschau.Seitenpfad + kZeilenende;
+    if (vorschau.SeiteVorhanden)
+        text += L"Diese ältere Datei ist schon vorhanden!\r\n\r\nÜberschreiben?\r\n";
+    else
+        text += L"\r\n" + std::to_wstring(anzahl) + L" von " + std::to_wstring(vorschau.Gesamtzahl) + L" Dateien\r\n\r\n"
+                + L"Inhalts-Liste im selben Ordner speichern?\r\n";
+    return text;
+}
+
+std::wstring OrdnerseiteSchreiben(const std::wstring& pfad, const std::wstring& text)
+{
+    return TextdateiSchreiben(Klein(pfad), text, true);
+}
+
+}  // namespace qx

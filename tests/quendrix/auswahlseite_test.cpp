@@ -1,0 +1,115 @@
+#include "quendrix/seiten/auswahlseite.h"
+
+#include "tests/quendrix/testdateien.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::wstring> Zeilen(const std::wstring& text)
+{
+    std::vector<std::wstring> zeilen;
+    size_t anfang = 0;
+    for (auto ende = text.find(L"\r\n"); ende != std::wstring::npos; ende = text.find(L"\r\n", anfang)) {
+        zeilen.push_back(text.substr(anfang, ende - anfang));
+        anfang = ende + 2;
+    }
+    zeilen.push_back(text.substr(anfang));
+    return zeilen;
+}
+
+qx::Auswahlseite Seite()
+{
+    qx::Auswahlseite seite;
+    seite.Hersteller = L"Trelmark";
+    seite.Produktname = L"Quendrix";
+    seite.Dateiname = L"Bericht & Plan.lnk";
+    seite.Pfad = L"C:\\Daten\\Bericht & Plan #2.doc";
+    return seite;
+}
+
+TEST(Auswahlseite, ZeilenOhneWarnung)
+{
+    const auto zeilen = Zeilen(qx::AuswahlseiteText(Seite()));
+    ASSERT_EQ(zeilen.size(), 27u);
+    EXPECT_EQ(zeilen[0], L"<!-- TRELMARK -->");
+    EXPECT_EQ(zeilen[1], L"<!-- Automatisch nach Auswahl erstellt von Quendrix -->");
+    EXPECT_EQ(zeilen[4], L"<title>Bericht &amp; Plan.lnk</title>");
+    EXPECT_EQ(zeilen[7], L"<meta http-equiv=Content-Type content=text/html;CHARSET=iso-8859-1>");
+    EXPECT_EQ(zeilen[19], L"<font face=Arial size=3 color=silver>");
+    EXPECT_EQ(zeilen[20], L"Auswahl: C:\\Daten\\Bericht &amp; Plan #2.doc<br>");
+    EXPECT_EQ(zeilen[21], L"<font size=5>&#187;</font>");
+    EXPECT_EQ(zeilen[22], L"<a href=\"C:\\Daten\\Bericht & Plan %232.doc\" title=\"C:\\Daten\\Bericht &amp; Plan #2.doc\">"
+                          L"<font size=5>&#187;</font> Bericht &amp; Plan.lnk</a>");
+    EXPECT_EQ(zeilen[26], L"</html>");
+}
+
+TEST(Auswahlseite, WarnungInRot)
+{
+    auto seite = Seite();
+    seite.Warnung = L"Achtung Systemdatei!\r\nEmpfehlung: Abbrechen [x]\r\n";
+    const auto zeilen = Zeilen(qx::AuswahlseiteText(seite));
+    ASSERT_EQ(zeilen.size(), 27u);
+    EXPECT_EQ(zeilen[21], L"<b><font color=red>Achtung Systemdatei!<br>Empfehlung: Abbrechen [x]<br></font></b>");
+}
+
+TEST(Auswahlseite, PfadImTempOrdner)
+{
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    EXPECT_EQ(qx::AuswahlseitePfad(), std::wstring(temp) + L"Quendrix.html");
+}
+
+TEST(Listendatei, ZeilenMitCrLf)
+{
+    struct Fall {
+        const char* name;
+        std::vector<std::wstring> eintraege;
+        std::string bytes;
+    } const faelle[] = {
+        {"drei Zeilen", {L"C:\\a.txt", L"C:\\Büro\\b.txt", L"C:\\c"}, "C:\\a.txt\r\nC:\\B\xFCro\\b.txt\r\nC:\\c\r\n"},
+        {"leer", {}, ""},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        qxtest::Testordner ordner;
+        const std::wstring pfad = ordner.Pfad() + L"Quendrix_Suche.txt";
+        qxtest::DateiAnlegen(pfad, "alter Inhalt\r\n");
+        EXPECT_EQ(qx::ListendateiSchreiben(pfad, fall.eintraege), qx::Listenergebnis::Geschrieben);
+        EXPECT_EQ(qxtest::DateiBytes(pfad), fall.bytes);
+    }
+}
+
+TEST(Listendatei, AbbruchBehaeltDasGeschriebene)
+{
+    qxtest::Testordner ordner;
+    const std::wstring pfad = ordner.Pfad() + L"liste.txt";
+    int fragen = 0;
+    EXPECT_EQ(qx::ListendateiSchreiben(pfad, {L"C:\\1", L"C:\\2", L"C:\\3"}, {[&] { return ++fragen == 3; }, {}}),
+              qx::Listenergebnis::Abgebrochen);
+    EXPECT_EQ(qxtest::DateiBytes(pfad), "C:\\1\r\nC:\\2\r\n");
+}
+
+TEST(Listendatei, FehlerOhneOrdner)
+{
+    qxtest::Testordner ordner;
+    EXPECT_EQ(qx::ListendateiSchreiben(ordner.Pfad() + L"fehlt\\tief\\liste.txt", {L"C:\\1"}),
+              qx::Listenergebnis::Fehler);
+}
+
+TEST(ZeileAnhaengen, HaengtAnUndLegtAn)
+{
+    qxtest::Testordner ordner;
+    const std::wstring pfad = ordner.Pfad() + L"Suchmaschine.txt";
+    ZeileAnhaengen(pfad, L"");
+    EXPECT_TRUE(ordner.Namen().empty());  // an empty line writes nothing, not even the file
+    ZeileAnhaengen(pfad, L"C:\\Neu\\Ordner");
+    ZeileAnhaengen(pfad, L"");
+    ZeileAnhaengen(pfad, L"C:\\Neu\\ä.txt");
+    EXPECT_EQ(qxtest::DateiBytes(pfad), "C:\\Neu\\Ordner\r\nC:\\Neu\\\xE4.txt\r\n");
+}
+
+}  // namespace
