@@ -20,7 +20,7 @@ struct Ordnerseite {
     bool SelbesFenster = true;     // Check1: link target "_self", else "_new"
     std::wstring Namensfilter;     // Text1
     std::wstring Endungsfilter;    // Text1b
-    std::wstring Ordnertitel;      // Label1, the folder caption
+    std::wstring Ordnertitel;      // Label1, the folder caption (line breaks dropped, "&" as "&amp;")
     std::vector<std::wstring> Eintraege;  // the names as listed, in list order
     std::wstring Produktname;
     std::wstring Firmenname;

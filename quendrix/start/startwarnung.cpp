@@ -30,3 +30,11 @@ std::wstring StartWarnungText(const std::wstring& pfad, const std::wstring& wind
 }
 
 }  // namespace qx
+
+std::wstring StartWarnung(const std::wstring& pfad, const std::function<std::wstring(const std::wstring&)>& versionstext)
+{
+    std::wstring windows = SystemordnerPfad(0);
+    if (windows.ends_with(L'\\'))
+        windows.pop_back();
+    return qx::StartWarnungText(pfad, windows, versionstext);
+}

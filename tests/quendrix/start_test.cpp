@@ -55,6 +55,16 @@ TEST(StartWarnung, AlleDreiBloeckeInDieserReihenfolge)
                            + L"C:\\Windows\\notepad.exe\r\n\r\nHersteller bekannt?\r\n\r\nV\r\nNur gewünschte Programme ausführen.\r\n");
 }
 
+TEST(StartWarnung, MitDemWindowsOrdnerDesSystems)
+{
+    wchar_t windows[MAX_PATH] = {};
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    const std::wstring pfad = std::wstring(windows) + L"\\win.ini";
+    const auto keineVersion = [](const std::wstring&) { return std::wstring(); };
+    EXPECT_EQ(StartWarnung(pfad, keineVersion), L"Bereich System-Ordner: " + pfad + L"\r\n");
+    EXPECT_EQ(StartWarnung(L"C:\\Daten\\brief.txt", keineVersion), L"");
+}
+
 TEST(Befehlszeile, Quoting)
 {
     struct Fall {
