@@ -4,15 +4,17 @@
 
 namespace qx {
 
-bool InAtMenge(const std::wstring& menge, const std::wstring& kandidat)
+AtMenge::AtMenge(const std::wstring& vorbelegung) : text_(vorbelegung), klein_(Klein(vorbelegung)) {}
+
+bool AtMenge::Enthaelt(const std::wstring& kandidat) const
 {
-    return Klein(menge).find(Klein(kandidat) + L'@') != std::wstring::npos;
+    return klein_.find(Klein(kandidat) + L'@') != std::wstring::npos;
 }
 
-void AtMengeHinzufuegen(std::wstring& menge, const std::wstring& wert)
+void AtMenge::Hinzufuegen(const std::wstring& wert)
 {
-    menge += wert;
-    menge += L'@';
+    text_ += wert + L'@';
+    klein_ += Klein(wert) + L'@';
 }
 
 }  // namespace qx

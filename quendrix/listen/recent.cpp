@@ -42,11 +42,11 @@ std::wstring RecentSchluessel(int nr)
 std::vector<std::wstring> RecentVerdichten(const std::vector<std::wstring>& werte)
 {
     std::vector<std::wstring> liste;
-    std::wstring menge;
+    AtMenge menge;
     for (const auto& wert : werte) {
-        if (wert.empty() || InAtMenge(menge, wert))
+        if (wert.empty() || menge.Enthaelt(wert))
             continue;
-        AtMengeHinzufuegen(menge, wert);
+        menge.Hinzufuegen(wert);
         liste.push_back(wert);
     }
     return liste;
@@ -56,14 +56,14 @@ std::vector<RecentMenueEintrag> RecentMenueEintraege(const std::vector<std::wstr
                                                      const std::function<bool(const std::wstring&)>& vorhanden)
 {
     std::vector<RecentMenueEintrag> eintraege;
-    std::wstring namen = kNamenVorbelegung;
+    AtMenge namen(kNamenVorbelegung);
     for (const auto& wert : RecentVerdichten(werte)) {
         const std::wstring name = NamensTeil(wert);
         std::wstring anzeige = name;
-        if (InAtMenge(namen, name))
+        if (namen.Enthaelt(name))
             anzeige += Herkunft(wert, name);
         else
-            AtMengeHinzufuegen(namen, name);
+            namen.Hinzufuegen(name);
 
         RecentMenueEintrag eintrag;
         eintrag.Wert = wert;

@@ -16,10 +16,10 @@ namespace {
 
 TEST(AtMenge, MitgliedschaftOhneGrossUndAlsEndung)
 {
-    std::wstring menge;
-    EXPECT_FALSE(qx::InAtMenge(menge, L""));  // no "@" yet
-    qx::AtMengeHinzufuegen(menge, L"C:\\Daten\\Bilder");
-    EXPECT_EQ(menge, L"C:\\Daten\\Bilder@");
+    qx::AtMenge menge;
+    EXPECT_FALSE(menge.Enthaelt(L""));  // no "@" yet
+    menge.Hinzufuegen(L"C:\\Daten\\Bilder");
+    EXPECT_EQ(menge.Text(), L"C:\\Daten\\Bilder@");
     struct Fall {
         const wchar_t* kandidat;
         bool mitglied;
@@ -34,15 +34,18 @@ TEST(AtMenge, MitgliedschaftOhneGrossUndAlsEndung)
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.kandidat);
-        EXPECT_EQ(qx::InAtMenge(menge, fall.kandidat), fall.mitglied);
+        EXPECT_EQ(menge.Enthaelt(fall.kandidat), fall.mitglied);
     }
 }
 
-TEST(AtMenge, UmlauteOhneGross)
+TEST(AtMenge, UmlauteOhneGrossUndVorbelegung)
 {
-    std::wstring menge;
-    qx::AtMengeHinzufuegen(menge, L"Ärger");
-    EXPECT_TRUE(qx::InAtMenge(menge, L"äRGER"));
+    qx::AtMenge menge(L"@² ' Vorbelegung ");
+    EXPECT_TRUE(menge.Enthaelt(L""));
+    EXPECT_FALSE(menge.Enthaelt(L"Vorbelegung"));
+    menge.Hinzufuegen(L"Ärger");
+    EXPECT_TRUE(menge.Enthaelt(L"äRGER"));
+    EXPECT_EQ(menge.Text(), L"@² ' Vorbelegung Ärger@");
 }
 
 TEST(Recent, Schluessel)
