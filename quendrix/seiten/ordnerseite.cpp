@@ -33,6 +33,7 @@ std::wstring Leerzeile(const std::wstring& namensfilter, const std::wstring& end
     return L"0. Leer mit Filter " + namensfilter + endungsfilter;
 }
 
+// Before entry nr (from 0): a progress step every 100 entries, then the stop question.
 bool Abgebrochen(const Schleifenkontrolle& kontrolle, size_t nr)
 {
     if (nr > 0 && nr % 100 == 0 && kontrolle.Schritt)
