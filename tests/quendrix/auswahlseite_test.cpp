@@ -1,6 +1,7 @@
 #include "quendrix/seiten/auswahlseite.h"
 
-#include "tests/quendrix/testdateien.h"
+#include "tests/common/util_testhilfen.h"
+#include "tests/quendrix/golden.h"
 
 #include <gtest/gtest.h>
 
@@ -75,41 +76,40 @@ TEST(Listendatei, ZeilenMitCrLf)
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        qxtest::Testordner ordner;
-        const std::wstring pfad = ordner.Pfad() + L"Quendrix_Suche.txt";
-        qxtest::DateiAnlegen(pfad, "alter Inhalt\r\n");
+        Testordner ordner;
+        const std::wstring pfad = ordner.Datei(L"Quendrix_Suche.txt", "alter Inhalt\r\n");
         EXPECT_EQ(qx::ListendateiSchreiben(pfad, fall.eintraege), qx::Listenergebnis::Geschrieben);
-        EXPECT_EQ(qxtest::DateiBytes(pfad), fall.bytes);
+        EXPECT_EQ(Testordner::Inhalt(pfad), fall.bytes);
     }
 }
 
 TEST(Listendatei, AbbruchBehaeltDasGeschriebene)
 {
-    qxtest::Testordner ordner;
+    Testordner ordner;
     const std::wstring pfad = ordner.Pfad() + L"liste.txt";
     int fragen = 0;
     EXPECT_EQ(qx::ListendateiSchreiben(pfad, {L"C:\\1", L"C:\\2", L"C:\\3"}, {[&] { return ++fragen == 3; }, {}}),
               qx::Listenergebnis::Abgebrochen);
-    EXPECT_EQ(qxtest::DateiBytes(pfad), "C:\\1\r\nC:\\2\r\n");
+    EXPECT_EQ(Testordner::Inhalt(pfad), "C:\\1\r\nC:\\2\r\n");
 }
 
 TEST(Listendatei, FehlerOhneOrdner)
 {
-    qxtest::Testordner ordner;
+    Testordner ordner;
     EXPECT_EQ(qx::ListendateiSchreiben(ordner.Pfad() + L"fehlt\\tief\\liste.txt", {L"C:\\1"}),
               qx::Listenergebnis::Fehler);
 }
 
 TEST(ZeileAnhaengen, HaengtAnUndLegtAn)
 {
-    qxtest::Testordner ordner;
+    Testordner ordner;
     const std::wstring pfad = ordner.Pfad() + L"Suchmaschine.txt";
     ZeileAnhaengen(pfad, L"");
-    EXPECT_TRUE(ordner.Namen().empty());  // an empty line writes nothing, not even the file
+    EXPECT_TRUE(qxtest::Namen(ordner.Pfad()).empty());  // an empty line writes nothing, not even the file
     ZeileAnhaengen(pfad, L"C:\\Neu\\Ordner");
     ZeileAnhaengen(pfad, L"");
     ZeileAnhaengen(pfad, L"C:\\Neu\\ä.txt");
-    EXPECT_EQ(qxtest::DateiBytes(pfad), "C:\\Neu\\Ordner\r\nC:\\Neu\\\xE4.txt\r\n");
+    EXPECT_EQ(Testordner::Inhalt(pfad), "C:\\Neu\\Ordner\r\nC:\\Neu\\\xE4.txt\r\n");
 }
 
 }  // namespace

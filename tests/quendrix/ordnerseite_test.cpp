@@ -1,7 +1,8 @@
 #include "quendrix/seiten/ordnerseite.h"
 
 #include "common/util/textdateien.h"
-#include "tests/quendrix/testdateien.h"
+#include "tests/common/util_testhilfen.h"
+#include "tests/quendrix/golden.h"
 
 #include <gtest/gtest.h>
 
@@ -52,26 +53,26 @@ TEST(Ordnerseite, GeschriebeneSeiteGleichtDerGoldenen)
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        qxtest::Testordner ordner;
+        Testordner ordner;
         const auto text = qx::OrdnerseiteText(fall.seite);
         ASSERT_TRUE(text.has_value());
         const std::wstring geschrieben = qx::OrdnerseiteSchreiben(ordner.Pfad() + qx::kOrdnerseiteName, *text);
-        EXPECT_EQ(ordner.Namen(), std::vector<std::wstring>{L"anfang-quendrix.html"});
+        EXPECT_EQ(qxtest::Namen(ordner.Pfad()), std::vector<std::wstring>{L"anfang-quendrix.html"});
         ASSERT_FALSE(geschrieben.empty());
-        const std::string erwartet = qxtest::DateiBytes(qxtest::GoldenPfad(fall.golden));
-        ASSERT_FALSE(erwartet.empty());
-        EXPECT_EQ(qxtest::DateiBytes(geschrieben), erwartet);
+        const std::string erwartet = Testordner::Inhalt(qxtest::GoldenPfad(fall.golden));
+        ASSERT_NE(erwartet, "<fehlt>");
+        EXPECT_EQ(Testordner::Inhalt(geschrieben), erwartet);
     }
 }
 
 TEST(Ordnerseite, UeberschreibtDieAlteSeite)
 {
-    qxtest::Testordner ordner;
-    qxtest::DateiAnlegen(ordner.Pfad() + L"anfang-quendrix.html", std::string(5000, 'x'));
+    Testordner ordner;
+    ordner.Datei(L"anfang-quendrix.html", std::string(5000, 'x'));
     const auto text = qx::OrdnerseiteText(LeereSeite());
     ASSERT_TRUE(text.has_value());
     const std::wstring geschrieben = qx::OrdnerseiteSchreiben(ordner.Pfad() + L"Anfang-Quendrix.html", *text);
-    EXPECT_EQ(qxtest::DateiBytes(geschrieben), qxtest::DateiBytes(qxtest::GoldenPfad(L"ordnerseite_leer.html")));
+    EXPECT_EQ(Testordner::Inhalt(geschrieben), Testordner::Inhalt(qxtest::GoldenPfad(L"ordnerseite_leer.html")));
 }
 
 TEST(Ordnerseite, Eintragszeilen)
@@ -145,13 +146,13 @@ TEST(Ordnerseite, HtmlEndung)
 // A text path with ".html" appended is written under that path, all lower case.
 TEST(Ordnerseite, KorrigierterPfadWirdKleinGeschrieben)
 {
-    qxtest::Testordner ordner;
+    Testordner ordner;
     const auto text = qx::OrdnerseiteText(LeereSeite());
     ASSERT_TRUE(text.has_value());
     const std::wstring pfad = ordner.Pfad() + L"Liste.TXT";
     ASSERT_FALSE(qx::HtmlEndungVorhanden(pfad));
     EXPECT_FALSE(qx::OrdnerseiteSchreiben(pfad + L".html", *text).empty());
-    EXPECT_EQ(ordner.Namen(), std::vector<std::wstring>{L"liste.txt.html"});
+    EXPECT_EQ(qxtest::Namen(ordner.Pfad()), std::vector<std::wstring>{L"liste.txt.html"});
 }
 
 // The preview text, with the entries part selected by a table.

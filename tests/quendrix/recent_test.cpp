@@ -2,12 +2,10 @@
 #include "quendrix/listen/recent.h"
 
 #include "common/runtime/einstellungen.h"
-#include "common/runtime/programm.h"
+#include "tests/support/eigene_einstellungen.h"
 
 #include <gtest/gtest.h>
-#include <windows.h>
 
-#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -153,13 +151,7 @@ TEST(Recent, AbschnitteUndUngueltigerIndex)
 // Each case works in its own settings tree, removed at the end.
 class RecentSpeicher : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        ProgrammProduktnameSetzen(L"QxTest_Recent_" + std::to_wstring(GetCurrentProcessId()) + L"_"
-                                  + std::wstring(info->name(), info->name() + std::strlen(info->name())));
-    }
-    void TearDown() override { DeleteAllSettings(); }
+    EigeneEinstellungen einstellungen_;
 
     static void Schreiben(const std::wstring& abschnitt, const std::vector<std::wstring>& werte)
     {
