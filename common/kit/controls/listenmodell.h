@@ -1,0 +1,129 @@
+#pragma once
+
+#include "common/kit/farbe.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace kit {
+
+enum : int { lvwAscending = 0, lvwDescending = 1 };
+
+// One row of a list: its text (column 1), the sub-items of the further columns and
+// how it is drawn.
+struct Zeile {
+    std::wstring Text;
+    std::vector<std::wstring> SubItems;  // SubItems[0] is sub-item 1 (column 2)
+    std::wstring Key;                    // unique in the list when not empty
+    std::wstring Tag;
+    std::wstring SmallIcon;              // key in the list's small image list
+    COLORREF ForeColor = vbWindowText;
+    bool Bold = false;
+
+    // Text of column index spalte (0 = Text, k = sub-item k); empty past the end.
+    const std::wstring& Spalte(int spalte) const;
+    void SpalteSetzen(int spalte, const std::wstring& text);
+};
+
+// What a view of the rows is told when they change.
+class ListenBeobachter {
+public:
+    virtual ~ListenBeobachter() = default;
+    virtual void ZeilenEingefuegt(std::size_t stelle, std::size_t anzahl) = 0;
+    virtual void ZeileEntfernt(std::size_t stelle) = 0;
+    // The rows were reordered: row i now is the row that stood at alteStelle[i].
+    virtual void ZeilenUmgeordnet(const std::vector<std::size_t>& alteStelle) = 0;
+    virtual void ZeileGeaendert(std::size_t stelle) = 0;
+    // Emptied, or many changes at once.
+    virtual void AllesNeu() = 0;
+    // The rows are going away.
+    virtual void ModellEntfernt() = 0;
+};
+
+// The rows a list view shows. The owner (a form) keeps it; the view reads it. Rows
+// keep their address while they live, so a row can be named across sorts. With
+// Sorted on, single rows are inserted in order; rows added inside a Massenaenderung
+// are appended and sorted once when it ends.
+class ListenModell {
+public:
+    ListenModell() = default;
+    ListenModell(const ListenModell&) = delete;
+    ListenModell& operator=(const ListenModell&) = delete;
+    ~ListenModell();
+
+    std::size_t Anzahl() const { return zeilen_.size(); }
+    const Zeile& operator[](std::size_t stelle) const { return *zeilen_[stelle]; }
+    // The row with that key, nullptr when there is none.
+    const Zeile* Suchen(const std::wstring& key) const;
+    // Place of a row of this list (from 0).
+    std::size_t StelleVon(const Zeile& zeile) const;
+
+    void Reservieren(std::size_t anzahl) { zeilen_.reserve(anzahl); }
+    // Adds a row; nullptr (and nothing added) when its key is taken.
+    const Zeile* Hinzufuegen(Zeile zeile);
+    void Entfernen(std::size_t stelle);
+    void Leeren();
+
+    // Changes a row and tells the view; a changed key is indexed again.
+    template <class F>
+    void Aendern(const Zeile& zeile, F&& aenderung)
+    {
+        Zeile& z = const_cast<Zeile&>(zeile);
+        const std::wstring alterKey = z.Key;
+        aenderung(z);
+        NachAenderung(z, alterKey);
+    }
+
+    // Sort state: column index (0 = Text, k = sub-item k), order, text or numbers.
+    bool Sorted() const { return sorted_; }
+    int SortKey() const { return sortKey_; }
+    int SortOrder() const { return sortOrder_; }
+    bool SortNumeric() const { return sortNumeric_; }
+    // Switching sorting on, or changing what it sorts by while it is on, sorts now.
+    void Sorted(bool an);
+    void SortKey(int spalte);
+    void SortOrder(int reihenfolge);
+    void SortNumeric(bool zahlen);
+    // Sorts by the current sort state (stable), whether Sorted is on or not.
+    void Sortieren();
+
+    // Groups changes: the view hears of them once, at the end.
+    class Massenaenderung {
+    public:
+        explicit Massenaenderung(ListenModell& modell) : modell_(modell) { ++modell_.sperre_; }
+        ~Massenaenderung();
+        Massenaenderung(const Massenaenderung&) = delete;
+        Massenaenderung& operator=(const Massenaenderung&) = delete;
+
+    private:
+        ListenModell& modell_;
+    };
+
+    // The one view that shows the rows (nullptr: none).
+    void Beobachter(ListenBeobachter* beobachter) { beobachter_ = beobachter; }
+    ListenBeobachter* Beobachter() const { return beobachter_; }
+
+private:
+    void NachAenderung(Zeile& zeile, const std::wstring& alterKey);
+    bool Vorher(const Zeile& a, const Zeile& b) const;
+    void StellenNummerieren() const;
+    bool Gesperrt() const { return sperre_ > 0; }
+    void Geaendert() { geaendert_ = true; }
+
+    std::vector<std::unique_ptr<Zeile>> zeilen_;
+    std::unordered_map<std::wstring, Zeile*> schluessel_;
+    mutable std::unordered_map<const Zeile*, std::size_t> stellen_;
+    mutable bool stellenVeraltet_ = true;
+    ListenBeobachter* beobachter_ = nullptr;
+    bool sorted_ = false;
+    int sortKey_ = 0;
+    int sortOrder_ = lvwAscending;
+    bool sortNumeric_ = false;
+    int sperre_ = 0;
+    bool geaendert_ = false;
+};
+
+}  // namespace kit
