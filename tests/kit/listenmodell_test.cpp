@@ -1,0 +1,145 @@
+#include "common/kit/controls/listenmodell.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records what a view would hear.
+struct Protokoll : kit::ListenBeobachter {
+    std::vector<std::string> meldungen;
+    void ZeilenEingefuegt(std::size_t stelle, std::size_t anzahl) override
+    {
+        meldungen.push_back("eingefuegt " + std::to_string(stelle) + "+" + std::to_string(anzahl));
+    }
+    void ZeileEntfernt(std::size_t stelle) override { meldungen.push_back("entfernt " + std::to_string(stelle)); }
+    void ZeilenUmgeordnet(const std::vector<std::size_t>&) override { meldungen.push_back("umgeordnet"); }
+    void ZeileGeaendert(std::size_t stelle) override { meldungen.push_back("geaendert " + std::to_string(stelle)); }
+    void AllesNeu() override { meldungen.push_back("alles"); }
+    void ModellEntfernt() override { meldungen.push_back("weg"); }
+};
+
+kit::Zeile Reihe(const std::wstring& text, const std::wstring& spalte1 = L"", const std::wstring& key = L"")
+{
+    kit::Zeile z;
+    z.Text = text;
+    z.Key = key;
+    if (!spalte1.empty())
+        z.SubItems = {spalte1};
+    return z;
+}
+
+std::vector<std::wstring> Texte(const kit::ListenModell& m)
+{
+    std::vector<std::wstring> texte;
+    for (size_t i = 0; i < m.Anzahl(); ++i)
+        texte.push_back(m[i].Text);
+    return texte;
+}
+
+struct Sortierfall {
+    const char* name;
+    int spalte;
+    int reihenfolge;
+    bool zahlen;
+    std::vector<std::wstring> erwartet;
+};
+
+TEST(ListenModell, SortsStablyByTextOrNumbersInEitherOrder)
+{
+    // Text, sub-item 1.
+    const std::vector<std::pair<std::wstring, std::wstring>> zeilen = {
+        {L"b", L"10"}, {L"A", L"9"}, {L"c", L"100"}, {L"a", L"9"}, {L"Ä", L""}, {L"d", L"x"}};
+    const Sortierfall faelle[] = {
+        {"Text aufsteigend, ohne Gross/Klein, gleiche bleiben in Reihe", 0, kit::lvwAscending, false,
+         {L"A", L"a", L"Ä", L"b", L"c", L"d"}},
+        {"Text absteigend", 0, kit::lvwDescending, false, {L"d", L"c", L"b", L"Ä", L"A", L"a"}},
+        {"Spalte als Text", 1, kit::lvwAscending, false, {L"Ä", L"b", L"c", L"A", L"a", L"d"}},
+        {"Spalte als Zahl; Texte ohne Zahl zuerst", 1, kit::lvwAscending, true, {L"Ä", L"d", L"A", L"a", L"b", L"c"}},
+        {"Spalte als Zahl absteigend", 1, kit::lvwDescending, true, {L"c", L"b", L"A", L"a", L"Ä", L"d"}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        kit::ListenModell m;
+        for (const auto& [text, spalte] : zeilen)
+            m.Hinzufuegen(Reihe(text, spalte));
+        m.SortKey(fall.spalte);
+        m.SortOrder(fall.reihenfolge);
+        m.SortNumeric(fall.zahlen);
+        m.Sortieren();
+        EXPECT_EQ(Texte(m), fall.erwartet);
+    }
+}
+
+TEST(ListenModell, BulkChangesReachTheViewOnceAndSortedRowsGoToTheirPlace)
+{
+    kit::ListenModell m;
+    Protokoll p;
+    m.Beobachter(&p);
+    m.Sorted(true);
+    {
+        kit::ListenModell::Massenaenderung stapel(m);
+        m.Reservieren(1000);
+        for (int i = 1000; i > 0; --i)
+            m.Hinzufuegen(Reihe(std::to_wstring(i)));
+    }
+    EXPECT_EQ(p.meldungen, std::vector<std::string>{"alles"});
+    EXPECT_EQ(m.Anzahl(), 1000u);
+    EXPECT_EQ(m[0].Text, L"1");
+    EXPECT_EQ(m[1].Text, L"10");  // text order
+
+    p.meldungen.clear();
+    const kit::Zeile* neu = m.Hinzufuegen(Reihe(L"0"));
+    EXPECT_EQ(m.StelleVon(*neu), 0u);
+    m.Entfernen(1);
+    m.Aendern(*neu, [](kit::Zeile& z) { z.Bold = true; });
+    EXPECT_EQ(p.meldungen, (std::vector<std::string>{"eingefuegt 0+1", "entfernt 1", "geaendert 0"}));
+}
+
+TEST(ListenModell, KeysAreUniqueAndFollowTheirRows)
+{
+    kit::ListenModell m;
+    ASSERT_TRUE(m.Hinzufuegen(Reihe(L"b", L"", L"k2")));
+    ASSERT_TRUE(m.Hinzufuegen(Reihe(L"a", L"", L"k1")));
+    EXPECT_EQ(m.Hinzufuegen(Reihe(L"x", L"", L"k1")), nullptr);
+    EXPECT_EQ(m.Anzahl(), 2u);
+    EXPECT_TRUE(m.Hinzufuegen(Reihe(L"ohne")));
+    EXPECT_TRUE(m.Hinzufuegen(Reihe(L"ohne")));  // empty keys may repeat
+
+    m.Sortieren();  // by text: a, b, ohne, ohne
+    const kit::Zeile* k1 = m.Suchen(L"k1");
+    ASSERT_NE(k1, nullptr);
+    EXPECT_EQ(k1->Text, L"a");
+    EXPECT_EQ(m.StelleVon(*k1), 0u);
+    EXPECT_EQ(m.Suchen(L"K1"), nullptr);  // keys compare with case
+
+    // A key changed to one that is taken stays as it was.
+    m.Aendern(*k1, [](kit::Zeile& z) { z.Key = L"k2"; });
+    EXPECT_EQ(k1->Key, L"k1");
+    m.Aendern(*k1, [](kit::Zeile& z) { z.Key = L"k3"; });
+    EXPECT_EQ(m.Suchen(L"k3"), k1);
+    EXPECT_EQ(m.Suchen(L"k1"), nullptr);
+
+    m.Entfernen(m.StelleVon(*m.Suchen(L"k2")));
+    EXPECT_EQ(m.Suchen(L"k2"), nullptr);
+    EXPECT_TRUE(m.Hinzufuegen(Reihe(L"wieder", L"", L"k2")));
+    m.Leeren();
+    EXPECT_EQ(m.Suchen(L"k3"), nullptr);
+    EXPECT_EQ(m.Anzahl(), 0u);
+}
+
+TEST(ListenModell, ColumnsPastTheEndReadEmptyAndGrowWhenWritten)
+{
+    kit::Zeile z;
+    z.SpalteSetzen(3, L"drei");
+    EXPECT_EQ(z.SubItems.size(), 3u);
+    EXPECT_EQ(z.Spalte(3), L"drei");
+    EXPECT_EQ(z.Spalte(1), L"");
+    EXPECT_EQ(z.Spalte(9), L"");
+    z.SpalteSetzen(0, L"Name");
+    EXPECT_EQ(z.Text, L"Name");
+}
+
+}  // namespace
