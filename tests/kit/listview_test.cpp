@@ -112,8 +112,14 @@ TEST(ListView, FindsRowsByKeyAndKeepsKeysUnique)
     EXPECT_FALSE(form.ListView1.ListItems.Add(L"ka", L"zweites a"));
     EXPECT_FALSE(form.ListView1.ListItems(L"kx"));
 
+    kit::ListItem b = form.ListView1.ListItems(L"kb");
     form.ListView1.ListItems.Remove(L"kb");
     EXPECT_FALSE(form.ListView1.ListItems(L"kb"));
+    // A handle of a removed row is empty and reads nothing.
+    EXPECT_FALSE(b);
+    EXPECT_EQ(b.Text(), L"");
+    EXPECT_EQ(b.Index(), 0);
+    b.Text(L"geändert");
     EXPECT_EQ(form.ListView1.ListItems(L"ka").Index(), 1);
     EXPECT_EQ(ListView_GetItemCount(form.ListView1.hWnd()), 2);
     EXPECT_EQ(form.Angezeigt(0, 0), L"a");
@@ -123,6 +129,9 @@ TEST(ListView, FindsRowsByKeyAndKeepsKeysUnique)
     EXPECT_FALSE(form.ListView1.FindItem(L"c:\\", kit::lvwSubItem));
     EXPECT_EQ(form.ListView1.FindItem(L"c:\\", kit::lvwSubItem, 1, kit::lvwPartial).Text(), L"a");
     EXPECT_EQ(form.ListView1.FindItem(L"c:\\", kit::lvwSubItem, 2, kit::lvwPartial).Text(), L"c");
+    kit::ListItem a = form.ListView1.ListItems(L"ka");
+    form.ListView1.ListItems.Clear();
+    EXPECT_FALSE(a);
     form.Unload();
 }
 

@@ -91,17 +91,18 @@ void ListenModell::StellenNummerieren() const
 {
     if (!stellenVeraltet_)
         return;
-    stellen_.clear();
-    stellen_.reserve(zeilen_.size());
     for (size_t i = 0; i < zeilen_.size(); ++i)
-        stellen_.emplace(zeilen_[i].get(), i);
+        stellen_.find(zeilen_[i].get())->second = i;
     stellenVeraltet_ = false;
 }
 
+bool ListenModell::Enthaelt(const Zeile& zeile) const { return stellen_.count(&zeile) != 0; }
+
 std::size_t ListenModell::StelleVon(const Zeile& zeile) const
 {
-    StellenNummerieren();
     const auto it = stellen_.find(&zeile);
+    if (it != stellen_.end() && stellenVeraltet_)
+        StellenNummerieren();
     return it == stellen_.end() ? static_cast<size_t>(-1) : it->second;
 }
 
@@ -129,10 +130,9 @@ const Zeile* ListenModell::Hinzufuegen(Zeile zeile)
                                           [this](const Zeile* a, const auto& b) { return Vorher(*a, *b); });
         stelle = static_cast<size_t>(ort - zeilen_.begin());
     }
+    stellen_.emplace(adresse, stelle);
     if (stelle == zeilen_.size()) {
         zeilen_.push_back(std::move(neu));
-        if (!stellenVeraltet_)
-            stellen_.emplace(adresse, stelle);
     } else {
         zeilen_.insert(zeilen_.begin() + static_cast<std::ptrdiff_t>(stelle), std::move(neu));
         stellenVeraltet_ = true;
@@ -153,8 +153,9 @@ void ListenModell::Entfernen(std::size_t stelle)
     const Zeile& zeile = *zeilen_[stelle];
     if (!zeile.Key.empty())
         schluessel_.erase(zeile.Key);
+    stellen_.erase(&zeile);
     zeilen_.erase(zeilen_.begin() + static_cast<std::ptrdiff_t>(stelle));
-    stellenVeraltet_ = true;
+    stellenVeraltet_ = stellenVeraltet_ || stelle < zeilen_.size();
     if (Gesperrt())
         Geaendert();
     else if (beobachter_)

@@ -58,7 +58,9 @@ public:
     const Zeile& operator[](std::size_t stelle) const { return *zeilen_[stelle]; }
     // The row with that key, nullptr when there is none.
     const Zeile* Suchen(const std::wstring& key) const;
-    // Place of a row of this list (from 0).
+    // Whether the row (by address) is one of this list's.
+    bool Enthaelt(const Zeile& zeile) const;
+    // Place of a row of this list (from 0); -1 as size_t for any other.
     std::size_t StelleVon(const Zeile& zeile) const;
 
     void Reservieren(std::size_t anzahl) { zeilen_.reserve(anzahl); }
@@ -115,8 +117,9 @@ private:
 
     std::vector<std::unique_ptr<Zeile>> zeilen_;
     std::unordered_map<std::wstring, Zeile*> schluessel_;
+    // Every row's place; the places are renumbered when first asked after a change.
     mutable std::unordered_map<const Zeile*, std::size_t> stellen_;
-    mutable bool stellenVeraltet_ = true;
+    mutable bool stellenVeraltet_ = false;
     ListenBeobachter* beobachter_ = nullptr;
     bool sorted_ = false;
     int sortKey_ = 0;

@@ -31,35 +31,37 @@ const std::wstring& Leer()
 
 // ---- ListItem ------------------------------------------------------------------
 
+ListItem::operator bool() const { return zeile_ && view_->modell_->Enthaelt(*zeile_); }
+
 template <class F>
 void ListItem::Aendern(F&& aenderung) const
 {
-    if (zeile_)
+    if (*this)
         view_->modell_->Aendern(*zeile_, std::forward<F>(aenderung));
 }
 
-int ListItem::Index() const { return zeile_ ? static_cast<int>(view_->modell_->StelleVon(*zeile_)) + 1 : 0; }
-const std::wstring& ListItem::Text() const { return zeile_ ? zeile_->Text : Leer(); }
+int ListItem::Index() const { return *this ? static_cast<int>(view_->modell_->StelleVon(*zeile_)) + 1 : 0; }
+const std::wstring& ListItem::Text() const { return *this ? zeile_->Text : Leer(); }
 void ListItem::Text(const std::wstring& text) { Aendern([&](Zeile& z) { z.Text = text; }); }
-const std::wstring& ListItem::SubItems(int index) const { return zeile_ && index > 0 ? zeile_->Spalte(index) : Leer(); }
+const std::wstring& ListItem::SubItems(int index) const { return *this && index > 0 ? zeile_->Spalte(index) : Leer(); }
 void ListItem::SubItems(int index, const std::wstring& text)
 {
     if (index > 0)
         Aendern([&](Zeile& z) { z.SpalteSetzen(index, text); });
 }
-const std::wstring& ListItem::Key() const { return zeile_ ? zeile_->Key : Leer(); }
-const std::wstring& ListItem::Tag() const { return zeile_ ? zeile_->Tag : Leer(); }
+const std::wstring& ListItem::Key() const { return *this ? zeile_->Key : Leer(); }
+const std::wstring& ListItem::Tag() const { return *this ? zeile_->Tag : Leer(); }
 void ListItem::Tag(const std::wstring& text) { Aendern([&](Zeile& z) { z.Tag = text; }); }
-const std::wstring& ListItem::SmallIcon() const { return zeile_ ? zeile_->SmallIcon : Leer(); }
+const std::wstring& ListItem::SmallIcon() const { return *this ? zeile_->SmallIcon : Leer(); }
 void ListItem::SmallIcon(const std::wstring& key) { Aendern([&](Zeile& z) { z.SmallIcon = key; }); }
-COLORREF ListItem::ForeColor() const { return zeile_ ? zeile_->ForeColor : vbWindowText; }
+COLORREF ListItem::ForeColor() const { return *this ? zeile_->ForeColor : vbWindowText; }
 void ListItem::ForeColor(COLORREF farbe) { Aendern([&](Zeile& z) { z.ForeColor = farbe; }); }
-bool ListItem::Bold() const { return zeile_ && zeile_->Bold; }
+bool ListItem::Bold() const { return *this && zeile_->Bold; }
 void ListItem::Bold(bool fett) { Aendern([&](Zeile& z) { z.Bold = fett; }); }
 
 bool ListItem::Selected() const
 {
-    const int stelle = zeile_ ? view_->StelleVon(*this) : -1;
+    const int stelle = *this ? view_->StelleVon(*this) : -1;
     if (stelle < 0 || !view_->hWnd())
         return false;
     return (ListView_GetItemState(view_->hWnd(), stelle, LVIS_SELECTED) & LVIS_SELECTED) != 0;
@@ -67,14 +69,14 @@ bool ListItem::Selected() const
 
 void ListItem::Selected(bool gewaehlt)
 {
-    const int stelle = zeile_ ? view_->StelleVon(*this) : -1;
+    const int stelle = *this ? view_->StelleVon(*this) : -1;
     if (stelle >= 0 && view_->hWnd())
         ListView_SetItemState(view_->hWnd(), stelle, gewaehlt ? LVIS_SELECTED : 0, LVIS_SELECTED);
 }
 
 void ListItem::EnsureVisible() const
 {
-    const int stelle = zeile_ ? view_->StelleVon(*this) : -1;
+    const int stelle = *this ? view_->StelleVon(*this) : -1;
     if (stelle >= 0 && view_->hWnd())
         ListView_EnsureVisible(view_->hWnd(), stelle, FALSE);
 }

@@ -24,7 +24,8 @@ public:
     ListItem() = default;
     ListItem(ListView* view, const Zeile* zeile) : view_(view), zeile_(zeile) {}
 
-    explicit operator bool() const { return zeile_ != nullptr; }
+    // False also for a row that was removed since.
+    explicit operator bool() const;
     bool operator==(const ListItem& anderes) const { return zeile_ == anderes.zeile_; }
     const Zeile* Daten() const { return zeile_; }
 
