@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -205,19 +207,22 @@ TEST(ListView, BoldAndColouredRowsAreDrawnSo)
     // And when painted: the title row holds red pixels, the normal row none.
     RECT client;
     GetClientRect(form.ListView1.hWnd(), &client);
-    HDC fensterDc = GetDC(form.ListView1.hWnd());
-    HDC speicher = CreateCompatibleDC(fensterDc);
-    HBITMAP bild = CreateCompatibleBitmap(fensterDc, client.right, client.bottom);
-    ReleaseDC(form.ListView1.hWnd(), fensterDc);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP bild = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC speicher = CreateCompatibleDC(nullptr);
     HGDIOBJ altesBild = SelectObject(speicher, bild);
     SendMessageW(form.ListView1.hWnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(speicher), PRF_CLIENT | PRF_ERASEBKGND);
+    GdiFlush();
+    const auto* pixel = static_cast<const std::uint32_t*>(bits);
     auto rotePixel = [&](int zeile) {
         RECT r;
         ListView_GetItemRect(form.ListView1.hWnd(), zeile, &r, LVIR_LABEL);
         int rot = 0;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                rot += GetPixel(speicher, x, y) == RGB(255, 0, 0);
+        for (int y = std::max(0L, r.top); y < std::min(r.bottom, client.bottom); ++y)
+            for (int x = std::max(0L, r.left); x < std::min(r.right, client.right); ++x)
+                rot += (pixel[y * client.right + x] & 0xFFFFFFu) == 0xFF0000u;
         return rot;
     };
     EXPECT_GT(rotePixel(1), 0);
