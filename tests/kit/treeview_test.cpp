@@ -274,6 +274,29 @@ TEST(TreeView, NodesMadeBeforeTheWindowAppearWithTheirLook)
     EXPECT_EQ(SendMessageW(form.hWnd(), WM_NOTIFY, cd.nmcd.hdr.idFrom, reinterpret_cast<LPARAM>(&cd)), CDRF_NEWFONT);
     EXPECT_EQ(cd.clrText, RGB(0, 0xC0, 0));
 
+    // Check marks the user toggles, by mouse or space key, reach the model.
+    HTREEITEM wurzel = Griff(baum, L"Arbeitsplatz");
+    RECT r;
+    TreeView_GetItemRect(baum, wurzel, &r, TRUE);
+    POINT haken{-1, (r.top + r.bottom) / 2};
+    for (int x = r.left - 1; x >= 0 && haken.x < 0; --x) {
+        TVHITTESTINFO treffer{{x, haken.y}};
+        if (TreeView_HitTest(baum, &treffer) == wurzel && (treffer.flags & TVHT_ONITEMSTATEICON))
+            haken.x = x;
+    }
+    ASSERT_GE(haken.x, 0);
+    EXPECT_FALSE(vorher.Nodes(L"r").Checked());
+    PostMessageW(baum, WM_LBUTTONUP, 0, MAKELPARAM(haken.x, haken.y));
+    SendMessageW(baum, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(haken.x, haken.y));
+    kit::DoEvents();
+    EXPECT_TRUE(vorher.Nodes(L"r").Checked());
+    daten.Selected(true);
+    SendMessageW(baum, WM_KEYDOWN, VK_SPACE, 0);
+    SendMessageW(baum, WM_CHAR, L' ', 0);
+    SendMessageW(baum, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_FALSE(daten.Checked());
+    EXPECT_EQ(TreeView_GetItemState(baum, griff, TVIS_STATEIMAGEMASK) & TVIS_STATEIMAGEMASK, INDEXTOSTATEIMAGEMASK(1));
+
     daten.Bold(false);
     daten.Text(L"Dokumente");
     EXPECT_FALSE(TreeView_GetItemState(baum, griff, TVIS_BOLD) & TVIS_BOLD);

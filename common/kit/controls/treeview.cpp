@@ -579,11 +579,46 @@ LRESULT TreeView::Nachricht(UINT msg, WPARAM wParam, LPARAM lParam)
         const LRESULT ergebnis = Control::Nachricht(msg, wParam, lParam);
         if (const UINT los = klick_.Beendet())
             MausEreignis(los, 0, klick_.Punkt());
+        HakenAbgleichen(klick_.Punkt());
+        return ergebnis;
+    }
+    case WM_LBUTTONUP: case WM_KEYDOWN: case WM_CHAR: {
+        const LRESULT ergebnis = Control::Nachricht(msg, wParam, lParam);
+        if (msg == WM_LBUTTONUP)
+            HakenAbgleichen(klick_.Punkt());
+        else if (hWnd() && modell_->Ausgewaehlt() != kKeinKnoten)
+            HakenAbgleichen(modell_->Ausgewaehlt());
         return ergebnis;
     }
     default:
         return Control::Nachricht(msg, wParam, lParam);
     }
+}
+
+void TreeView::HakenAbgleichen(POINT punkt)
+{
+    if (!checkboxes_ || !hWnd())
+        return;
+    TVHITTESTINFO treffer{};
+    treffer.pt = punkt;
+    HTREEITEM griff = TreeView_HitTest(hWnd(), &treffer);
+    TVITEMW item{};
+    item.mask = TVIF_HANDLE | TVIF_PARAM;
+    item.hItem = griff;
+    if (griff && (treffer.flags & TVHT_ONITEMSTATEICON) && TreeView_GetItem(hWnd(), &item))
+        HakenAbgleichen(static_cast<int>(item.lParam));
+}
+
+// The user toggles check marks in the control; the model takes them over.
+void TreeView::HakenAbgleichen(int id)
+{
+    HTREEITEM griff = Griff(id);
+    if (!checkboxes_ || !griff || !modell_->Lebt(id))
+        return;
+    const bool haken = (TreeView_GetItemState(hWnd(), griff, TVIS_STATEIMAGEMASK) & TVIS_STATEIMAGEMASK) ==
+                       INDEXTOSTATEIMAGEMASK(2);
+    if (haken != (*modell_)[id].Checked)
+        modell_->Aendern(id, [haken](Knoten& k) { k.Checked = haken; });
 }
 
 }  // namespace kit

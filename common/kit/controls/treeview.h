@@ -168,6 +168,8 @@ private:
     void Einfuegen(int id);
     void ZustandSetzen(int id);
     void Vergessen(int id);
+    void HakenAbgleichen(POINT punkt);
+    void HakenAbgleichen(int id);
     void StilSetzen(DWORD bits, bool an);
     DWORD StilBits() const;
     void BilderAnwenden();
