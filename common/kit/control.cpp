@@ -463,7 +463,7 @@ bool Spiegeln(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& ergebnis)
     switch (msg) {
     case WM_COMMAND:
         if (lParam) {
-            if (Control* c = ControlVon(reinterpret_cast<HWND>(lParam)); c && c->Befehl(HIWORD(wParam))) {
+            if (Control* c = ControlVon(reinterpret_cast<HWND>(lParam)); c && c->BefehlVon(LOWORD(wParam), HIWORD(wParam))) {
                 ergebnis = 0;
                 return true;
             }

@@ -138,6 +138,9 @@ protected:
     LRESULT Standard(UINT msg, WPARAM wParam, LPARAM lParam);
     // Notifications the parent reflects back to the control that sent them.
     virtual bool Befehl(WORD code) { return false; }
+    // WM_COMMAND with the id of the item that sent it (toolbar buttons); passes the
+    // code to Befehl by default.
+    virtual bool BefehlVon(WORD id, WORD code) { return Befehl(code); }
     virtual bool Benachrichtigung(NMHDR& kopf, LRESULT& ergebnis) { return false; }
     virtual HBRUSH Farbpinsel(HDC dc);
     virtual bool Bildlauf(WORD code) { return false; }
