@@ -1,6 +1,7 @@
 #include "common/kit/form.h"
 
 #include "common/kit/befehle.h"
+#include "common/kit/controls/menu.h"
 #include "common/kit/twips.h"
 
 #include <commctrl.h>
@@ -13,6 +14,8 @@ constexpr wchar_t kFormKlasse[] = L"KitForm";
 
 bool Verarbeiten(MSG& msg)
 {
+    if (TastenkuerzelAusfuehren(msg))
+        return true;
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB) {
         HWND wurzel = GetAncestor(msg.hwnd, GA_ROOT);
         wchar_t klasse[32] = {};
