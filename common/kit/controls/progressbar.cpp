@@ -12,7 +12,13 @@ Control::Fensterart ProgressBar::Art() const
     return {PROGRESS_CLASSW, static_cast<DWORD>(scrolling_ == ccScrollingSmooth ? PBS_SMOOTH : 0), 0};
 }
 
-void ProgressBar::NachErstellen() { Anwenden(); }
+void ProgressBar::NachErstellen()
+{
+    // New child windows go below their siblings; the bar is laid over others (the
+    // status bar) and belongs in front.
+    ZOrder(0);
+    Anwenden();
+}
 
 void ProgressBar::Anwenden()
 {
