@@ -84,6 +84,16 @@ TEST(Menu, TopLevelMenusFormTheBarAndHiddenOnesStayOff)
     EXPECT_EQ(Eintraege(leiste), (Texte{L"&Ansicht", L"Menue"}));
     form.mnuDatei.Visible(true);
     EXPECT_EQ(Eintraege(leiste), (Texte{L"&Datei", L"&Ansicht", L"Menue"}));
+
+    // Without a visible menu the bar leaves the window and the client area grows.
+    const int mitLeiste = form.ScaleHeight();
+    for (kit::Menu* menu : {&form.mnuDatei, &form.mnuAnsicht, &form.mnuMenue})
+        menu->Visible(false);
+    EXPECT_EQ(GetMenu(form.hWnd()), nullptr);
+    EXPECT_GT(form.ScaleHeight(), mitLeiste);
+    form.mnuAnsicht.Visible(true);
+    EXPECT_EQ(GetMenu(form.hWnd()), leiste);
+    EXPECT_EQ(Eintraege(leiste), (Texte{L"&Ansicht"}));
     form.Unload();
 }
 

@@ -26,12 +26,23 @@ public:
     using Menuebene::AllesLoesen;
     using Menuebene::Anhaengen;
     using Menuebene::KuerzelSuchen;
+    void Anzeigen()
+    {
+        Handle();
+        Geaendert();
+    }
 
 protected:
     HMENU HandleErzeugen() override { return CreateMenu(); }
+    // A bar without visible menus is taken off the window, as VB does.
     void Geaendert() override
     {
-        if (IsWindow(fenster_) && GetMenu(fenster_) == handle_)
+        if (!IsWindow(fenster_) || !handle_)
+            return;
+        HMENU gewuenscht = GetMenuItemCount(handle_) > 0 ? handle_ : nullptr;
+        if (GetMenu(fenster_) != gewuenscht)
+            SetMenu(fenster_, gewuenscht);
+        else
             DrawMenuBar(fenster_);
     }
 
@@ -472,8 +483,7 @@ void Menuleiste(Form& form, std::initializer_list<Menu*> menus)
     leiste->AllesLoesen();
     for (Menu* menu : menus)
         leiste->Anhaengen(*menu);
-    SetMenu(fenster, leiste->hMenu());
-    DrawMenuBar(fenster);
+    leiste->Anzeigen();
 }
 
 void PopupAnzeigeSetzen(PopupAnzeige anzeige) { Anzeige() = std::move(anzeige); }

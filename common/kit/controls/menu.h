@@ -41,6 +41,8 @@ protected:
     // Takes every entry out of the HMENU and forgets them (they stay as objects).
     void AllesLoesen();
     virtual HMENU HandleErzeugen() = 0;
+    // The HMENU, made on first use.
+    HMENU Handle();
     // The HMENU changed (the bar redraws).
     virtual void Geaendert() {}
     // The entry below this level whose shortcut is the key, enabled and visible.
@@ -57,7 +59,6 @@ private:
         MenuArray* feld = nullptr;
     };
 
-    HMENU Handle();
     // Position in the HMENU that the entry has or would have.
     int Position(const Menu& eintrag) const;
     void Einfuegen(Menu& eintrag);
