@@ -237,6 +237,26 @@ TEST(Toolbar, BarsStackAtTheTopAndCloseUpWhenOneIsHidden)
     form.Unload();
 }
 
+TEST(Toolbar, NarrowToolbarWrapsOnlyWhenWrappable)
+{
+    Leistenform form;
+    form.Show();
+    auto& leiste = form.Toolbar1;
+    const int eineZeile = leiste.Height();
+    form.Move(0, 0, 3000, 6000);
+    auto& letzter = leiste.Buttons(leiste.Buttons.Count());
+    EXPECT_GT(leiste.Height(), eineZeile) << "the buttons wrap into rows";
+    EXPECT_GT(letzter.Top(), 0);
+    EXPECT_EQ(form.Toolbar2.Top(), leiste.Height());
+
+    // Not wrappable: one row, the buttons that do not fit lie beyond the right edge.
+    leiste.Wrappable(false);
+    EXPECT_EQ(leiste.Height(), eineZeile);
+    EXPECT_GE(letzter.Left() + letzter.Width(), leiste.Width());
+    EXPECT_EQ(form.Toolbar2.Top(), eineZeile);
+    form.Unload();
+}
+
 TEST(Toolbar, DropDownFillsItsMenuAndReportsTheChosenEntry)
 {
     Leistenform form;
