@@ -245,8 +245,6 @@ void Toolbar::ButtonListe::Clear()
 
 // ---- Toolbar -------------------------------------------------------------------
 
-Toolbar::Toolbar() = default;
-
 Toolbar::~Toolbar()
 {
     // The window goes while the buttons it asks about still exist.

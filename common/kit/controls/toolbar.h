@@ -131,7 +131,6 @@ private:
 // container unless Align says otherwise. Its height follows its buttons.
 class Toolbar : public Control {
 public:
-    Toolbar();
     ~Toolbar() override;
 
     class ButtonListe {
