@@ -46,6 +46,12 @@ int ShiftZustand()
 
 // ---- Container -----------------------------------------------------------------
 
+Container::~Container()
+{
+    for (Control* control : inhalt_)
+        control->container_ = nullptr;
+}
+
 void Container::LeichtAnmelden(Control& control)
 {
     if (std::find(leichte_.begin(), leichte_.end(), &control) == leichte_.end())
@@ -149,6 +155,7 @@ void Control::Erstellen(Container& container, int left, int top, int width, int 
     top_ = top;
     width_ = width;
     height_ = height;
+    container.inhalt_.push_back(this);
     const Fensterart art = Art();
     if (!art.klasse) {
         container.LeichtAnmelden(*this);
@@ -186,6 +193,8 @@ void Control::Zerstoeren()
         if (Form* form = Formular())
             form->TippEntfernen(*this);
     }
+    if (container_)
+        std::erase(container_->inhalt_, this);
     container_ = nullptr;
 }
 

@@ -23,7 +23,8 @@ enum : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 // the mouse to them.
 class Container {
 public:
-    virtual ~Container() = default;
+    // Controls still inside let go of the container (their windows go with its window).
+    virtual ~Container();
     virtual HWND ContainerHwnd() const = 0;
     virtual Form& ContainerForm() = 0;
 
@@ -39,8 +40,10 @@ protected:
     bool LeichteMaus(UINT msg, WPARAM wParam, LPARAM lParam);
 
 private:
+    friend class Control;
     Control* LeichtBei(POINT punkt) const;
 
+    std::vector<Control*> inhalt_;   // every control created inside
     std::vector<Control*> leichte_;  // back to front
     Control* gefangen_ = nullptr;    // pressed, receives the mouse until release
     Control* schwebend_ = nullptr;   // under the mouse
