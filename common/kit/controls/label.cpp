@@ -40,6 +40,9 @@ void Label::LeichtZeichnen(HDC dc)
         SetDCBrushColor(dc, FarbeAufgeloest(BackColor()));
         FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     }
+    if (BorderStyle != 0) {
+        DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    }
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, FarbeAufgeloest(Enabled() ? ForeColor() : vbGrayText));
     HGDIOBJ alt = SelectObject(dc, SchriftHandle(Font()));

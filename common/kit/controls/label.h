@@ -16,12 +16,23 @@ public:
     int BackStyle = vbTransparent;
     bool WordWrap = true;
     bool AutoSize = false;
+    int BorderStyle = 0;  // 1: sunken frame
     void Caption(const std::wstring& text) override;
     using Control::Caption;
 
     // The grey twin with the same name and a trailing "b" copies caption and font on
     // every change (shadow labels).
     void Schatten(Label* zwilling) { schatten_ = zwilling; }
+
+    // The label's own properties for a new element of a control array.
+    void Uebernehmen(const Label& vorlage)
+    {
+        Alignment = vorlage.Alignment;
+        BackStyle = vorlage.BackStyle;
+        WordWrap = vorlage.WordWrap;
+        AutoSize = vorlage.AutoSize;
+        BorderStyle = vorlage.BorderStyle;
+    }
 
 protected:
     Fensterart Art() const override { return {}; }
