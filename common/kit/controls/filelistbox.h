@@ -1,0 +1,64 @@
+#pragma once
+
+#include "common/kit/controls/dateimuster.h"
+#include "common/kit/controls/listenfeld.h"
+
+#include <functional>
+#include <string>
+
+namespace kit {
+
+// VB's FileListBox: the files of the folder Path that the ";"-separated Pattern and the
+// attribute flags let through, sorted by name. The folder is read on first use, so the
+// list also works hidden or without a window; the window shows it.
+class FileListBox : public Listenfeld {
+public:
+    // Starts in the process's current folder.
+    FileListBox();
+
+    // The folder without a trailing "\" (but "C:\" for a drive root).
+    std::wstring Path() const { return pfad_; }
+    // Reads the folder; raises PathChange when it is another folder. A folder that does
+    // not exist leaves the list as it is and gives false.
+    bool Path(const std::wstring& ordner);
+    const std::wstring& Pattern() const { return muster_; }
+    // Raises PatternChange when the pattern changes.
+    void Pattern(const std::wstring& muster);
+
+    bool Archive() const { return attribute_.Archive; }
+    void Archive(bool an);
+    bool Hidden() const { return attribute_.Hidden; }
+    void Hidden(bool an);
+    bool Normal() const { return attribute_.Normal; }
+    void Normal(bool an);
+    bool ReadOnly() const { return attribute_.ReadOnly; }
+    void ReadOnly(bool an);
+    bool System() const { return attribute_.System; }
+    void System(bool an);
+
+    // The name of the selected file; "" when none is selected.
+    std::wstring FileName() const { return List(ListIndex()); }
+    // Reads the folder again (nothing selected afterwards) and repaints.
+    void Refresh();
+
+    std::function<void()> PathChange;
+    std::function<void()> PatternChange;
+
+    void Uebernehmen(const FileListBox& vorlage);
+
+protected:
+    void Bereitstellen() const override;
+
+private:
+    void Attribute(const Dateiattribute& neu);
+    // The folder is read again now when there is a window, else on the next use.
+    void Veraltet();
+    void Einlesen();
+
+    std::wstring pfad_;
+    std::wstring muster_ = L"*.*";
+    Dateiattribute attribute_;
+    bool gelesen_ = false;
+};
+
+}  // namespace kit
