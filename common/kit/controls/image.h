@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/kit/control.h"
+#include "common/kit/controls/bild.h"
+
+namespace kit {
+
+// VB's Image: a windowless picture. Without Stretch the control takes the picture's size;
+// with Stretch the picture fills the control. BorderStyle 1 draws a thin frame.
+class Image : public Control {
+public:
+    const Bild& Picture() const { return picture_; }
+    void Picture(const Bild& bild);
+    bool Stretch() const { return stretch_; }
+    void Stretch(bool an);
+    int BorderStyle() const { return borderStyle_; }
+    void BorderStyle(int stil);
+
+    void Uebernehmen(const Image& vorlage);
+
+protected:
+    Fensterart Art() const override { return {}; }
+    void NachErstellen() override { GroesseAnpassen(); }
+    void LeichtZeichnen(HDC dc) override;
+
+private:
+    void GroesseAnpassen();
+
+    Bild picture_;
+    bool stretch_ = false;
+    int borderStyle_ = 0;
+};
+
+}  // namespace kit
