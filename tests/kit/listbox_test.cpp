@@ -117,6 +117,7 @@ TEST_P(ListBoxTest, ClickOnEveryNewSelectionByCode)
     for (const wchar_t* text : {L"a", L"b", L"c"})
         liste.AddItem(text);
     liste.ListIndex(1);
+    EXPECT_EQ(liste.Text(), L"b");
     liste.ListIndex(1);
     liste.ListIndex(-1);
     liste.ListIndex(7);  // outside: nothing selected, as before

@@ -31,6 +31,9 @@ public:
     void Selected(int index, bool markiert);
     int TopIndex() const;
     void TopIndex(int index);
+    // Text: the selected entry's text.
+    std::wstring Caption() const override { return List(ListIndex()); }
+    using Control::Caption;
 
 protected:
     struct Eintrag {
