@@ -171,6 +171,8 @@ void Control::Erstellen(Container& container, int left, int top, int width, int 
                             nullptr);
     if (!hwnd_)
         return;
+    // A control made later lies in front of the ones made before it.
+    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetPropW(hwnd_, kEigenschaft, this);
     SetWindowSubclass(hwnd_, Unterklasse, kUnterklassenId, reinterpret_cast<DWORD_PTR>(this));
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(SchriftHandle(schrift_)), FALSE);

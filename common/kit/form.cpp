@@ -443,6 +443,13 @@ LRESULT Form::Nachricht(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         Zeichnen();
         return 0;
+    case WM_PRINTCLIENT: {
+        RECT client;
+        GetClientRect(hwnd_, &client);
+        HintergrundZeichnen(reinterpret_cast<HDC>(wParam), client);
+        LeichteZeichnen(reinterpret_cast<HDC>(wParam), client);
+        return 0;
+    }
     case WM_SETCURSOR:
         if (LOWORD(lParam) == HTCLIENT && ZeigerSetzen())
             return TRUE;

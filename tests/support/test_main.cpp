@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/kit/controls/menu.h"
+#include "common/kit/controls/toolbar.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/recording_starter.h"
 #include "tests/support/scripted_dialogs.h"
@@ -19,6 +21,11 @@ int wmain(int argc, wchar_t** argv)
     ScriptedDialogs keineDialoge;
     RecordingStarter keineStarts;
     RecordingSound keineKlaenge;
+    kit::PopupAnzeigeSetzen([](HMENU, HWND, POINT, UINT) {
+        ADD_FAILURE() << "a pop-up menu was shown that the test did not expect";
+        return 0;
+    });
+    kit::ToolbarAnpassungSetzen([](kit::Toolbar&) { ADD_FAILURE() << "the toolbar's customise dialog was opened"; });
     const int result = RUN_ALL_TESTS();
     OleUninitialize();
     return result;

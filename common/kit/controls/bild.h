@@ -29,7 +29,7 @@ private:
 };
 
 // Draws the picture at x, y in its own size, or stretched to breite x hoehe when both are
-// above 0.
-void BildZeichnen(HDC dc, const Bild& bild, int x, int y, int breite = 0, int hoehe = 0);
+// above 0; ausschneiden leaves out the pixels of the key colour at (0, 0).
+void BildZeichnen(HDC dc, const Bild& bild, int x, int y, int breite = 0, int hoehe = 0, bool ausschneiden = false);
 
 }  // namespace kit

@@ -34,6 +34,12 @@ void Image::GroesseAnpassen()
     Move(Left(), Top(), PixelZuTwipsX(groesse.cx + rand), PixelZuTwipsY(groesse.cy + rand));
 }
 
+void Image::Ausgeschnitten(bool an)
+{
+    ausgeschnitten_ = an;
+    Neuzeichnen();
+}
+
 void Image::LeichtZeichnen(HDC dc)
 {
     RECT r = PixelRechteck();
@@ -42,9 +48,9 @@ void Image::LeichtZeichnen(HDC dc)
         InflateRect(&r, -1, -1);
     }
     if (stretch_)
-        BildZeichnen(dc, picture_, r.left, r.top, r.right - r.left, r.bottom - r.top);
+        BildZeichnen(dc, picture_, r.left, r.top, r.right - r.left, r.bottom - r.top, ausgeschnitten_);
     else
-        BildZeichnen(dc, picture_, r.left, r.top);
+        BildZeichnen(dc, picture_, r.left, r.top, 0, 0, ausgeschnitten_);
 }
 
 void Image::Uebernehmen(const Image& vorlage)
@@ -52,6 +58,7 @@ void Image::Uebernehmen(const Image& vorlage)
     picture_ = vorlage.picture_;
     stretch_ = vorlage.stretch_;
     borderStyle_ = vorlage.borderStyle_;
+    ausgeschnitten_ = vorlage.ausgeschnitten_;
 }
 
 }  // namespace kit

@@ -15,6 +15,9 @@ public:
     void Stretch(bool an);
     int BorderStyle() const { return borderStyle_; }
     void BorderStyle(int stil);
+    // The picture cut to its shape: pixels of the key colour at (0, 0) are not drawn.
+    bool Ausgeschnitten() const { return ausgeschnitten_; }
+    void Ausgeschnitten(bool an);
 
     void Uebernehmen(const Image& vorlage);
 
@@ -29,6 +32,7 @@ private:
     Bild picture_;
     bool stretch_ = false;
     int borderStyle_ = 0;
+    bool ausgeschnitten_ = false;
 };
 
 }  // namespace kit
