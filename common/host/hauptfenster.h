@@ -13,6 +13,7 @@ class StatusBar;
 class PictureBox;
 class Image;
 class ListView;
+class TreeView;
 class ListBox;
 class Label;
 }  // namespace kit
@@ -49,6 +50,9 @@ public:
     virtual kit::ListBox& List2() = 0;
     virtual kit::Label& Label1() = 0;
     virtual kit::Label& Gespeichert() = 0;
+    virtual kit::PictureBox& PictureExplo() = 0;  // the explorer view (tree and detail list)
+    virtual kit::TreeView& TreeView1() = 0;       // the drive tree
+    virtual kit::Image& PictureTon() = 0;         // the sound indicator
 
     // Public procedures.
     virtual void Fehlerliste(const std::wstring& Fehlermeldung) = 0;
