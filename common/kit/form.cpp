@@ -38,6 +38,16 @@ int Nachrichtenschleife()
     return static_cast<int>(msg.wParam);
 }
 
+void Nachrichtenschleife(const Form& startform)
+{
+    MSG msg;
+    while (startform.Loaded()) {
+        if (GetMessageW(&msg, nullptr, 0, 0) <= 0)
+            return;
+        Verarbeiten(msg);
+    }
+}
+
 void DoEvents()
 {
     MSG msg;

@@ -128,6 +128,8 @@ private:
 
 // Runs the thread's messages until WM_QUIT; returns its exit code.
 int Nachrichtenschleife();
+// Runs the thread's messages while the program's start form is loaded.
+void Nachrichtenschleife(const Form& startform);
 // Lets the pending messages of the thread run (VB's DoEvents).
 void DoEvents();
 

@@ -1,17 +1,187 @@
 #pragma once
 
+#include "common/host/hauptfenster.h"
+#include "common/kit/controls/checkbox.h"
+#include "common/kit/controls/commandbutton.h"
+#include "common/kit/controls/controlarray.h"
+#include "common/kit/controls/filelistbox.h"
+#include "common/kit/controls/frame.h"
+#include "common/kit/controls/image.h"
+#include "common/kit/controls/imagelist.h"
+#include "common/kit/controls/label.h"
+#include "common/kit/controls/listbox.h"
+#include "common/kit/controls/listview.h"
+#include "common/kit/controls/menu.h"
+#include "common/kit/controls/picturebox.h"
+#include "common/kit/controls/progressbar.h"
+#include "common/kit/controls/richtextbox.h"
+#include "common/kit/controls/shape.h"
+#include "common/kit/controls/statusbar.h"
+#include "common/kit/controls/textbox.h"
+#include "common/kit/controls/timer.h"
+#include "common/kit/controls/toolbar.h"
+#include "common/kit/controls/treeview.h"
 #include "common/kit/form.h"
+#include "common/util/auswahldialoge.h"
+
+#include <string>
 
 namespace quendrix {
 
-// Quendrix's main window: drive tree, detail list, address line and filters.
-class Form1 : public kit::Form {
+// Quendrix's main window: drive tree, detail list, address line and filters. It is the
+// program's start object and the host of every other window. Its files: form1_gestalt
+// (the controls and their design-time properties), form1_start (start-up, timers, window
+// place, shut-down), form1_layout (placement, views, hover look), form1_fehler (error list
+// and cancel rule), form1_host (the members other windows use).
+class Form1 : public kit::Form, public Hauptfenster {
 public:
+    Form1();
+
+    // ---- Events ----
     void Form_Load() override;
+    void Form_Resize() override;
     void Form_Unload(int& cancel) override;
 
-protected:
-    SIZE StartGroesse() const override { return SIZE{12000, 12000}; }
+    // ---- Host members ----
+    kit::Form& Fenster() override { return *this; }
+    kit::TextBox& Eingabefeld() override { return Eingabefeld_; }
+    kit::TextBox& Text1() override { return Text1_; }
+    kit::TextBox& Text1b() override { return Text1b_; }
+    kit::FileListBox& File1() override { return File1_; }
+    kit::ProgressBar& ProgressBar1() override { return ProgressBar1_; }
+    kit::StatusBar& StatusBar1() override { return StatusBar1_; }
+    kit::PictureBox& Picture1x() override { return Picture1x_; }
+    kit::Image& Image1x() override { return Image1x_; }
+    kit::Image& Image1() override { return Image1_; }
+    kit::ListView& ListView1() override { return ListView1_; }
+    kit::ListView& ListView2() override { return ListView2_; }
+    kit::ListBox& List1() override { return List1_; }
+    kit::ListBox& List2() override { return List2_; }
+    kit::Label& Label1() override { return Label1_; }
+    kit::Label& Gespeichert() override { return Gespeichert_; }
+    kit::PictureBox& PictureExplo() override { return PictureExplo_; }
+    kit::TreeView& TreeView1() override { return TreeView1_; }
+    kit::Image& PictureTon() override { return PictureTon_; }
+
+    // Error list and cancel rule.
+    void Fehlerliste(const std::wstring& Fehlermeldung) override;
+    void FehlermeldungenZeigen();
+    void Fehler() override;
+    void Abbruch() override;
+    bool Abbrechen();
+
+    void OeffnenListeStarten(const std::wstring& FSettingOrdner, const std::wstring& FFenstertitel,
+                             const std::wstring& FTitel) override;
+    void Recent_speichern(int Index) override;
+    void Recent_einlesen(int Index) override;
+    void Listspalten(bool Alle) override;
+    void Listsuche() override;
+    void Rolladen(const std::wstring& PlusMinus) override;
+    void Aktualisieren(const std::wstring& Adresse) override;
+
+    // Layout and views.
+    void Umschalten(int FSeite) override;
+    void Nullschalter() override;
+    void Ausblenden() override;
+    void WebansichtAnordnen();
+
+    // The folder dialog on the main window.
+    std::wstring OrdnerWählen(std::wstring& Titel, bool MitDateien) { return ::OrdnerWählen(Titel, MitDateien); }
+
+    // Window place, status bar and sound switch.
+    void Fensterposition();
+    void FensterpositionSpeichern();
+    void FensterpositionAn();
+    void FensterpositionUmschalten();
+    void SystemsteuerungOeffnen();
+    void SchaltertoeneUmschalten();
+
+    // ---- State ----
+    SYSTEMTIME Laufzeitprogramm{};
+    bool FensterGeladen = false;
+    std::wstring app_ToolbarPfad;
+
+    // ---- Controls ----
+    kit::Toolbar Toolbar1, Toolbar2;
+    // Address bar.
+    kit::PictureBox Picture3, Picture2, Picture4;
+    kit::Label LabelZ;
+    kit::TextBox Eingabefeld_, Adresszeile;
+    kit::Image Pfeilmini, PfeilminiB, Adresspfeil, AdresspfeilB;
+    // Content area.
+    kit::PictureBox Picture1;
+    kit::Image Image1_, Ordner1, Ordner1b;
+    kit::Label Label1_, Label1b, Label11, Label11b;
+    kit::TextBox Text2, Text3;
+    kit::Label Labeltext2, Labeltext2b, Labeltext3, Labeltext3b;
+    kit::FileListBox File1_;
+    kit::Shape Linie;
+    // Filter row.
+    kit::TextBox Text1_, Text1b_;
+    kit::Shape Shape1;
+    kit::Image Picture5, Picture5b, PictureTon_;
+    kit::Label LabelPCFilter, Label2, Label2b, Label3, Label8, Label7, Label9;
+    kit::ControlArray<kit::Label> Label12;
+    kit::ControlArray<kit::ListBox> List3;
+    // Save row.
+    kit::CheckBox Check1;
+    kit::Label Label4, Label5, Label6, Gespeichert_, GespeichertB;
+    kit::Image Speichern, SpeichernB, Aus, AusB;
+    // Rename frame.
+    kit::Frame Frame1;
+    kit::TextBox Text4, Text4b, Text4c;
+    kit::CommandButton Command1, Command2;
+    kit::Image undo;
+    kit::Label Label10;
+    // Explorer view.
+    kit::TreeView TreeView1_;
+    kit::PictureBox LinieExplo, PictureExplo_;
+    kit::Image ImageExplo;
+    kit::Label LabelExplo;
+    kit::ListView ListView1_;
+    // Web view.
+    kit::PictureBox PictureWeb1;
+    kit::CommandButton CommandWeb1;
+    // Panels, work lists and scratch surface.
+    kit::ListView ListView2_;
+    kit::RichTextBox RichTextBox1;
+    kit::ListBox List1_, List2_;
+    kit::PictureBox Picture1x_;
+    kit::Image Image1x_;
+    // Bottom.
+    kit::StatusBar StatusBar1_;
+    kit::ProgressBar ProgressBar1_;
+    kit::ImageList ImageList2;
+    // Timers.
+    kit::Timer Timer1, TimerStarten, Timer3, Timer2Rezise, TimerFilter;
+    // Menus.
+    kit::Menu mnuDatei, mnuBeenden, mnuAnsicht, mnuSchaltertoene, mnuHilfe;
+    kit::MenuArray mnuFensterPosition, mnuHilfeX;
+
+private:
+    void Gestalten();
+    void MenusGestalten();
+    void Ereignisse();
+    void Timer1_Timer();
+    void TimerStarten_Timer();
+    void Timer3_Timer();
+    void StatusBar1_PanelClick(int panel);
+    bool EinstellungenLoeschenFragen();
+    void AndereFensterEntladen();
+    int Randfaktor() const;
+    void Schwebend(kit::Image& bild, kit::Image& zwilling);
+    // The toolbar button of the key, or nullptr while the toolbar does not hold it.
+    static kit::Button* Knopf(kit::Toolbar& leiste, const std::wstring& key);
+
+    // Places of later work, called at their steps of the start-up, timers and shut-down.
+    void Menuladen();
+    void DesignAnwenden(int design);
+    void MenuRecent();
+    void SymbolenleisteProgramme();
+    void OrdnerBearbeiten();
+    void EinstellungenDateiLesen();
+    void Hilfefenstercheck();
+    void StartmenueEintragPruefen(bool loeschfrage);
 };
 
 }  // namespace quendrix

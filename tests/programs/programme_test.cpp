@@ -73,7 +73,8 @@ TEST(Programme, BothReportTheirNamesFromTheirOwnVersionBlock)
     }
 }
 
-// Starts a program, waits for its main window and closes it as a user would.
+// Starts a program, waits for its main window (a splash window has no caption) and
+// closes it as a user would.
 TEST(Programme, BothStartAndCloseCleanly)
 {
     for (const wchar_t* datei : {L"zelqor\\Zelqor.exe", L"quendrix\\Quendrix.exe"}) {
@@ -93,7 +94,8 @@ TEST(Programme, BothStartAndCloseCleanly)
                     auto* s = reinterpret_cast<Suche*>(lp);
                     DWORD pid = 0;
                     GetWindowThreadProcessId(hwnd, &pid);
-                    if (pid == s->pid && IsWindowVisible(hwnd) && !GetWindow(hwnd, GW_OWNER)) {
+                    if (pid == s->pid && IsWindowVisible(hwnd) && !GetWindow(hwnd, GW_OWNER) &&
+                        (GetWindowLongW(hwnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) {
                         s->fenster = hwnd;
                         return FALSE;
                     }

@@ -1,11 +1,206 @@
 #include "quendrix/form1/form1.h"
 
+#include "common/host/hauptfenster.h"
+#include "common/kit/twips.h"
+#include "common/runtime/einstellungen.h"
+#include "common/runtime/programm.h"
+#include "common/runtime/ressourcen.h"
+#include "common/util/pfade.h"
+#include "tests/support/eigene_einstellungen.h"
+#include "tests/support/recording_sound.h"
+#include "tests/support/scripted_dialogs.h"
+
 #include <gtest/gtest.h>
 
-TEST(Form1, OpensWithTheProductNameAsCaption)
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Starts the main window on a settings tree of the test's own and lets its timers run.
+class Form1Test : public testing::Test {
+protected:
+    ~Form1Test() override
+    {
+        if (form1 && form1->Loaded()) {
+            SaveSetting(L"Optionen", L"EinstellungenimPCbeimBeendenLoeschen", L"0");
+            form1->Unload();
+        }
+        HostSetzen(nullptr);
+    }
+
+    void Starten()
+    {
+        form1 = std::make_unique<quendrix::Form1>();
+        HostSetzen(form1.get());
+        form1->Load();
+    }
+
+    // Lets messages and timers run for the given time.
+    static void Warten(DWORD millisekunden)
+    {
+        const DWORD ende = GetTickCount() + millisekunden;
+        while (GetTickCount() < ende) {
+            kit::DoEvents();
+            Sleep(10);
+        }
+    }
+
+    bool Gespielt(const wchar_t* name) const
+    {
+        const std::string_view daten = RessourceDaten(name, L"MUSIK");
+        for (const auto& aufruf : klang.Aufrufe())
+            if (!aufruf.Stopp && aufruf.Daten == daten)
+                return true;
+        return false;
+    }
+
+    EigeneEinstellungen einstellungen;
+    RecordingSound klang;
+    ScriptedDialogs dialoge;
+    std::unique_ptr<quendrix::Form1> form1;
+};
+
+TEST_F(Form1Test, FirstStartOnAnEmptyStore)
 {
-    quendrix::Form1 form1;
-    form1.Load();
-    EXPECT_FALSE(form1.Caption().empty());
-    form1.Unload();
+    Starten();
+    EXPECT_TRUE(form1->Visible());
+    EXPECT_EQ(form1->WindowState(), kit::vbNormal);
+    EXPECT_NEAR(form1->Left(), 0, kit::TwipsProPixelX());
+    EXPECT_NEAR(form1->Top(), 0, kit::TwipsProPixelY());
+    EXPECT_NEAR(form1->Width(), 12000, kit::TwipsProPixelX());
+    EXPECT_NEAR(form1->Height(), 12000, kit::TwipsProPixelY());
+    EXPECT_EQ(form1->Text1().Text(), L"*");
+    EXPECT_EQ(form1->Text1b().Text(), L"*.*");
+    EXPECT_EQ(GetSetting(L"Optionen", L"PfadProgramm"), Programm().Pfad + L"\\" + Programm().ExeName + L".exe");
+    EXPECT_TRUE(form1->File1().Visible());
+    EXPECT_FALSE(form1->PictureExplo().Visible());
+
+    // The start sound comes once the splash has gone, at the fourth tick of the start timer.
+    EXPECT_FALSE(Gespielt(L"STANDARD"));
+    Warten(600);
+    EXPECT_TRUE(Gespielt(L"STANDARD"));
 }
+
+TEST_F(Form1Test, NoStartSoundWhenSoundsAreOff)
+{
+    SaveSetting(L"Optionen", L"Schaltertöne", L"0");
+    Starten();
+    Warten(600);
+    EXPECT_TRUE(klang.Aufrufe().empty());
+    EXPECT_EQ(form1->PictureTon().Tag, L"0");
+}
+
+TEST_F(Form1Test, StoredFiltersAndMaximisedPlace)
+{
+    SaveSetting(L"Optionen", L"FensterPositionEinschalten", L"1");
+    SaveSetting(L"Optionen", L"FensterPosLinks", L"-1");
+    SaveSetting(L"Optionen", L"FensterPosRechts", L"3000");
+    SaveSetting(L"Optionen", L"Text1", L"foto");
+    SaveSetting(L"Optionen", L"Text1b", L"*.jpg;*.png");
+    Starten();
+    EXPECT_EQ(form1->WindowState(), kit::vbMaximized);
+    EXPECT_EQ(form1->Text1().Text(), L"foto");
+    EXPECT_EQ(form1->Text1b().Text(), L"*.jpg;*.png");
+}
+
+TEST_F(Form1Test, ResizingBelowTheMinimumSnapsBack)
+{
+    Starten();
+    form1->Move(0, 0, 5000, 5000);
+    EXPECT_NEAR(form1->Width(), 8000, kit::TwipsProPixelX());
+    EXPECT_NEAR(form1->Height(), 9000, kit::TwipsProPixelY());
+}
+
+TEST_F(Form1Test, TheWoodenFrameDesignTriplesTheMargins)
+{
+    for (const wchar_t* design : {L"1", L"6"}) {
+        SaveSetting(L"Optionen", L"Design", design);
+        Starten();
+        form1->Form_Resize();
+        Warten(300);  // the second pass uses the new size
+        const int faktor = design[0] == L'6' ? 6 : 2;
+        const int c = static_cast<int>(std::lround(form1->Picture1.Width() / 100.0 * faktor));
+        EXPECT_EQ(form1->Ordner1.Left(), c) << "Design " << static_cast<char>(design[0]);
+        EXPECT_EQ(form1->File1().Left(), c);
+        form1->Unload();
+    }
+}
+
+TEST_F(Form1Test, EveryLayoutRunsASecondTime120MillisecondsLater)
+{
+    Starten();
+    Warten(300);
+    form1->Move(0, 0, 10000, 10000);
+    EXPECT_TRUE(form1->Timer3.Enabled());
+    EXPECT_EQ(form1->Timer3.Tag, L"Z");
+    Warten(400);
+    EXPECT_FALSE(form1->Timer3.Enabled());
+    EXPECT_EQ(form1->Timer3.Tag, L"");
+    // After the second pass the margins follow the new size.
+    EXPECT_EQ(form1->Ordner1.Left(), static_cast<int>(std::lround(form1->Picture1.Width() / 100.0 * 2)));
+}
+
+TEST_F(Form1Test, CancelAtTheDeleteSettingsQuestionKeepsTheProgramOpen)
+{
+    SaveSetting(L"Optionen", L"EinstellungenimPCbeimBeendenLoeschen", L"1");
+    Starten();
+    form1->Text1().Text(L"neu*");
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Alle Einstellungen löschen beim Beenden: EINGESCHALTET",
+                                .Teiltext = true,
+                                .Buttons = vbYesNoCancel | vbQuestion | vbDefaultButton3,
+                                .Titel = Programm().Produktname + L" - Einstellungen löschen"},
+                    vbCancel);
+    EXPECT_FALSE(form1->Unload(kit::vbFormControlMenu));
+    EXPECT_TRUE(form1->Loaded());
+    EXPECT_EQ(GetSetting(L"Optionen", L"Text1"), L"neu*");
+    EXPECT_EQ(GetSetting(L"Optionen", L"DetailsAnAus"), L"0");
+}
+
+TEST_F(Form1Test, YesAtTheDeleteSettingsQuestionRemovesThePrivateTempFolder)
+{
+    SaveSetting(L"Optionen", L"EinstellungenimPCbeimBeendenLoeschen", L"1");
+    Starten();
+    const std::wstring temp = ProgrammTempOrdner(Programm().Produktname);
+    ASSERT_TRUE(OrdnerVorhanden(temp));
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Ja = ohne Sicherungs-Datei", .Teiltext = true}, vbYes);
+    EXPECT_TRUE(form1->Unload());
+    EXPECT_FALSE(OrdnerVorhanden(temp));
+    EXPECT_EQ(GetSetting(L"Optionen", L"EinstellungenimPCbeimBeendenLoeschen"), L"1");
+}
+
+TEST_F(Form1Test, TheSlideWindowKeysHoldForOneRunOnly)
+{
+    Starten();
+    SaveSetting(L"Optionen", L"DiaFensterDauerSekunden", L"5");
+    SaveSetting(L"Optionen", L"DiaFensterÜbergangseffekt", L"2");
+    EXPECT_TRUE(form1->Unload());
+    EXPECT_EQ(GetSetting(L"Optionen", L"DiaFensterDauerSekunden", L"fehlt"), L"fehlt");
+    EXPECT_EQ(GetSetting(L"Optionen", L"DiaFensterÜbergangseffekt", L"fehlt"), L"fehlt");
+}
+
+TEST_F(Form1Test, ErrorListShowsInTheTextPanelAndHidesAgain)
+{
+    Starten();
+    form1->Fehlerliste(L"7 = Nicht genügend Speicher Test");
+    EXPECT_EQ(form1->FehlermeldungEN, L"7 = Nicht genügend Speicher Test _");
+    form1->FehlermeldungenZeigen();
+    EXPECT_TRUE(form1->RichTextBox1.Visible());
+    EXPECT_EQ(form1->RichTextBox1.Text(), L"Fehlermeldungen:\r\n\r\n7 = Nicht genügend Speicher Test\r\n");
+    form1->FehlermeldungenZeigen();
+    EXPECT_FALSE(form1->RichTextBox1.Visible());
+}
+
+TEST_F(Form1Test, AbbruchSetsTheCancelFlagFromTheAnswer)
+{
+    Starten();
+    form1->Abgebrochen = true;
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Abbrechen?\r\n", .Buttons = vbOKCancel | vbQuestion | vbDefaultButton2}, vbCancel);
+    form1->Abbruch();
+    EXPECT_FALSE(form1->Abgebrochen);
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Abbrechen?\r\n"}, vbOK);
+    form1->Abbruch();
+    EXPECT_TRUE(form1->Abgebrochen);
+}
+
+}  // namespace
