@@ -2,6 +2,8 @@
 
 #include "common/dialogs/dialoge.h"
 #include "common/host/hauptfenster.h"
+#include "common/kit/controls/textbox.h"
+#include "common/kit/form.h"
 #include "common/platform/befehlszeile.h"
 #include "common/platform/programmstart.h"
 #include "common/runtime/einstellungen.h"
@@ -137,6 +139,14 @@ void OeffnenMitDialog(const std::wstring& datei)
 {
     // The dialog takes the rest of its command line, unquoted, as the file.
     Starter().ProzessStarten(L"RunDLL32 shell32.dll,OpenAs_RunDLL " + datei, L"", SW_SHOWMINIMIZED);
+}
+
+void EigenschaftenZeigen(std::wstring& pfad)
+{
+    if (!DateiVorhanden(pfad) && !OrdnerVorhanden(pfad) && HostVorhanden())
+        pfad = Host().Eingabefeld().Text();
+    Starter().ShellAusfuehren(L"properties", pfad, L"", L"", SW_HIDE,
+                              HostVorhanden() ? Host().Fenster().hWnd() : nullptr);
 }
 
 DWORD ImExplorerZeigen(const std::wstring& pfad, bool fokus)

@@ -1,6 +1,7 @@
 #include "common/dialogs/dialoge.h"
 #include "common/platform/befehlszeile.h"
 #include "common/runtime/einstellungen.h"
+#include "common/runtime/fehler.h"
 #include "common/runtime/ressourcen.h"
 #include "common/util/befehlszeile.h"
 #include "common/util/pfade.h"
@@ -12,6 +13,7 @@
 #include "tests/support/recording_sound.h"
 #include "tests/support/recording_starter.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/testhost.h"
 
 #include <gtest/gtest.h>
 #include <shellapi.h>
@@ -71,10 +73,13 @@ protected:
     Testordner ordner;
     const std::wstring gelesen = ordner.Ordner(L"Gelesen");
     const std::wstring blankordner = ordner.Ordner(L"Mit Blank");
+    TestHost host;
     RecordingStarter starter;
     RecordingSound klang;
     ScriptedDialogs dialoge;
 };
+
+const HostAufruf kVerdichten{L"Recent_speichern", L"3"};
 
 std::wstring Warnfrage(const std::wstring& pfad)
 {
@@ -107,6 +112,8 @@ TEST_F(Starten, StartwarnungAbbrechenStartetNichts)
     EXPECT_TRUE(starter.Aufrufe().empty());
     EXPECT_EQ(Neueste(), L"");
     EXPECT_TRUE(Leseverknuepfungen().empty());
+    EXPECT_TRUE(host.Aufrufe.empty());
+    EXPECT_TRUE(host.Fehlermeldungen.empty());
     EXPECT_EQ(Gespielt(), std::vector<std::string>(std::size(faelle), Klangdaten(L"abgebrochen")));
 }
 
@@ -150,6 +157,9 @@ TEST_F(Starten, DateiKommtAlsEinArgumentAn)
     }
     EXPECT_EQ(Neueste(), datei);
     EXPECT_EQ(Leseverknuepfungen(), std::vector<std::wstring>{datei});
+    EXPECT_EQ(host.Aufrufe, std::vector<HostAufruf>(std::size(programme), kVerdichten));
+    EXPECT_TRUE(host.Fehlermeldungen.empty());
+    EXPECT_EQ(host.Fenster().MousePointer(), kit::vbDefault);
 }
 
 TEST_F(Starten, OhneProgrammWirdDieDateiGeoeffnet)
@@ -217,6 +227,10 @@ TEST_F(Starten, BeideLaeufeScheitern)
         EXPECT_EQ(lauf.Aufrufe().size(), 2u);
         EXPECT_EQ(Neueste(), L"");
         EXPECT_TRUE(Leseverknuepfungen().empty());
+        EXPECT_TRUE(host.Aufrufe.empty());
+        EXPECT_EQ(host.Fehlermeldungen, std::vector<std::wstring>{FehlerText(FehlerAusWin32(ERROR_BAD_EXE_FORMAT),
+                                                                             L" Datei oder Programm. , " + datei)});
+        host.Fehlermeldungen.clear();
     }
     {
         SCOPED_TRACE("Nein: die Auswahl eines Programms");
@@ -237,6 +251,8 @@ TEST_F(Starten, BeideLaeufeScheitern)
         EXPECT_EQ(auswahl.Befehlszeile, L"RunDLL32 shell32.dll,OpenAs_RunDLL " + datei);
         EXPECT_EQ(Neueste(), datei);
         EXPECT_EQ(Leseverknuepfungen(), std::vector<std::wstring>{datei});
+        EXPECT_EQ(host.Aufrufe, std::vector<HostAufruf>{kVerdichten});
+        EXPECT_TRUE(host.Fehlermeldungen.empty());
     }
     {
         SCOPED_TRACE("Ja: die Seite im Browser");
@@ -250,6 +266,7 @@ TEST_F(Starten, BeideLaeufeScheitern)
         EXPECT_EQ(lauf.Aufrufe().size(), 2u);
         EXPECT_EQ(seiten, std::vector<std::wstring>{datei + L"|Recent_Liste"});
         EXPECT_EQ(Neueste(), datei);
+        EXPECT_TRUE(host.Fehlermeldungen.empty());
     }
 }
 
@@ -327,6 +344,13 @@ TEST_F(Starten, MitStandardprogrammOeffnen)
             EXPECT_EQ(lauf.Aufrufe()[1].Befehlszeile, L"RunDLL32 shell32.dll,OpenAs_RunDLL C:\\a b.xyz");
             EXPECT_EQ(lauf.Aufrufe()[1].Anzeige, SW_SHOWMINIMIZED);
         }
+        // A refused open leaves one entry in the error list.
+        const std::vector<std::wstring> eintraege =
+            fall.ergebnis ? std::vector<std::wstring>{}
+                          : std::vector<std::wstring>{FehlerText(FehlerAusWin32(ERROR_NO_ASSOCIATION),
+                                                                 L" Datei oder Programm. Modul7 C:\\a b.xyz")};
+        EXPECT_EQ(host.Fehlermeldungen, eintraege);
+        host.Fehlermeldungen.clear();
     }
 }
 
@@ -354,6 +378,37 @@ TEST_F(Starten, ExplorerUndZip)
     }
     EXPECT_EQ(zip.Aufrufe().back().Befehlszeile, L"explorer /e,/select, \"C:\\Mit Blank\\paket.zip\\setup.exe\"");
     EXPECT_EQ(zip.Aufrufe().back().Anzeige, SW_SHOWNORMAL);
+}
+
+// The properties dialog of a file or folder; any other path takes the address line's
+// text, which the caller gets back.
+TEST_F(Starten, EigenschaftenZeigen)
+{
+    ASSERT_NE(host.Fenster().hWnd(), nullptr);
+    host.Eingabefeld().Text(L"C:\\Adresse");
+    struct Fall {
+        std::wstring pfad;
+        std::wstring gezeigt;
+    } const faelle[] = {
+        {ordner.Datei(L"Mit Blank\\a.txt"), ordner / L"Mit Blank\\a.txt"},
+        {blankordner, blankordner},
+        {ordner / L"fehlt.txt", L"C:\\Adresse"},
+        {L"", L"C:\\Adresse"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.pfad);
+        RecordingStarter lauf;
+        std::wstring pfad = fall.pfad;
+        EigenschaftenZeigen(pfad);
+        EXPECT_EQ(pfad, fall.gezeigt);
+        ASSERT_EQ(lauf.Aufrufe().size(), 1u);
+        const StartAufruf& aufruf = lauf.Aufrufe()[0];
+        EXPECT_EQ(aufruf.Art, StartAufruf::Weg::Shell);
+        EXPECT_EQ(aufruf.Verb, L"properties");
+        EXPECT_EQ(aufruf.Datei, fall.gezeigt);
+        EXPECT_EQ(aufruf.Anzeige, SW_HIDE);
+        EXPECT_EQ(aufruf.Besitzer, host.Fenster().hWnd());
+    }
 }
 
 }  // namespace
