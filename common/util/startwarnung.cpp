@@ -1,7 +1,8 @@
-#include "quendrix/start/startwarnung.h"
+#include "common/util/startwarnung.h"
 
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
+#include "common/util/versionsinfo.h"
 
 namespace qx {
 
@@ -12,11 +13,16 @@ const std::wstring kSystemEndungen = L".bat.com.dll.sys.pif.bas.bin.drv.scr.oca.
 
 }  // namespace
 
+std::wstring Systemname(const std::wstring& pfad)
+{
+    return pfad.substr(0, pfad.find_last_not_of(L". ") + 1);
+}
+
 std::wstring StartWarnungText(const std::wstring& pfad, const std::wstring& windowsOrdner,
                               const std::function<std::wstring(const std::wstring&)>& versionstext)
 {
     const std::wstring klein = Klein(pfad);
-    const std::wstring endung = Klein(EndungTeil(pfad));
+    const std::wstring endung = Klein(EndungTeil(Systemname(pfad)));
     std::wstring warnung;
     if (!windowsOrdner.empty() && klein.find(Klein(windowsOrdner)) != std::wstring::npos
         && klein.find(L"temp") == std::wstring::npos)
@@ -31,10 +37,10 @@ std::wstring StartWarnungText(const std::wstring& pfad, const std::wstring& wind
 
 }  // namespace qx
 
-std::wstring StartWarnung(const std::wstring& pfad, const std::function<std::wstring(const std::wstring&)>& versionstext)
+std::wstring StartWarnung(const std::wstring& pfad)
 {
     std::wstring windows = SystemordnerPfad(0);
     if (windows.ends_with(L'\\'))
         windows.pop_back();
-    return qx::StartWarnungText(pfad, windows, versionstext);
+    return qx::StartWarnungText(pfad, windows, [](const std::wstring& datei) { return DateiVersionsInfo(datei, false); });
 }

@@ -1,4 +1,4 @@
-#include "quendrix/start/befehlszeile.h"
+#include "common/util/befehlszeile.h"
 
 #include "common/platform/befehlszeile.h"
 #include "common/util/texte.h"

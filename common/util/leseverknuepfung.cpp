@@ -1,4 +1,4 @@
-#include "quendrix/start/leseverknuepfung.h"
+#include "common/util/leseverknuepfung.h"
 
 #include "common/runtime/format.h"
 #include "common/util/pfade.h"

@@ -1,6 +1,7 @@
-#include "quendrix/start/befehlszeile.h"
-#include "quendrix/start/leseverknuepfung.h"
-#include "quendrix/start/startwarnung.h"
+#include "common/util/befehlszeile.h"
+#include "common/util/leseverknuepfung.h"
+#include "common/util/startwarnung.h"
+#include "common/util/versionsinfo.h"
 
 #include <gtest/gtest.h>
 #include <shellapi.h>
@@ -27,7 +28,11 @@ TEST(StartWarnung, Bloecke)
          kExeBlock + L"C:\\Daten\\setup.EXE\r\n\r\nHersteller bekannt?\r\n\r\nFirmenname: X\r\n"
                      L"\r\nNur gewünschte Programme ausführen.\r\n"},
         {L"C:\\Daten\\start.bat", kSystemdatei},
+        {L"C:\\Daten\\start.bat . ", kSystemdatei},  // the system opens it as start.bat
         {L"C:\\Daten\\treiber.OCA", kSystemdatei},
+        {L"C:\\Daten\\setup.exe.",
+         kExeBlock + L"C:\\Daten\\setup.exe.\r\n\r\nHersteller bekannt?\r\n\r\nFirmenname: X\r\n"
+                     L"\r\nNur gewünschte Programme ausführen.\r\n"},
         {L"C:\\Daten\\notiz.om", L""},  // not a whole extension of the list
         {L"C:\\Daten\\a.bat.txt", L""},
         {L"C:\\Windows\\System32\\kernel32.dll", L"Bereich System-Ordner: C:\\Windows\\System32\\kernel32.dll\r\n" + kSystemdatei},
@@ -44,7 +49,7 @@ TEST(StartWarnung, Bloecke)
         SCOPED_TRACE(fall.pfad);
         EXPECT_EQ(qx::StartWarnungText(fall.pfad, L"C:\\Windows", version), fall.warnung);
     }
-    EXPECT_EQ(versionsfragen, 1);  // only the ".exe" asks for its version
+    EXPECT_EQ(versionsfragen, 2);  // only the ".exe" files ask for their version
 }
 
 TEST(StartWarnung, AlleDreiBloeckeInDieserReihenfolge)
@@ -55,14 +60,21 @@ TEST(StartWarnung, AlleDreiBloeckeInDieserReihenfolge)
                            + L"C:\\Windows\\notepad.exe\r\n\r\nHersteller bekannt?\r\n\r\nV\r\nNur gewünschte Programme ausführen.\r\n");
 }
 
-TEST(StartWarnung, MitDemWindowsOrdnerDesSystems)
+TEST(StartWarnung, MitDemWindowsOrdnerUndDerVersionDesSystems)
 {
     wchar_t windows[MAX_PATH] = {};
     GetWindowsDirectoryW(windows, MAX_PATH);
     const std::wstring pfad = std::wstring(windows) + L"\\win.ini";
-    const auto keineVersion = [](const std::wstring&) { return std::wstring(); };
-    EXPECT_EQ(StartWarnung(pfad, keineVersion), L"Bereich System-Ordner: " + pfad + L"\r\n");
-    EXPECT_EQ(StartWarnung(L"C:\\Daten\\brief.txt", keineVersion), L"");
+    EXPECT_EQ(StartWarnung(pfad), L"Bereich System-Ordner: " + pfad + L"\r\n");
+    EXPECT_EQ(StartWarnung(L"C:\\Daten\\brief.txt"), L"");
+
+    // A program file carries its own version text in the warning.
+    wchar_t selbst[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, selbst, MAX_PATH);
+    const std::wstring warnung = StartWarnung(selbst);
+    EXPECT_TRUE(warnung.starts_with(kExeBlock + selbst + L"\r\n\r\nHersteller bekannt?\r\n\r\n"
+                                    + DateiVersionsInfo(selbst, false)))
+        << testing::PrintToString(warnung);
 }
 
 TEST(Befehlszeile, Quoting)
