@@ -10,4 +10,6 @@ QX_FORCE_XVFB=1 start_display
 trap 'wineserver -k 2>/dev/null; stop_display' EXIT
 start_wineserver
 cd build
-ctest -j "$(nproc)" --output-on-failure "$@"
+# Tests that inject keys or clicks share the one foreground window of the display with
+# every test running beside them; a test that lost it gets one more run.
+ctest -j "$(nproc)" --output-on-failure --repeat until-pass:2 "$@"

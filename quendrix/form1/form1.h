@@ -181,7 +181,6 @@ private:
     void OrdnerBearbeiten();
     void EinstellungenDateiLesen();
     void Hilfefenstercheck();
-    void StartmenueEintragPruefen(bool loeschfrage);
 };
 
 }  // namespace quendrix

@@ -13,7 +13,6 @@ void Form1::SymbolenleisteProgramme() {}
 void Form1::OrdnerBearbeiten() {}
 void Form1::EinstellungenDateiLesen() {}
 void Form1::Hilfefenstercheck() {}
-void Form1::StartmenueEintragPruefen(bool) {}
 void Form1::OeffnenListeStarten(const std::wstring&, const std::wstring&, const std::wstring&) {}
 void Form1::Recent_einlesen(int) {}
 void Form1::Listspalten(bool) {}

@@ -11,6 +11,7 @@
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
+#include "common/util/verknuepfungen.h"
 #include "quendrix/form1/fensterplatz.h"
 #include "quendrix/frmsplash/frmsplash.h"
 #include "quendrix/listen/recent.h"
@@ -215,7 +216,7 @@ void Form1::Form_Unload(int& cancel)
     SaveSetting(L"Optionen", L"FensterteilungDetails", std::to_wstring(TreeView1_.Width()));
     SaveSetting(L"Optionen", L"Fensterschriftgroesse", std::to_wstring(static_cast<long>(ListView1_.Font().Size)));
     if (!DateiVorhanden(SpezialordnerPfad(CSIDL_PROGRAMS, false, false).value_or(L"") + L"\\" + Programm().Produktname + L".lnk"))
-        StartmenueEintragPruefen(false);
+        ::StartmenueEintragPruefen(false);
     SaveSetting(L"Optionen", L"DetailsAnAus", PictureExplo_.Visible() ? L"1" : L"0");
     TonSpielen(L"standard");
     Sleep(1000);

@@ -1,7 +1,10 @@
 #include "common/runtime/programm.h"
+#include "common/util/pfade.h"
+#include "common/util/textdateien.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <shlobj.h>
 
 #include <filesystem>
 #include <fstream>
@@ -77,6 +80,11 @@ TEST(Programme, BothReportTheirNamesFromTheirOwnVersionBlock)
 // closes it as a user would.
 TEST(Programme, BothStartAndCloseCleanly)
 {
+    // With its Start-menu entry in place Quendrix closes without asking for one.
+    const std::wstring eintrag = SpezialordnerPfad(CSIDL_PROGRAMS, true, false).value_or(L"") + L"\\Quendrix.lnk";
+    const bool eintragNeu = !DateiVorhanden(eintrag);
+    if (eintragNeu)
+        TextdateiSchreiben(eintrag, L"", true);
     for (const wchar_t* datei : {L"zelqor\\Zelqor.exe", L"quendrix\\Quendrix.exe"}) {
         SCOPED_TRACE(testing::Message() << (datei[0] == L'z' ? "Zelqor" : "Quendrix"));
         std::wstring befehl = L"\"" + Gebaut(datei) + L"\"";
@@ -117,6 +125,8 @@ TEST(Programme, BothStartAndCloseCleanly)
         CloseHandle(prozess.hThread);
         CloseHandle(prozess.hProcess);
     }
+    if (eintragNeu)
+        DeleteFileW(eintrag.c_str());
 }
 
 }  // namespace

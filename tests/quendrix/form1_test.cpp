@@ -6,11 +6,14 @@
 #include "common/runtime/programm.h"
 #include "common/runtime/ressourcen.h"
 #include "common/util/pfade.h"
+#include "common/util/textdateien.h"
 #include "tests/support/eigene_einstellungen.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
+
+#include <shlobj.h>
 
 #include <cmath>
 #include <memory>
@@ -27,10 +30,19 @@ protected:
             form1->Unload();
         }
         HostSetzen(nullptr);
+        DeleteFileW(Startmenueeintrag().c_str());
     }
 
-    void Starten()
+    // The program's entry in the Start menu, whose absence the shut-down offers to mend.
+    static std::wstring Startmenueeintrag()
     {
+        return SpezialordnerPfad(CSIDL_PROGRAMS, true, false).value_or(L"") + L"\\" + Programm().Produktname + L".lnk";
+    }
+
+    void Starten(bool mitStartmenueeintrag = true)
+    {
+        if (mitStartmenueeintrag)
+            TextdateiSchreiben(Startmenueeintrag(), L"", true);
         form1 = std::make_unique<quendrix::Form1>();
         HostSetzen(form1.get());
         form1->Load();
@@ -177,6 +189,14 @@ TEST_F(Form1Test, TheSlideWindowKeysHoldForOneRunOnly)
     EXPECT_TRUE(form1->Unload());
     EXPECT_EQ(GetSetting(L"Optionen", L"DiaFensterDauerSekunden", L"fehlt"), L"fehlt");
     EXPECT_EQ(GetSetting(L"Optionen", L"DiaFensterÜbergangseffekt", L"fehlt"), L"fehlt");
+}
+
+TEST_F(Form1Test, ClosingWithoutAStartMenuEntryOffersToCreateIt)
+{
+    Starten(false);
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Der Eintrag in der Software-Liste fehlt.", .Teiltext = true}, vbCancel);
+    EXPECT_TRUE(form1->Unload());
+    EXPECT_FALSE(DateiVorhanden(Startmenueeintrag()));
 }
 
 TEST_F(Form1Test, ErrorListShowsInTheTextPanelAndHidesAgain)
