@@ -8,13 +8,6 @@ namespace qx {
 
 namespace {
 
-std::wstring MitSchraegstrich(std::wstring ordner)
-{
-    if (!ordner.ends_with(L'\\'))
-        ordner += L'\\';
-    return ordner;
-}
-
 // The folder that holds a path, without its final "\" except at a drive root:
 // C:\Neu for C:\Neu\a.jpg, C:\ for C:\Neu, empty for C:\.
 std::wstring Elternordner(std::wstring pfad)

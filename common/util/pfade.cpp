@@ -10,6 +10,8 @@
 
 #include <random>
 
+using qx::MitSchraegstrich;
+
 namespace {
 
 // Texts the existence tests refuse whatever the file system says: empty, or holding a
@@ -21,13 +23,6 @@ bool Verweigert(const std::wstring& pfad)
 }
 
 DWORD Attribute(const std::wstring& pfad) { return GetFileAttributesW(pfad.c_str()); }
-
-std::wstring MitSchraegstrich(std::wstring pfad)
-{
-    if (!pfad.ends_with(L'\\'))
-        pfad += L'\\';
-    return pfad;
-}
 
 std::wstring OhneSchraegstrich(std::wstring pfad)
 {
@@ -74,6 +69,18 @@ std::wstring SystemText(Aufruf aufruf)
 }
 
 }  // namespace
+
+namespace qx {
+
+std::wstring MitSchraegstrich(std::wstring pfad)
+{
+    if (!pfad.ends_with(L'\\'))
+        pfad += L'\\';
+    return pfad;
+}
+
+}  // namespace qx
+
 
 bool DateiVorhanden(const std::wstring& pfad)
 {

@@ -100,3 +100,10 @@ std::wstring OrdnerAnlegen(const std::wstring& pfad);
 
 // Kept for callers of the file-system services object: has no effect, gives 0.
 int DateisystemObjekt();
+
+namespace qx {
+
+// The path with one "\" at its end.
+std::wstring MitSchraegstrich(std::wstring pfad);
+
+}  // namespace qx
