@@ -98,6 +98,7 @@ public:
 
     // ---- State ----
     SYSTEMTIME Laufzeitprogramm{};
+    long LaufzeitSekunden = 0;  // whole seconds since the start-up finished
     bool FensterGeladen = false;
     std::wstring app_ToolbarPfad;
 
@@ -172,6 +173,8 @@ private:
     void Schwebend(kit::Image& bild, kit::Image& zwilling);
     // The toolbar button of the key, or nullptr while the toolbar does not hold it.
     static kit::Button* Knopf(kit::Toolbar& leiste, const std::wstring& key);
+
+    ULONGLONG startTicks_ = 0;  // the run time is measured in ticks, so midnight does not break it
 
     // Places of later work, called at their steps of the start-up, timers and shut-down.
     void Menuladen();

@@ -80,6 +80,7 @@ void Form1::Form_Load()
     Show();
     Form_Resize();
     Laufzeitprogramm = Jetzt();
+    startTicks_ = GetTickCount64();
     // 19: the folder picture in panel 1, light grey cut away.
     const COLORREF maske = ImageList2.MaskColor();
     ImageList2.MaskColor(RGB(192, 192, 192));
@@ -111,6 +112,7 @@ void Form1::Timer1_Timer()
     StatusBar1_.Panels(2).Text(FormatDatum(jetzt, L"Ddd dd.mm.yyyy"));
     StatusBar1_.Panels(3).Text(uhrzeit);
     ++ZeitvergangeneProgramm;
+    LaufzeitSekunden = static_cast<long>((GetTickCount64() - startTicks_) / 1000);
     if (ListView2_.Height() < 800)
         ListView2_.Visible(false);
     auto knopf = [this](const wchar_t* key) { return Knopf(Toolbar1, key); };
