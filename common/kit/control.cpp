@@ -1,6 +1,7 @@
 #include "common/kit/control.h"
 
 #include "common/kit/form.h"
+#include "common/kit/controls/mauszeiger.h"
 #include "common/kit/twips.h"
 
 #include <commctrl.h>
@@ -405,6 +406,14 @@ LRESULT Control::Nachricht(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP:
     case WM_MOUSEMOVE:
         MausEreignis(msg, wParam, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        break;
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == hwnd_) {
+            if (HCURSOR zeiger = Mauszeiger(mousePointer_, MouseIcon)) {
+                SetCursor(zeiger);
+                return TRUE;
+            }
+        }
         break;
     case WM_SETFOCUS:
         if (GotFocus) GotFocus();

@@ -103,6 +103,12 @@ public:
     const std::wstring& ToolTipText() const { return tipp_; }
     void ToolTipText(const std::wstring& text);
 
+    // The pointer over the control (VB's numbers; vbCustom shows MouseIcon); 0 leaves it
+    // to the form.
+    int MousePointer() const { return mousePointer_; }
+    void MousePointer(int zeiger) { mousePointer_ = zeiger; }
+    HCURSOR MouseIcon = nullptr;
+
     // 0 brings the control to the front of its kind, 1 sends it to the back.
     void ZOrder(int position = 0);
     void SetFocus();
@@ -173,6 +179,7 @@ private:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     bool enabled_ = true;
+    int mousePointer_ = 0;
     COLORREF foreColor_ = vbButtonText;
     COLORREF backColor_ = vbButtonFace;
     HBRUSH pinsel_ = nullptr;

@@ -167,6 +167,7 @@ private:
     void TimerStarten_Timer();
     void Timer3_Timer();
     void StatusBar1_PanelClick(int panel);
+    void StatusBar1_MouseMove(int x);
     bool EinstellungenLoeschenFragen();
     void AndereFensterEntladen();
     int Randfaktor() const;

@@ -10,6 +10,7 @@ void Form1::Ereignisse()
     TimerStarten.Timer = [this] { TimerStarten_Timer(); };
     Timer3.Timer = [this] { Timer3_Timer(); };
     StatusBar1_.PanelClick = [this](kit::Panel& panel) { StatusBar1_PanelClick(panel.Index()); };
+    StatusBar1_.MouseMove = [this](int, int, int x, int) { StatusBar1_MouseMove(x); };
     PictureTon_.Click = [this] { SchaltertoeneUmschalten(); };
     mnuSchaltertoene.Click = [this] { SchaltertoeneUmschalten(); };
     mnuBeenden.Click = [this] { Unload(kit::vbFormCode); };

@@ -280,6 +280,7 @@ void Form1::Gestalten()
 
     // Status bar: folder, date, time, status light; the progress bar lies over panel 1.
     StatusBar1_.Align(kit::vbAlignBottom);
+    StatusBar1_.MouseIcon = MouseIcon();
     StatusBar1_.Erstellen(*this, 0, 11000, 12000, 330);
     const struct {
         const wchar_t* tipp;

@@ -198,6 +198,15 @@ void Form1::StatusBar1_PanelClick(int panel)
     }
 }
 
+// The program's own pointer over the clickable panels 1 and 4, the default over the clock.
+void Form1::StatusBar1_MouseMove(int x)
+{
+    const kit::Panel& ordner = StatusBar1_.Panels(1);
+    const kit::Panel& uhrzeit = StatusBar1_.Panels(3);
+    const bool klickbar = x < ordner.Left() + ordner.Width() || x > uhrzeit.Left() + uhrzeit.Width();
+    StatusBar1_.MousePointer(klickbar ? kit::vbCustom : kit::vbDefault);
+}
+
 void Form1::SchaltertoeneUmschalten()
 {
     if (GetSettingZahl(L"Optionen", L"Schaltertöne", 1) == 0) {

@@ -191,6 +191,20 @@ TEST_F(Form1Test, TheSlideWindowKeysHoldForOneRunOnly)
     EXPECT_EQ(GetSetting(L"Optionen", L"DiaFensterÜbergangseffekt", L"fehlt"), L"fehlt");
 }
 
+TEST_F(Form1Test, StatusBarShowsTheProgramsPointerOverItsClickablePanels)
+{
+    Starten();
+    kit::StatusBar& leiste = form1->StatusBar1();
+    const auto ueber = [&](int x) {
+        leiste.MouseMove(0, 0, x, 0);
+        return leiste.MousePointer();
+    };
+    EXPECT_EQ(ueber(leiste.Panels(1).Left() + 30), kit::vbCustom);
+    EXPECT_EQ(ueber(leiste.Panels(2).Left() + 30), kit::vbDefault);
+    EXPECT_EQ(ueber(leiste.Panels(3).Left() + 30), kit::vbDefault);
+    EXPECT_EQ(ueber(leiste.Panels(4).Left() + 30), kit::vbCustom);
+}
+
 TEST_F(Form1Test, ClosingWithoutAStartMenuEntryOffersToCreateIt)
 {
     Starten(false);

@@ -142,23 +142,12 @@ void PictureBox::DarstellungGeaendert()
     Cls();
 }
 
-LRESULT PictureBox::Nachricht(UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (msg == WM_SETCURSOR && LOWORD(lParam) == HTCLIENT) {
-        if (HCURSOR zeiger = Mauszeiger(mousePointer_, MouseIcon)) {
-            SetCursor(zeiger);
-            return TRUE;
-        }
-    }
-    return Behaelter::Nachricht(msg, wParam, lParam);
-}
-
 void PictureBox::Uebernehmen(const PictureBox& vorlage)
 {
     picture_ = vorlage.picture_;
     autoSize_ = vorlage.autoSize_;
     autoRedraw_ = vorlage.autoRedraw_;
-    mousePointer_ = vorlage.mousePointer_;
+    MousePointer(vorlage.MousePointer());
     MouseIcon = vorlage.MouseIcon;
     Appearance(vorlage.Appearance());
     BorderStyle(vorlage.BorderStyle());

@@ -29,9 +29,6 @@ public:
     // Inner size in twips.
     int ScaleWidth() const;
     int ScaleHeight() const;
-    int MousePointer() const { return mousePointer_; }
-    void MousePointer(int zeiger) { mousePointer_ = zeiger; }
-    HCURSOR MouseIcon = nullptr;
 
     std::function<void()> Paint;
 
@@ -39,7 +36,6 @@ public:
 
 protected:
     Fensterart Art() const override;
-    LRESULT Nachricht(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void HintergrundMalen(HDC dc, const RECT& client) override;
     void Gemalt() override;
     void DarstellungGeaendert() override;
@@ -56,7 +52,6 @@ private:
     Bild picture_;
     bool autoSize_ = false;
     bool autoRedraw_ = false;
-    int mousePointer_ = 0;
     HDC speicherDc_ = nullptr;
     HBITMAP speicherBild_ = nullptr;
     HGDIOBJ speicherAlt_ = nullptr;
