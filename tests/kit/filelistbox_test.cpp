@@ -79,7 +79,7 @@ TEST_F(FileListBoxTest, PatternsChooseFilesAsThePlatformsFileList)
         {L"*.htm", {L"c.htm"}},
         {L"*.gibtsnicht", {}},
     };
-    kit::FileListBox liste;  // no window: the spec reads hidden lists too
+    kit::FileListBox liste;  // no window: hidden lists are read too
     liste.Hidden(true);
     liste.System(true);
     ASSERT_TRUE(liste.Path(ordner));
