@@ -25,6 +25,7 @@
 #include "common/util/auswahldialoge.h"
 
 #include <string>
+#include <vector>
 
 namespace quendrix {
 
@@ -78,6 +79,20 @@ public:
     void Listsuche() override;
     void Rolladen(const std::wstring& PlusMinus) override;
     void Aktualisieren(const std::wstring& Adresse) override;
+    void OrdnerNeuEinlesen();
+
+    // Filters of the simple file list.
+    std::wstring Filtercheck();
+    void Filtern();
+    void Filteranzahl();
+
+    // The folder index page and the count label.
+    void MenuSpeichern(const std::wstring& Titel);
+    void OrdnerseiteSpeichern(std::wstring& Pfad);
+    void mnuSpeichernUnter_Click();
+    void Label6_Click();
+    void mnuQuelltext_Click();
+    void GespeichertAnzeigen();
 
     // Layout and views.
     void Umschalten(int FSeite) override;
@@ -100,6 +115,7 @@ public:
     SYSTEMTIME Laufzeitprogramm{};
     long LaufzeitSekunden = 0;  // whole seconds since the start-up finished
     bool FensterGeladen = false;
+    bool Textverändert = false;  // heading or footnote edited and not saved
     std::wstring app_ToolbarPfad;
 
     // ---- Controls ----
@@ -116,6 +132,7 @@ public:
     kit::TextBox Text2, Text3;
     kit::Label Labeltext2, Labeltext2b, Labeltext3, Labeltext3b;
     kit::FileListBox File1_;
+    kit::FileListBox File2;  // hidden: the folder of File1, every file, no filter
     kit::Shape Linie;
     // Filter row.
     kit::TextBox Text1_, Text1b_;
@@ -185,6 +202,21 @@ private:
     void OrdnerBearbeiten();
     void EinstellungenDateiLesen();
     void Hilfefenstercheck();
+    void DetaillisteLaden(const std::wstring& Ordner);
+    void Markieren(const std::wstring& Datei);
+    void ListVHinzufuegen(const std::wstring& Adresse);
+    void VerlaufSchalten();
+
+    // Event bindings of the folder reading, the filters and the page.
+    void OrdnerEreignisse();
+    void FilterEreignisse();
+    void SeiteEreignisse();
+    void Text1Geaendert(kit::TextBox& box);
+    void TimerFilter_Timer();
+    // Sets the count label's caption, its colour and its shadow.
+    void GespeichertText(const std::wstring& text);
+    // The entries the page lists: File1's names, or the detail rows the filter has not greyed.
+    std::vector<std::wstring> Seiteneintraege() const;
 };
 
 }  // namespace quendrix

@@ -15,6 +15,9 @@ void Form1::Ereignisse()
     mnuSchaltertoene.Click = [this] { SchaltertoeneUmschalten(); };
     mnuBeenden.Click = [this] { Unload(kit::vbFormCode); };
     AusB.Click = [this] { Unload(kit::vbFormCode); };
+    OrdnerEreignisse();
+    FilterEreignisse();
+    SeiteEreignisse();
     mnuFensterPosition.Click = [this](int index) {
         switch (index) {
         case 1: FensterpositionSpeichern(); break;

@@ -18,7 +18,10 @@ void Form1::Recent_einlesen(int) {}
 void Form1::Listspalten(bool) {}
 void Form1::Listsuche() {}
 void Form1::Rolladen(const std::wstring&) {}
-void Form1::Aktualisieren(const std::wstring&) {}
+void Form1::DetaillisteLaden(const std::wstring&) {}
+void Form1::Markieren(const std::wstring&) {}
+void Form1::ListVHinzufuegen(const std::wstring&) {}
+void Form1::VerlaufSchalten() {}
 
 void Form1::Recent_speichern(int Index) { qx::RecentSpeichern(Index, qx::RecentGrenze(Index) + 1); }
 

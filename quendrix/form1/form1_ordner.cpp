@@ -1,0 +1,239 @@
+#include "quendrix/form1/form1.h"
+
+#include "common/dialogs/dialoge.h"
+#include "common/kit/farbe.h"
+#include "common/runtime/einstellungen.h"
+#include "common/runtime/fehler.h"
+#include "common/util/fortschritt.h"
+#include "common/util/pfade.h"
+#include "common/util/texte.h"
+#include "common/util/ton.h"
+#include "quendrix/listen/recent.h"
+#include "quendrix/seiten/ordnerseite.h"
+
+namespace quendrix {
+
+namespace {
+
+enum class Adressart { Ordner, Datei, NichtGefunden };
+
+std::wstring MitSchraegstrich(std::wstring pfad)
+{
+    if (pfad.empty() || pfad.back() != L'\\')
+        pfad += L'\\';
+    return pfad;
+}
+
+// Whether the drive part (such as "d:") names an existing drive.
+bool LaufwerkVorhanden(const std::wstring& laufwerk)
+{
+    if (laufwerk.empty())
+        return false;
+    const UINT art = GetDriveTypeW((laufwerk + L"\\").c_str());
+    return art != DRIVE_UNKNOWN && art != DRIVE_NO_ROOT_DIR;
+}
+
+bool LaufwerkBereit(const std::wstring& laufwerk)
+{
+    return GetVolumeInformationW((laufwerk + L"\\").c_str(), nullptr, 0, nullptr, nullptr, nullptr, nullptr, 0) != 0;
+}
+
+bool LaufwerkHatEintraege(const std::wstring& laufwerk)
+{
+    WIN32_FIND_DATAW daten;
+    HANDLE suche = FindFirstFileW((laufwerk + L"\\*.*").c_str(), &daten);
+    if (suche == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(suche);
+    return true;
+}
+
+std::wstring Datentraegername(const std::wstring& ordner)
+{
+    const std::size_t doppelpunkt = ordner.find(L':');
+    const std::wstring laufwerk = doppelpunkt == std::wstring::npos ? ordner.substr(0, 2) : ordner.substr(0, doppelpunkt + 1);
+    wchar_t name[MAX_PATH + 1] = {};
+    GetVolumeInformationW((laufwerk + L"\\").c_str(), name, MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0);
+    return qx::Gross(name);
+}
+
+std::wstring AktuellesVerzeichnis()
+{
+    wchar_t puffer[MAX_PATH + 1] = {};
+    GetCurrentDirectoryW(MAX_PATH + 1, puffer);
+    return puffer;
+}
+
+}  // namespace
+
+void Form1::Aktualisieren(const std::wstring& AdresseEingang)
+{
+    std::wstring Adresse = AdresseEingang;
+    Eingabefeld_.BackColor(kit::SystemFarbe(COLOR_INFOBK));
+    MousePointer(kit::vbHourglass);
+    if (Adresse.empty())
+        Adresse = Eingabefeld_.Text();
+    GespeichertText(L"Einlesen...");
+    for (kit::Control* vorschau : std::initializer_list<kit::Control*>{&ImageExplo, &LabelExplo, &PictureWeb1, &CommandWeb1})
+        vorschau->Visible(false);
+    TimerFilter.Tag = L"Stopp";
+
+    if (Text1b_.Text() == L"*.lnk" && !Text1b_.Tag.empty())
+        Text1b_.Text(Text1b_.Tag);
+    if (StatusBar1_.Panels.Count() >= 4)
+        StatusBar1_.Panels(4).Picture(static_cast<HICON>(nullptr));
+
+    if (Adresse.size() == 1)
+        Adresse += L":";
+    if (!Adresse.empty() && Adresse.back() == L'\\')
+        Adresse.pop_back();
+
+    if (Textverändert) {
+        Textverändert = false;
+        MenuSpeichern(L"Überschrift oder Fußnote wurden geändert.");
+    }
+
+    if (ListView2_.Visible())
+        Rolladen(L"-");
+    Frame1.Visible(false);
+    RichTextBox1.Visible(false);
+    RichTextBox1.Text(L"");
+
+    std::wstring folder;
+    auto ende = [&] {
+        MousePointer(kit::vbDefault);
+        // Typing may filter again once the folder is read.
+        TimerFilter.Tag.clear();
+        GespeichertAnzeigen();
+        if (!File1_.Visible() && !PictureExplo_.Visible())
+            Umschalten(1);
+    };
+
+    // Drive check.
+    const std::size_t doppelpunkt = Adresse.find(L':');
+    const std::wstring laufwerk = doppelpunkt == std::wstring::npos ? L"" : Adresse.substr(0, doppelpunkt + 1);
+    if (!LaufwerkVorhanden(laufwerk)) {
+        File1_.Path(AktuellesVerzeichnis());
+        TonSpielen(L"abgebrochen");
+        Adresse = File1_.Path();
+        Eingabefeld_.Text(Adresse);
+    } else if (!LaufwerkBereit(laufwerk) && !LaufwerkHatEintraege(laufwerk)) {
+        Adresse = File1_.Path();
+        Eingabefeld_.Text(Adresse);
+        TonSpielen(L"abgebrochen");
+        Dialog().MsgBox(L"Laufwerk (" + laufwerk + L") ist nicht bereit.\r\n\r\nKorrekt eingeführt?", vbExclamation);
+        ende();
+        return;
+    }
+
+    // Kind of address and the folder to read.
+    Adressart art = Adressart::NichtGefunden;
+    if (OrdnerVorhanden(Adresse)) {
+        art = Adressart::Ordner;
+        folder = Adresse;
+    } else if (DateiVorhanden(Adresse)) {
+        art = Adressart::Datei;
+        folder = Adresse.substr(0, Adresse.rfind(L'\\') + 1);
+    }
+    // A text that names nothing keeps the folder shown.
+    if (folder.empty())
+        folder = File1_.Path();
+    folder = MitSchraegstrich(folder);
+
+    Filtercheck();
+    if (folder != File1_.Path() + L"\\") {
+        if (File1_.Path(folder))
+            File2.Path(File1_.Path());
+    } else {
+        File1_.Refresh();
+        File2.Refresh();
+    }
+    folder = MitSchraegstrich(File1_.Path());
+
+    if (art == Adressart::NichtGefunden) {
+        Fehlerliste(FehlerText(Fehlerwert{}, L" Aktualisieren. " + Adresse + L", " + folder));
+        if (StatusBar1_.Panels.Count() >= 1)
+            StatusBar1_.Panels(1).Text(folder + L"     [Siehe eingegebene Adresse: Nicht bereit oder nicht gefunden.]");
+        Eingabefeld_.Text(Adresse);
+        Eingabefeld_.SelStart(static_cast<int>(Adresse.size()));
+        if (PictureExplo_.Visible())
+            DetaillisteLaden(folder);
+        VerlaufSchalten();
+        ende();
+        return;
+    }
+
+    if (StatusBar1_.Panels.Count() >= 1)
+        StatusBar1_.Panels(1).Text(folder + L"...   [" + Datentraegername(folder) + L"]  ");
+
+    // Folder caption.
+    const std::wstring pfad = File1_.Path();
+    std::wstring titel = pfad.size() <= 3 ? pfad : LetzterOrdnername(MitSchraegstrich(pfad));
+    if (ImWindowsOrdner(pfad))
+        titel += L"\r\n Systemordner";
+    if (titel.find(L"\r\n") == std::wstring::npos && titel.size() < 30 && _wtoi(Tag.c_str()) > 0)
+        titel = L"\r\n" + titel;
+    Label1_.Caption(titel);
+    Label1b.Caption(titel);
+
+    const std::wstring seite = folder + qx::kOrdnerseiteName;
+    Label6.ToolTipText(seite + (DateiVorhanden(seite) ? L"...öffnen?" : L"...FEHLT (noch)."));
+
+    // Page texts start afresh for the new folder.
+    Text2.Text(L"Dateien im Ordner");
+    Text3.Text(L"");
+    Textverändert = false;
+    Labeltext2.Caption(Text2.Text());
+    Labeltext3.Caption(Text3.Text());
+    Ausblenden();
+
+    Eingabefeld_.Text(Adresse.empty() ? folder : Adresse);
+    Eingabefeld_.SelStart(static_cast<int>(Eingabefeld_.Text().size()));
+    List1_.Visible(false);
+
+    ListVHinzufuegen(Adresse);
+    SaveSetting(qx::RecentAbschnitt(3), qx::RecentSchluessel(0), Adresse);
+    Recent_speichern(3);
+    if (PictureExplo_.Visible()) {
+        const auto neueste = qx::RecentMenueLesen(3);
+        const bool gleicherOrdner = neueste.size() >= 2 && GleicherOrdner(neueste[0].Wert, neueste[1].Wert);
+        if (!gleicherOrdner || ListView1_.ListItems.Count() == 0)
+            DetaillisteLaden(Adresse);
+    }
+    VerlaufSchalten();
+
+    if (DateiVorhanden(Eingabefeld_.Text()))
+        Markieren(Eingabefeld_.Text());
+    ende();
+}
+
+void Form1::OrdnerNeuEinlesen()
+{
+    FortschrittZeigen(100, 30, true);
+    const std::wstring adresse = Eingabefeld_.Text();
+    if (PictureExplo_.Visible() && !OrdnerVorhanden(adresse) && !DateiVorhanden(adresse))
+        Aktualisieren(TreeView1_.SelectedItem() ? TreeView1_.SelectedItem().Key() : L"");
+    else
+        Aktualisieren(adresse);
+    FortschrittZeigen(100, 0, false);
+}
+
+void Form1::OrdnerEreignisse()
+{
+    File2.Visible(false);
+    File2.Hidden(true);
+    File2.System(true);
+    File2.Pattern(L"*.*");
+    File1_.PathChange = [this] {
+        File2.Path(File1_.Path());
+        GespeichertAnzeigen();
+    };
+    File1_.PatternChange = [this] { GespeichertAnzeigen(); };
+    Label1_.MouseUp = [this](int button, int, int, int) {
+        if (button != 2)
+            OrdnerNeuEinlesen();
+    };
+    Gespeichert_.Click = [this] { OrdnerNeuEinlesen(); };
+}
+
+}  // namespace quendrix

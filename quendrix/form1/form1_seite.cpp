@@ -1,0 +1,224 @@
+#include "quendrix/form1/form1.h"
+
+#include "common/dialogs/dialoge.h"
+#include "common/kit/farbe.h"
+#include "common/runtime/fehler.h"
+#include "common/runtime/programm.h"
+#include "common/util/ansicht.h"
+#include "common/util/fortschritt.h"
+#include "common/util/pfade.h"
+#include "common/util/programmstarter.h"
+#include "common/util/texte.h"
+#include "common/util/ton.h"
+#include "quendrix/seiten/ordnerseite.h"
+
+namespace quendrix {
+
+namespace {
+
+// Rows the filter greyed are drawn in the system's light 3D colour.
+constexpr COLORREF kAusgegraut = kit::SystemFarbe(COLOR_3DLIGHT);
+
+qx::Schleifenkontrolle Kontrolle()
+{
+    return {qx::EingabeWartet, [] { FortschrittZeigen(100, 10, true); }};
+}
+
+}  // namespace
+
+std::vector<std::wstring> Form1::Seiteneintraege() const
+{
+    std::vector<std::wstring> eintraege;
+    if (File1_.Visible()) {
+        for (int i = 0; i < File1_.ListCount(); ++i)
+            eintraege.push_back(File1_.List(i));
+    } else if (PictureExplo_.Visible()) {
+        for (int i = 1; i <= ListView1_.ListItems.Count(); ++i)
+            if (const kit::ListItem zeile = ListView1_.ListItems(i); zeile.ForeColor() != kAusgegraut)
+                eintraege.push_back(zeile.Text());
+    }
+    return eintraege;
+}
+
+void Form1::MenuSpeichern(const std::wstring& Titel)
+{
+    std::wstring pfad = AktuellerOrdner() + qx::kOrdnerseiteName;
+    qx::OrdnerseiteVorschau vorschau;
+    vorschau.Titel = Titel;
+    vorschau.Ueberschrift = Text2.Text();
+    vorschau.Fussnote = Text3.Text();
+    vorschau.SelbesFenster = Check1.Value() == kit::vbChecked;
+    vorschau.FensterText = Label4.Caption();
+    vorschau.Ansicht = File1_.Visible()          ? qx::Listenansicht::Dateiliste
+                       : PictureExplo_.Visible() ? qx::Listenansicht::Explorer
+                                                 : qx::Listenansicht::Andere;
+    vorschau.Eintraege = Seiteneintraege();
+    vorschau.Gesamtzahl = vorschau.Ansicht == qx::Listenansicht::Explorer
+                              ? static_cast<std::size_t>(ListView1_.ListItems.Count())
+                              : static_cast<std::size_t>(File2.ListCount());
+    vorschau.Namensfilter = Text1_.Text();
+    vorschau.Endungsfilter = Text1b_.Text();
+    vorschau.Seitenpfad = pfad;
+    vorschau.SeiteVorhanden = DateiVorhanden(pfad);
+    // The progress bar lets pending messages run, so the window's texts are read before.
+    FortschrittZeigen(100, 10, true);
+
+    const auto text = qx::OrdnerseiteVorschauText(vorschau, Kontrolle());
+    if (!text) {
+        Fehler();
+        ProgressBar1_.Visible(false);
+        return;
+    }
+    const int antwort = Dialog().MsgBox(*text, vbYesNoCancel | vbQuestion | vbDefaultButton3, Caption() + L" - kurze Vorschau");
+    if (antwort == vbYes) {
+        FortschrittZeigen(100, 50, true);
+        OrdnerseiteSpeichern(pfad);
+    } else if (antwort == vbNo) {
+        mnuSpeichernUnter_Click();
+    }
+    ProgressBar1_.Visible(false);
+}
+
+void Form1::OrdnerseiteSpeichern(std::wstring& Pfad)
+{
+    if (!qx::HtmlEndungVorhanden(Pfad)) {
+        const int antwort = Dialog().MsgBox(qx::HtmlEndungFrage(Pfad), vbYesNoCancel | vbQuestion | vbDefaultButton3);
+        if (antwort == vbCancel)
+            return;
+        if (antwort == vbYes)
+            Pfad += L".html";
+    }
+
+    qx::Ordnerseite seite;
+    seite.Ueberschrift = Text2.Text();
+    seite.Fussnote = Text3.Text();
+    seite.SelbesFenster = Check1.Value() == kit::vbChecked;
+    seite.Namensfilter = Text1_.Text();
+    seite.Endungsfilter = Text1b_.Text();
+    seite.Ordnertitel = Label1_.Caption();
+    seite.Produktname = Programm().Produktname;
+    seite.Firmenname = Programm().Firmenname;
+    seite.Eintraege = Seiteneintraege();
+    FortschrittZeigen(100, 10, true);
+
+    const auto text = qx::OrdnerseiteText(seite, Kontrolle());
+    if (!text) {
+        Fehler();
+        return;
+    }
+    MousePointer(kit::vbHourglass);
+    const std::wstring geschrieben = qx::OrdnerseiteSchreiben(Pfad, *text);
+    const DWORD fehlercode = GetLastError();
+    ProgressBar1_.Visible(false);
+    MousePointer(kit::vbDefault);
+    if (geschrieben.empty()) {
+        // The old page, if any, stays as it was.
+        Dialog().MsgBox(L"Fehler. Die Datei ist noch in einem anderen Programm geöffnet?\r\n"
+                        L"(Schließen und danach neuen Versuch starten.)",
+                        vbInformation);
+        Fehlerliste(FehlerText(FehlerAusWin32(fehlercode == ERROR_SUCCESS ? ERROR_ACCESS_DENIED : fehlercode),
+                               L" Speichern unter... " + Pfad));
+        return;
+    }
+
+    File1_.Refresh();
+    Aktualisieren(Pfad);
+    TonSpielen(L"speichern");
+    GespeichertText(Gespeichert_.Tag);
+    if (StatusBar1_.Panels.Count() >= 1)
+        StatusBar1_.Panels(1).Text(Pfad + L" ...gespeichert. ");
+}
+
+void Form1::mnuSpeichernUnter_Click()
+{
+    DateiDialogOptionen optionen;
+    optionen.Titel = L"Quendrix speichern";
+    optionen.Filter = L"Webdatei (*.htm;*.html)|*.htm;*.html|Alle Dateien (*.*)|*.*|";
+    optionen.FilterIndex = 1;
+    optionen.Ordner = File1_.Path();
+    optionen.Dateiname = qx::kOrdnerseiteName;
+    const auto wahl = Dialog().DateiSpeichern(optionen);
+    if (!wahl || wahl->Pfad.empty())
+        return;
+    std::wstring pfad = wahl->Pfad;
+    if (DateiVorhanden(pfad)
+        && Dialog().MsgBox(pfad + L"\r\nDie Datei ist schon vorhanden!\r\n\r\nÜberschreiben?",
+                           vbOKCancel | vbQuestion | vbDefaultButton2, Caption())
+               != vbOK)
+        return;
+    OrdnerseiteSpeichern(pfad);
+}
+
+void Form1::Label6_Click()
+{
+    const std::wstring pfad = AktuellerOrdner() + qx::kOrdnerseiteName;
+    if (!DateiVorhanden(pfad)) {
+        if (Dialog().MsgBox(L"Quendrix mit Inhaltsverzeichnis fehlt (noch).\r\n"
+                            L"Jetzt erstellen? (Die Datei kann später überschrieben oder wieder gelöscht werden.)",
+                            vbOKCancel | vbQuestion | vbDefaultButton2, Programm().Produktname)
+            != vbOK)
+            return;
+        MenuSpeichern(L"");
+        if (!DateiVorhanden(pfad))
+            return;
+    }
+    ProgrammMitDateiStarten(L"", pfad);
+}
+
+void Form1::mnuQuelltext_Click()
+{
+    const std::wstring pfad = AktuellerOrdner() + qx::kOrdnerseiteName;
+    if (!DateiVorhanden(pfad)) {
+        if (Dialog().MsgBox(pfad + L"\r\nEine Quendrix in diesem Ordner fehlt noch.\r\n\r\nJetzt speichern?",
+                            vbOKCancel | vbQuestion | vbDefaultButton2, Caption())
+            != vbOK)
+            return;
+        MenuSpeichern(L"");
+        if (!DateiVorhanden(pfad))
+            return;
+    }
+    ProgrammMitDateiStarten(L"notepad", pfad);
+    TonSpielen(L"blubb");
+}
+
+void Form1::GespeichertAnzeigen()
+{
+    if (PictureExplo_.Visible())
+        return;
+    const int gefiltert = File1_.ListCount();
+    const int alle = File2.ListCount();
+    std::wstring text = std::to_wstring(gefiltert) + L" von " + std::to_wstring(alle) + L" Dateien";
+    // The caption is built afresh each time, so the filter note goes in front whenever the
+    // counts differ; the example label turns to the hint colour when the note first shows.
+    if (gefiltert != alle) {
+        if (Gespeichert_.Caption().find(Label3.Caption()) == std::wstring::npos)
+            Label7.ForeColor(Label2.ForeColor());
+        text = Label3.Caption() + L":  " + text;
+    }
+    GespeichertText(text);
+}
+
+void Form1::GespeichertText(const std::wstring& text)
+{
+    Gespeichert_.Caption(text);
+    if (!GespeichertB.Tag.empty())
+        Gespeichert_.ForeColor(static_cast<COLORREF>(std::wcstoul(GespeichertB.Tag.c_str(), nullptr, 10)));
+    GespeichertB.Caption(text);
+    GespeichertB.Alignment = Gespeichert_.Alignment;
+}
+
+void Form1::SeiteEreignisse()
+{
+    Text2.Change = [this] {
+        Labeltext2.Caption(Text2.Text());
+        Textverändert = true;
+    };
+    Text3.Change = [this] {
+        Labeltext3.Caption(Text3.Text());
+        Textverändert = true;
+    };
+    Label5.Click = [this] { MenuSpeichern(L""); };
+    Label6.Click = [this] { Label6_Click(); };
+}
+
+}  // namespace quendrix
