@@ -12,6 +12,7 @@
 #include "tests/quendrix/golden.h"
 #include "tests/support/eigene_einstellungen.h"
 #include "tests/support/recording_sound.h"
+#include "tests/support/recording_starter.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,39 @@ TEST_F(Hauptweg, AbbrechenUndNeinSchreibenNichts)
                     std::nullopt);
     form1->MenuSpeichern(L"");
     EXPECT_EQ(Testordner::Inhalt(ordner + L"anfang-quendrix.html"), "<fehlt>");
+}
+
+// Save as under a text name: Yes at the ending question writes the page with ".html"
+// appended, under the lower-cased path; the source view then opens it in notepad.
+TEST_F(Hauptweg, SpeichernUnterMitEndungskorrekturUndQuelltext)
+{
+    RecordingStarter starter;
+    form1->Aktualisieren(ordner);
+    const std::wstring gewaehlt = ordner + L"Liste.TXT";
+    dialoge.Erwarte(DateiFrage{true}, DateiAuswahl{gewaehlt, 1});
+    dialoge.Erwarte(MsgBoxFrage{gewaehlt + L"\r\nDem Dateinamen fehlt die Endung *.html", true,
+                                vbYesNoCancel | vbQuestion | vbDefaultButton3},
+                    vbYes);
+    form1->mnuSpeichernUnter_Click();
+    EXPECT_EQ(Testordner::Inhalt(ordner + L"liste.txt.html").substr(0, 31), "<!-- autom. erzeugt vom Program");
+    EXPECT_EQ(form1->Eingabefeld().Text(), gewaehlt + L".html");
+
+    // The source of the folder's own page: missing, so it is offered first (Cancel: nothing).
+    dialoge.Erwarte(MsgBoxFrage{ordner + L"Anfang-Quendrix.html\r\nEine Quendrix in diesem Ordner fehlt noch.\r\n\r\n"
+                                L"Jetzt speichern?",
+                                false, vbOKCancel | vbQuestion | vbDefaultButton2, form1->Caption()},
+                    vbCancel);
+    form1->mnuQuelltext_Click();
+    EXPECT_TRUE(starter.Aufrufe().empty());
+
+    TextdateiSchreiben(ordner + L"anfang-quendrix.html", L"alt", true);
+    form1->mnuQuelltext_Click();
+    ASSERT_FALSE(starter.Aufrufe().empty());
+    const auto& aufruf = starter.Aufrufe().front();
+    const std::wstring zeile = aufruf.Befehlszeile + aufruf.Datei + aufruf.Parameter;
+    EXPECT_NE(zeile.find(L"notepad"), std::wstring::npos);
+    EXPECT_NE(zeile.find(L"Anfang-Quendrix.html"), std::wstring::npos);
+    EXPECT_TRUE(Gespielt(L"BLUBB"));
 }
 
 TEST_F(Hauptweg, EineNichtGefundeneAdresseLaesstAllesStehen)
