@@ -34,11 +34,12 @@ ProgrammInfo Einlesen()
     const auto punkt = datei.find_last_of(L'.');
     info.ExeName = punkt == std::wstring::npos ? datei : datei.substr(0, punkt);
 
-    DWORD handle = 0;
-    const DWORD groesse = GetFileVersionInfoSizeW(modul.c_str(), &handle);
-    if (groesse > 0) {
-        std::vector<BYTE> block(groesse);
-        if (GetFileVersionInfoW(modul.c_str(), 0, groesse, block.data())) {
+    // The version block of the running module itself, so that it is found wherever the
+    // file lies.
+    if (HRSRC quelle = FindResourceW(nullptr, MAKEINTRESOURCEW(VS_VERSION_INFO), MAKEINTRESOURCEW(16))) {
+        const auto* daten = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, quelle)));
+        if (daten) {
+            const std::vector<BYTE> block(daten, daten + SizeofResource(nullptr, quelle));
             info.Produktname = VersionsWert(block, L"ProductName");
             info.Firmenname = VersionsWert(block, L"CompanyName");
             info.Version = VersionsWert(block, L"FileVersion");
