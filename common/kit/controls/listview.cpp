@@ -199,26 +199,12 @@ ListView::ListView() : ListItems(*this), ColumnHeaders(*this)
 {
     BackColor(vbWindowBackground);
     ForeColor(vbWindowText);
-    eigenes_.Beobachter(this);
-}
-
-ListView::~ListView()
-{
-    if (modell_ != &eigenes_ && modell_->Beobachter() == this)
-        modell_->Beobachter(nullptr);
-    eigenes_.Beobachter(nullptr);
 }
 
 void ListView::Modell(ListenModell* modell)
 {
-    if (!modell)
-        modell = &eigenes_;
-    if (modell == modell_)
+    if (!modell_.Wechseln(modell))
         return;
-    if (modell_ != &eigenes_ && modell_->Beobachter() == this)
-        modell_->Beobachter(nullptr);
-    modell_ = modell;
-    modell_->Beobachter(this);
     AllesNeu();
 }
 
@@ -442,7 +428,7 @@ void ListView::AllesNeu()
 
 void ListView::ModellEntfernt()
 {
-    modell_ = &eigenes_;
+    modell_.Vergessen();
     AllesNeu();
 }
 

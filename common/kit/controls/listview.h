@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/kit/control.h"
+#include "common/kit/controls/modellanschluss.h"
 #include "common/kit/controls/imagelist.h"
 #include "common/kit/controls/klickfolge.h"
 #include "common/kit/controls/listenmodell.h"
@@ -87,7 +88,6 @@ private:
 class ListView : public Control, private ListenBeobachter {
 public:
     ListView();
-    ~ListView() override;
 
     // The rows shown; until one is given (or after nullptr) the view keeps its own.
     void Modell(ListenModell* modell);
@@ -193,8 +193,7 @@ private:
     LRESULT Benutzerzeichnen(NMLVCUSTOMDRAW& zeichnung);
     int StelleVon(const ListItem& item) const;
 
-    ListenModell eigenes_;
-    ListenModell* modell_ = &eigenes_;
+    ModellAnschluss<ListenModell, ListenBeobachter> modell_{*this};
     std::vector<Spalte> spalten_;
     ImageList* smallIcons_ = nullptr;
     ImageList* headerIcons_ = nullptr;

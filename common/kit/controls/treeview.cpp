@@ -155,27 +155,13 @@ TreeView::TreeView() : Nodes(*this)
 {
     BackColor(vbWindowBackground);
     ForeColor(vbWindowText);
-    eigenes_.Beobachter(this);
-}
-
-TreeView::~TreeView()
-{
-    if (modell_ != &eigenes_ && modell_->Beobachter() == this)
-        modell_->Beobachter(nullptr);
-    eigenes_.Beobachter(nullptr);
 }
 
 void TreeView::Modell(BaumModell* modell)
 {
-    if (!modell)
-        modell = &eigenes_;
-    if (modell == modell_)
+    if (!modell_.Wechseln(modell))
         return;
-    if (modell_ != &eigenes_ && modell_->Beobachter() == this)
-        modell_->Beobachter(nullptr);
     BaumLeeren();
-    modell_ = modell;
-    modell_->Beobachter(this);
     if (hWnd())
         NachErstellen();
 }
@@ -447,7 +433,7 @@ void TreeView::KnotenZeigen(int id)
 void TreeView::ModellEntfernt()
 {
     BaumLeeren();
-    modell_ = &eigenes_;
+    modell_.Vergessen();
     if (hWnd())
         NachErstellen();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/kit/control.h"
+#include "common/kit/controls/modellanschluss.h"
 #include "common/kit/controls/baummodell.h"
 #include "common/kit/controls/imagelist.h"
 #include "common/kit/controls/klickfolge.h"
@@ -87,7 +88,6 @@ private:
 class TreeView : public Control, private BaumBeobachter {
 public:
     TreeView();
-    ~TreeView() override;
 
     // The nodes shown; until one is given (or after nullptr) the view keeps its own.
     void Modell(BaumModell* modell);
@@ -176,8 +176,7 @@ private:
     int BildIndex(const std::wstring& key) const;
     LRESULT Benutzerzeichnen(NMTVCUSTOMDRAW& zeichnung);
 
-    BaumModell eigenes_;
-    BaumModell* modell_ = &eigenes_;
+    ModellAnschluss<BaumModell, BaumBeobachter> modell_{*this};
     std::unordered_map<int, HTREEITEM> griffe_;
     kit::ImageList* bilder_ = nullptr;
     HIMAGELIST angewandt_ = nullptr;
