@@ -81,6 +81,18 @@ public:
     void Aktualisieren(const std::wstring& Adresse) override;
     void OrdnerNeuEinlesen();
 
+    // The explorer view: drive tree and detail list.
+    void Laufwerke();
+    void DetaillisteLaden(const std::wstring& Adresse);
+    void Listeeinlesen();
+    void SortierpfeilSetzen();
+    void Markieren(const std::wstring& OrdnerDatei);
+    void Lupe();
+    void Label11_Click();
+    void Treeview1_Klick(const std::wstring& TOrdner);
+    // Remembered entries drawn marked in the explorer view ("@"-joined, lower case).
+    std::wstring Textmarker;
+
     // Filters of the simple file list.
     std::wstring Filtercheck();
     void Filtern();
@@ -169,7 +181,8 @@ public:
     // Bottom.
     kit::StatusBar StatusBar1_;
     kit::ProgressBar ProgressBar1_;
-    kit::ImageList ImageList2;
+    kit::ImageList ImageList2, ImageList3;
+    kit::ListenModell Detailzeilen;  // the rows of ListView1
     // Timers.
     kit::Timer Timer1, TimerStarten, Timer3, Timer2Rezise, TimerFilter;
     // Menus.
@@ -202,16 +215,21 @@ private:
     void OrdnerBearbeiten();
     void EinstellungenDateiLesen();
     void Hilfefenstercheck();
-    void DetaillisteLaden(const std::wstring& Ordner);
-    void Markieren(const std::wstring& Datei);
+    void PCFilterLaden();
     void ListVHinzufuegen(const std::wstring& Adresse);
     void VerlaufSchalten();
 
     // Event bindings of the folder reading, the filters and the page.
     void OrdnerEreignisse();
     void FilterEreignisse();
+    void ExplorerEreignisse();
     void SeiteEreignisse();
     void Text1Geaendert(kit::TextBox& box);
+    void FilterfarbeSetzen(COLORREF farbe);
+    // Steps of DetaillisteLaden.
+    void DetaillisteVorbereiten();
+    void PapierkorbZeigen();
+    void Ordnerweg(std::wstring pfad);
     void TimerFilter_Timer();
     // Sets the count label's caption, its colour and its shadow.
     void GespeichertText(const std::wstring& text);

@@ -17,6 +17,7 @@ void Form1::Ereignisse()
     AusB.Click = [this] { Unload(kit::vbFormCode); };
     OrdnerEreignisse();
     FilterEreignisse();
+    ExplorerEreignisse();
     SeiteEreignisse();
     mnuFensterPosition.Click = [this](int index) {
         switch (index) {

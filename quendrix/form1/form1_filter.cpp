@@ -1,14 +1,22 @@
 #include "quendrix/form1/form1.h"
 
+#include "common/kit/farbe.h"
+#include "common/util/fortschritt.h"
 #include "common/util/texte.h"
+#include "quendrix/detailliste/listsuche.h"
+#include "quendrix/detailliste/spalten.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace quendrix {
 
 namespace {
 
 constexpr COLORREF kHinweisGruen = 0x0000FF00;
+constexpr COLORREF kFindetEtwas = RGB(255, 255, 255);
+constexpr COLORREF kFindetNichts = 0x00C0C0FF;
+constexpr COLORREF kPCFilterTreffer = 0x00C0FFC0;
 
 // ";" & the extension filter & "*", every piece led by the name filter when it is given.
 std::wstring Filtermuster(const std::wstring& namensfilter, const std::wstring& endungsfilter, bool mitNamen)
@@ -55,6 +63,82 @@ void Form1::Filteranzahl()
     const std::wstring text = Gespeichert_.Caption();
     const std::size_t doppelpunkt = text.find(L':');
     GespeichertText(std::to_wstring(n) + L" Filter = " + (doppelpunkt == std::wstring::npos ? text : text.substr(doppelpunkt + 1)));
+}
+
+void Form1::FilterfarbeSetzen(COLORREF farbe)
+{
+    Text1_.BackColor(farbe);
+    Text1b_.BackColor(farbe);
+}
+
+void Form1::Listsuche()
+{
+    if (!Label1_.Tag.empty())
+        Label1_.ForeColor(static_cast<COLORREF>(std::wcstoll(Label1_.Tag.c_str(), nullptr, 10)));
+    if (!PictureExplo_.Visible() || File1_.Visible()) {
+        FilterfarbeSetzen(File1_.ListCount() > 0 ? kFindetEtwas : kFindetNichts);
+        File1_.Visible(true);
+        return;
+    }
+    if (Label1_.Caption() == L"\r\nPC-FILTER") {
+        FilterfarbeSetzen(ListView1_.ListItems.Count() > 0 ? kPCFilterTreffer : kFindetNichts);
+        Label1_.ForeColor(Text1_.BackColor());
+        return;
+    }
+
+    ListView1_.Visible(false);
+    ListView1_.SortOrder(kit::lvwAscending);
+    ListView1_.Sorted(true);
+    MousePointer(kit::vbHourglass);
+    const std::wstring muster = File1_.Pattern();
+    if (muster == L"*.*") {
+        ListView1_.Visible(true);
+        MousePointer(kit::vbDefault);
+        return;
+    }
+
+    const std::vector<std::wstring> stuecke = qx::Listsuchmuster(Text1_.Text(), muster);
+    const COLORREF trefferfarbe = Text1_.ForeColor();
+    kit::ListenModell& zeilen = ListView1_.Modell();
+    long long treffer = 0;
+    {
+        kit::ListenModell::Massenaenderung sammeln(zeilen);
+        for (std::size_t i = 0; i < zeilen.Anzahl(); ++i) {
+            if (qx::EingabeWartet())
+                break;
+            if ((i + 1) % 100 == 0)
+                FortschrittZeigen(100, 10, true);
+            zeilen.Aendern(zeilen[i], [&](kit::Zeile& zeile) {
+                if (qx::ListsucheTrifft(zeile.Tag, stuecke)) {
+                    zeile.SmallIcon = zeile.Spalte(qx::kSpalteArt);
+                    zeile.SpalteSetzen(qx::kSpalteRang, qx::Rang(++treffer));
+                    zeile.ForeColor = trefferfarbe;
+                } else {
+                    zeile.ForeColor = qx::kBlasseZeile;
+                    zeile.SmallIcon.clear();
+                    zeile.SpalteSetzen(qx::kSpalteRang, qx::Rang(qx::RangOhneTreffer));
+                }
+            });
+        }
+    }
+
+    const int anzahl = ListView1_.ListItems.Count();
+    FilterfarbeSetzen(treffer > 0 ? kFindetEtwas : kFindetNichts);
+    GespeichertText(std::to_wstring(treffer) + L" von " + std::to_wstring(anzahl) + L" Dateien");
+    ListView1_.SortKey(qx::kSpalteRang);
+    ListView1_.Visible(true);
+    ProgressBar1_.Visible(false);
+    const std::wstring ohneStrichpunkt = !muster.empty() && muster.front() == L';' ? muster.substr(1) : muster;
+    const kit::Node knoten = TreeView1_.SelectedItem();
+    const bool papierkorb = knoten && knoten.Key().find(L"recycle") != std::wstring::npos;
+    ListView1_.ColumnHeaders(1).Text((papierkorb ? L"Tipp: Klick Papierkorb!  Datei - Filter " : L"Datei - Filter ") +
+                                     ohneStrichpunkt);
+    SortierpfeilSetzen();
+    if (treffer > 0 && treffer <= anzahl)
+        ListView1_.SelectedItem(ListView1_.ListItems(static_cast<int>(treffer)));
+    if (anzahl > 0)
+        ListView1_.ListItems(1).EnsureVisible();
+    MousePointer(kit::vbDefault);
 }
 
 void Form1::Text1Geaendert(kit::TextBox& box)

@@ -234,7 +234,18 @@ void Form1::Gestalten()
     Text4c.Tag = L"Dateinamen ändern / Menü";
     Text4c.Erstellen(Picture1, 240, 7000, 8000, 1000);
 
-    // Explorer view.
+    // Explorer view. Tree and detail list share the kind and folder pictures.
+    ImageList2.ListImages.Add(L"ORDNER", L"ORDNER");
+    for (const wchar_t* name :
+         {L"ICONARBEITSPLATZ", L"ICONBILD", L"ICONCD", L"ICONCDMUSIK", L"ICONDATEI", L"ICONDISKETTE", L"ICONDOC",
+          L"ICONEXTERN", L"ICONFESTPLATTE", L"ICONFRAGE", L"ICONGELB", L"ICONGRUEN", L"ICONKOPIEREN", L"ICONLEDGRUEN",
+          L"ICONLEDROT", L"ICONLUPEMINUS", L"ICONLUPEPLUS", L"ICONNETZWERK", L"ICONORDNER-", L"ICONORDNER_",
+          L"ICONORDNERSPEZIAL", L"ICONPAPIERKORB", L"ICONPAPIERKORBVOLL", L"ICONPFEILLINKS", L"ICONPFEILOBEN",
+          L"ICONPFEILRECHTS", L"ICONPFEILUNTEN", L"ICONPROGRAMM", L"ICONRAMDISK", L"ICONROT", L"ICONSUCHE",
+          L"ICONTABELLE", L"ICONTEXT", L"ICONTON", L"ICONUEBERORDNER", L"ICONUNTERORDNER"})
+        ImageList2.ListImages.Add(name, name);
+    for (const wchar_t* name : {L"ICONPFEILUNTEN", L"ICONPFEILOBEN", L"ICONPFEILRECHTS", L"ICONPFEILLINKS"})
+        ImageList3.ListImages.Add(name, name);
     TreeView1_.Visible(false);
     TreeView1_.Erstellen(Picture1, 240, 1130, 3600, 5000);
     LinieExplo.Visible(false);
@@ -302,7 +313,6 @@ void Form1::Gestalten()
     ProgressBar1_.Visible(false);
     ProgressBar1_.Erstellen(*this, 0, 11040, 4000, 290);
 
-    ImageList2.ListImages.Add(L"ORDNER", L"ORDNER");
     MenusGestalten();
 }
 

@@ -15,11 +15,8 @@ void Form1::EinstellungenDateiLesen() {}
 void Form1::Hilfefenstercheck() {}
 void Form1::OeffnenListeStarten(const std::wstring&, const std::wstring&, const std::wstring&) {}
 void Form1::Recent_einlesen(int) {}
-void Form1::Listspalten(bool) {}
-void Form1::Listsuche() {}
 void Form1::Rolladen(const std::wstring&) {}
-void Form1::DetaillisteLaden(const std::wstring&) {}
-void Form1::Markieren(const std::wstring&) {}
+void Form1::PCFilterLaden() {}
 void Form1::ListVHinzufuegen(const std::wstring&) {}
 void Form1::VerlaufSchalten() {}
 

@@ -10,6 +10,7 @@
 #include "common/util/programmstarter.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
+#include "quendrix/detailliste/spalten.h"
 #include "quendrix/seiten/ordnerseite.h"
 
 namespace quendrix {
@@ -17,7 +18,6 @@ namespace quendrix {
 namespace {
 
 // Rows the filter greyed are drawn in the system's light 3D colour.
-constexpr COLORREF kAusgegraut = kit::SystemFarbe(COLOR_3DLIGHT);
 
 qx::Schleifenkontrolle Kontrolle()
 {
@@ -34,7 +34,7 @@ std::vector<std::wstring> Form1::Seiteneintraege() const
             eintraege.push_back(File1_.List(i));
     } else if (PictureExplo_.Visible()) {
         for (int i = 1; i <= ListView1_.ListItems.Count(); ++i)
-            if (const kit::ListItem zeile = ListView1_.ListItems(i); zeile.ForeColor() != kAusgegraut)
+            if (const kit::ListItem zeile = ListView1_.ListItems(i); zeile.ForeColor() != qx::kBlasseZeile)
                 eintraege.push_back(zeile.Text());
     }
     return eintraege;

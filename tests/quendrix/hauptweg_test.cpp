@@ -10,6 +10,7 @@
 #include "common/util/texte.h"
 #include "tests/common/util_testhilfen.h"
 #include "tests/quendrix/golden.h"
+#include "tests/quendrix/hauptfenster_fixture.h"
 #include "tests/support/eigene_einstellungen.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/recording_starter.h"
@@ -26,7 +27,7 @@
 namespace {
 
 // The main window on a settings tree of the test's own, and a folder with a few files.
-class Hauptweg : public testing::Test {
+class Hauptweg : public HauptfensterTest {
 protected:
     Hauptweg()
     {
@@ -34,24 +35,6 @@ protected:
         for (const wchar_t* name : {L"Alpha.TXT", L"beta.txt", L"Gamma & Delta.doc", L"notiz.txt"})
             basis.Datei(std::wstring(L"Hauptweg Fixture\\") + name);
         leer = basis.Ordner(L"Leer") + L"\\";
-        TextdateiSchreiben(Startmenueeintrag(), L"", true);
-        form1 = std::make_unique<quendrix::Form1>();
-        HostSetzen(form1.get());
-        form1->Load();
-    }
-    ~Hauptweg() override
-    {
-        if (form1 && form1->Loaded()) {
-            SaveSetting(L"Optionen", L"EinstellungenimPCbeimBeendenLoeschen", L"0");
-            form1->Unload();
-        }
-        HostSetzen(nullptr);
-        DeleteFileW(Startmenueeintrag().c_str());
-    }
-
-    static std::wstring Startmenueeintrag()
-    {
-        return SpezialordnerPfad(CSIDL_PROGRAMS, true, false).value_or(L"") + L"\\" + Programm().Produktname + L".lnk";
     }
 
     std::vector<std::wstring> Liste() const
@@ -64,15 +47,6 @@ protected:
 
     // The entries of the error list (each ends in " _").
     long long Fehlereintraege() const { return AnzahlVorkommen(form1->FehlermeldungEN, L" _"); }
-
-    bool Gespielt(const wchar_t* name) const
-    {
-        const std::string_view daten = RessourceDaten(name, L"MUSIK");
-        for (const auto& aufruf : klang.Aufrufe())
-            if (!aufruf.Stopp && aufruf.Daten == daten)
-                return true;
-        return false;
-    }
 
     // The golden page with the running test's product and company names in place of
     // "QXPRODUKT" and "QXFIRMA" (each test runs under a product name of its own).
@@ -87,12 +61,7 @@ protected:
         return text;
     }
 
-    EigeneEinstellungen einstellungen;
-    RecordingSound klang;
-    ScriptedDialogs dialoge;
-    Testordner basis;
     std::wstring ordner, leer;
-    std::unique_ptr<quendrix::Form1> form1;
 };
 
 TEST_F(Hauptweg, EinOrdnerFuelltListeTitelUndZuletztGeoeffnete)

@@ -1,0 +1,266 @@
+#include "quendrix/form1/form1.h"
+
+#include "common/kit/farbe.h"
+#include "common/runtime/fehler.h"
+#include "common/util/pfade.h"
+#include "common/util/texte.h"
+#include "common/util/ton.h"
+#include "quendrix/detailliste/spalten.h"
+#include "quendrix/detailliste/textmarker.h"
+
+#include <winnetwk.h>
+
+namespace quendrix {
+
+namespace {
+
+// Whether the pattern finds an entry other than "." and "..", hidden ones included.
+bool EintragVorhanden(const std::wstring& muster)
+{
+    WIN32_FIND_DATAW daten;
+    HANDLE suche = FindFirstFileW(muster.c_str(), &daten);
+    if (suche == INVALID_HANDLE_VALUE)
+        return false;
+    bool gefunden = false;
+    do {
+        const std::wstring name = daten.cFileName;
+        gefunden = name != L"." && name != L"..";
+    } while (!gefunden && FindNextFileW(suche, &daten));
+    FindClose(suche);
+    return gefunden;
+}
+
+std::wstring Datentraeger(const std::wstring& wurzel)
+{
+    wchar_t name[MAX_PATH + 1] = {};
+    GetVolumeInformationW(wurzel.c_str(), name, MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0);
+    return name;
+}
+
+std::wstring Freigabe(const std::wstring& laufwerk)
+{
+    wchar_t name[MAX_PATH + 1] = {};
+    DWORD laenge = MAX_PATH + 1;
+    return WNetGetConnectionW(laufwerk.c_str(), name, &laenge) == NO_ERROR ? name : L"";
+}
+
+struct Laufwerksknoten {
+    std::wstring Beschriftung;
+    const wchar_t* Bild;
+};
+
+// Label and picture of a drive root ("c:\") by its type; no value for no root directory.
+std::optional<Laufwerksknoten> LaufwerkBeschreiben(const std::wstring& wurzel)
+{
+    const std::wstring laufwerk = wurzel.substr(0, 2);
+    switch (GetDriveTypeW(wurzel.c_str())) {
+    case DRIVE_NO_ROOT_DIR:
+        return std::nullopt;
+    case DRIVE_REMOVABLE:
+        return Laufwerksknoten{qx::Klein(laufwerk).find(L'a') != std::wstring::npos ? L"Diskette" : L"Wechselplatte",
+                               L"ICONDISKETTE"};
+    case DRIVE_FIXED:
+        return Laufwerksknoten{Datentraeger(wurzel), L"ICONFESTPLATTE"};
+    case DRIVE_REMOTE:
+        return Laufwerksknoten{Freigabe(laufwerk), L"ICONNETZWERK"};
+    case DRIVE_CDROM:
+        return Laufwerksknoten{Datentraeger(wurzel), EintragVorhanden(laufwerk + L"\\*.cda") ? L"ICONCDMUSIK" : L"ICONCD"};
+    case DRIVE_RAMDISK:
+        return Laufwerksknoten{Datentraeger(wurzel), L"ICONRAMDISK"};
+    default:
+        return Laufwerksknoten{L"Unbekannt", L"ICONDISKETTE"};
+    }
+}
+
+}  // namespace
+
+void Form1::Laufwerke()
+{
+    Abgebrochen = false;
+    ListView1_.Visible(false);
+    ListView1_.ListItems.Clear();
+    TreeView1_.Visible(false);
+    TreeView1_.Nodes.Clear();
+    TreeView1_.Style(kit::tvwTreelinesPlusMinusPictureText);
+    TreeView1_.LineStyle(kit::tvwRootLines);
+
+    const std::wstring papierkorb =
+        EintragVorhanden(L"c:\\Recycled\\*.*") || EintragVorhanden(L"c:\\Recycle\\*.*") ? L"ICONPAPIERKORBVOLL" : L"ICONPAPIERKORB";
+    TreeView1_.Nodes.Add(L"", kit::tvwNext, L"arbeitsplatz", L"Arbeitsplatz", L"ICONARBEITSPLATZ", L"ICONARBEITSPLATZ");
+    const struct {
+        const wchar_t* key;
+        const wchar_t* text;
+        std::wstring bild;
+        std::wstring gewaehlt;
+    } besondere[] = {
+        {L"MYDOCUMENTS", L"Eigene Dateien", L"ICONORDNERSPEZIAL", L"ICONORDNERSPEZIAL"},
+        {L"PC-FILTER", L"PC-Filter", L"ICONGRUEN", L"ICONORDNER_"},
+        {L"LUPE", L"Schrift", L"ICONLUPEPLUS", L"ICONLUPEMINUS"},
+        {L"EXTERN", L"Extern", L"ICONEXTERN", L"ICONEXTERN"},
+        {L"PAPIERKORB", L"Papierkorb", papierkorb, papierkorb},
+        {L"SUCHE", L"Suche", L"ICONSUCHE", L"ICONSUCHE"},
+    };
+    for (const auto& knoten : besondere)
+        TreeView1_.Nodes.Add(L"arbeitsplatz", kit::tvwChild, knoten.key, knoten.text, knoten.bild, knoten.gewaehlt);
+
+    wchar_t puffer[260] = {};
+    const DWORD laenge = GetLogicalDriveStringsW(259, puffer);
+    std::wstring letzte;
+    for (const wchar_t* wurzel = puffer; laenge > 0 && laenge < 260 && *wurzel; wurzel += wcslen(wurzel) + 1) {
+        if (qx::EingabeWartet()) {
+            kit::DoEvents();
+            if (Abgebrochen) {
+                Fehler();
+                return;
+            }
+        }
+        const std::wstring pfad = wurzel;
+        letzte = pfad;
+        const auto laufwerk = LaufwerkBeschreiben(pfad);
+        if (!laufwerk)
+            continue;
+        const std::wstring text = L"(" + qx::Gross(pfad.substr(0, 2)) + L")  [" +
+                                  (laufwerk->Beschriftung.empty() ? L"Nicht bereit" : laufwerk->Beschriftung) + L"]";
+        if (!TreeView1_.Nodes.Add(L"arbeitsplatz", kit::tvwChild, qx::Klein(pfad), text, laufwerk->Bild, L"ICONORDNER_"))
+            Fehlerliste(FehlerText(FehlerAusNummer(35602), L". Laufwerke: " + text + L", " + pfad));
+    }
+
+    if (kit::Node eigene = TreeView1_.Nodes(L"MYDOCUMENTS"))
+        TreeView1_.SelectedItem(eigene);
+    TreeView1_.HideSelection(true);
+    TreeView1_.Indentation(20);
+    TreeView1_.Visible(true);
+    ListView1_.ColumnHeaders.Clear();
+    Listspalten(false);
+    ListView1_.ColumnHeaders(1).Text(L"< Auswählen");
+}
+
+void Form1::Treeview1_Klick(const std::wstring& TOrdner)
+{
+    std::wstring key = TOrdner.empty() ? L"ARBEITSPLATZ" : TOrdner;
+    for (kit::Control* vorschau : std::initializer_list<kit::Control*>{&LabelExplo, &ImageExplo, &PictureWeb1, &CommandWeb1})
+        vorschau->Visible(false);
+    if (kit::Node knoten = TreeView1_.Nodes(key)) {
+        const std::wstring text = knoten.Text();
+        if (text.find(L"Diskette") != std::wstring::npos || text.find(L"Wechselplatte") != std::wstring::npos)
+            knoten.Text(qx::ErsetzenAlle(text, L"Diskette", Datentraeger(key.substr(0, 2) + L"\\")));
+    }
+    const std::wstring wort = qx::Gross(key);
+    if (wort == L"PC-FILTER") {
+        ListView1_.ListItems.Clear();
+        Text1_.SelStart(static_cast<int>(Text1_.Text().size()));
+        Text1_.SetFocus();
+        GespeichertText(L"Filter eingeben + Abschlußtaste drücken für Ordner oder |--PC-Filter");
+        if (ListView1_.ColumnHeaders.Count() >= 4 && ListView1_.ColumnHeaders(4).Width() > 0)
+            Listspalten(false);
+        Label1_.Caption(L"\r\n" + (TreeView1_.SelectedItem() ? TreeView1_.SelectedItem().Key() : key));
+        PCFilterLaden();
+        return;
+    }
+    if (wort == L"MYDOCUMENTS")
+        key = SpezialordnerNr(L"MyDocuments");
+    if (key.find(L':') == std::wstring::npos) {
+        DetaillisteLaden(key);
+        return;
+    }
+    Eingabefeld_.Text(key);
+    Aktualisieren(Eingabefeld_.Text());
+}
+
+void Form1::ExplorerEreignisse()
+{
+    ListView1_.Modell(&Detailzeilen);
+    ListView1_.SmallIcons(&ImageList2);
+    TreeView1_.ImageList(&ImageList2);
+    TreeView1_.NodeClick = [this](kit::Node knoten) { Treeview1_Klick(knoten.Key()); };
+    TreeView1_.BeforeLabelEdit = [](int& cancel) { cancel = 1; };
+    Label11.Click = [this] { Label11_Click(); };
+    Label11b.Click = [this] { Label11_Click(); };
+}
+
+void Form1::Lupe()
+{
+    const bool gross = TreeView1_.Font().Size > 10;
+    TreeView1_.FontSize(gross ? 10 : 12);
+    ListView1_.FontSize(gross ? 10 : 12);
+    if (kit::Node lupe = TreeView1_.Nodes(L"LUPE"))
+        lupe.SelectedImage(gross ? L"ICONLUPEPLUS" : L"ICONLUPEMINUS");
+}
+
+void Form1::SortierpfeilSetzen()
+{
+    if (ListView1_.ColumnHeaders.Count() >= 1)
+        ListView1_.ColumnHeaders(1).Icon(ListView1_.SortOrder() == kit::lvwAscending ? L"ICONPFEILUNTEN" : L"ICONPFEILOBEN");
+}
+
+void Form1::Markieren(const std::wstring& OrdnerDatei)
+{
+    MousePointer(kit::vbHourglass);
+    if (!OrdnerDatei.empty() && !PictureExplo_.Visible()) {
+        const std::wstring name = DateinameTeil(OrdnerDatei);
+        File1_.Refresh();
+        for (int i = 0; i < File1_.ListCount(); ++i) {
+            if (qx::EingabeWartet()) {
+                Fehler();
+                return;
+            }
+            if (qx::GleichOhneGross(File1_.List(i), name)) {
+                File1_.ListIndex(i);
+                const int oben = File1_.Height() < 500 ? i : std::max(0, i - 3);
+                File1_.TopIndex(oben);
+                break;
+            }
+        }
+    } else if (!OrdnerDatei.empty()) {
+        kit::ListItem gefunden = ListView1_.FindItem(OrdnerDatei, kit::lvwSubItem);
+        for (int i = 1; !gefunden && i <= ListView1_.ListItems.Count(); ++i) {
+            if (qx::EingabeWartet()) {
+                Fehler();
+                return;
+            }
+            const kit::ListItem zeile = ListView1_.ListItems(i);
+            if (qx::GleichOhneGross(zeile.SubItems(qx::kSpalteOrdner), OrdnerDatei))
+                gefunden = zeile;
+        }
+        if (gefunden) {
+            ListView1_.SelectedItem(gefunden);
+            ListView1_.SetFocus();
+            gefunden.EnsureVisible();
+        }
+    }
+    MousePointer(kit::vbDefault);
+    TonSpielen(L"standard");
+}
+
+void Form1::Label11_Click()
+{
+    Frame1.Visible(false);
+    Ausblenden();
+    if (PictureExplo_.Visible()) {
+        TonSpielen(L"ausblenden");
+        File1_.Path(OrdnerVonPfad(Eingabefeld_.Text()));
+        const kit::ListItem gewaehlt = ListView1_.SelectedItem();
+        Umschalten(1);
+        if (gewaehlt) {
+            const int index = _wtoi(gewaehlt.SubItems(qx::kSpalteNummer).c_str()) - 1;
+            if (index >= 0 && index < File1_.ListCount())
+                File1_.ListIndex(index);
+            if (!qx::GleichOhneGross(gewaehlt.Text(), File1_.FileName()) && Label1_.Caption() == L"\r\nPC-FILTER")
+                Eingabefeld_.Text(ProgrammOrdner() + L"Suchmaschine.txt");
+        }
+        Aktualisieren(Eingabefeld_.Text());
+        return;
+    }
+    TonSpielen(L"einblenden");
+    Umschalten(2);
+    Textmarker = qx::TextmarkerLesen();
+    const std::wstring adresse = Eingabefeld_.Text();
+    const std::wstring ziel = OrdnerVorhanden(adresse) || DateiVorhanden(adresse) ? adresse : OrdnerVonPfad(File1_.Path());
+    Laufwerke();
+    DetaillisteLaden(ziel);
+    const kit::ListItem gewaehlt = ListView1_.SelectedItem();
+    if (gewaehlt && !gewaehlt.Text().empty() && !qx::GleichOhneGross(gewaehlt.Text(), File1_.FileName()))
+        Markieren(Eingabefeld_.Text());
+}
+
+}  // namespace quendrix

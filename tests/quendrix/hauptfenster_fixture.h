@@ -1,0 +1,63 @@
+#pragma once
+
+#include "common/host/hauptfenster.h"
+#include "common/runtime/einstellungen.h"
+#include "common/runtime/programm.h"
+#include "common/runtime/ressourcen.h"
+#include "common/util/pfade.h"
+#include "common/util/textdateien.h"
+#include "quendrix/form1/form1.h"
+#include "tests/common/util_testhilfen.h"
+#include "tests/support/eigene_einstellungen.h"
+#include "tests/support/recording_sound.h"
+#include "tests/support/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <shlobj.h>
+
+#include <memory>
+#include <string>
+
+// Quendrix's main window, loaded on a settings tree of the test's own, with a folder of
+// the test's own for its files; sounds are recorded and questions answered by script.
+class HauptfensterTest : public testing::Test {
+protected:
+    HauptfensterTest()
+    {
+        TextdateiSchreiben(Startmenueeintrag(), L"", true);
+        form1 = std::make_unique<quendrix::Form1>();
+        HostSetzen(form1.get());
+        form1->Load();
+    }
+    ~HauptfensterTest() override
+    {
+        if (form1 && form1->Loaded()) {
+            SaveSetting(L"Optionen", L"EinstellungenimPCbeimBeendenLoeschen", L"0");
+            form1->Unload();
+        }
+        HostSetzen(nullptr);
+        DeleteFileW(Startmenueeintrag().c_str());
+    }
+
+    // The program's entry in the Start menu; with it the shut-down asks nothing about it.
+    static std::wstring Startmenueeintrag()
+    {
+        return SpezialordnerPfad(CSIDL_PROGRAMS, true, false).value_or(L"") + L"\\" + Programm().Produktname + L".lnk";
+    }
+
+    bool Gespielt(const wchar_t* name) const
+    {
+        const std::string_view daten = RessourceDaten(name, L"MUSIK");
+        for (const auto& aufruf : klang.Aufrufe())
+            if (!aufruf.Stopp && aufruf.Daten == daten)
+                return true;
+        return false;
+    }
+
+    EigeneEinstellungen einstellungen;
+    RecordingSound klang;
+    ScriptedDialogs dialoge;
+    Testordner basis;
+    std::unique_ptr<quendrix::Form1> form1;
+};
