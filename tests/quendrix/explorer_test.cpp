@@ -20,6 +20,7 @@ class Explorer : public HauptfensterTest {
 protected:
     Explorer()
     {
+        Starten();
         ordner = basis.Ordner(L"Bilder") + L"\\";
         for (const wchar_t* name : {L"test.png", L"Foto 2010.jpg", L"notiz.txt", L"README"})
             basis.Datei(std::wstring(L"Bilder\\") + name);

@@ -7,9 +7,7 @@
 #include "common/runtime/ressourcen.h"
 #include "common/util/pfade.h"
 #include "common/util/textdateien.h"
-#include "tests/support/eigene_einstellungen.h"
-#include "tests/support/recording_sound.h"
-#include "tests/support/scripted_dialogs.h"
+#include "tests/quendrix/hauptfenster_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,33 +19,8 @@
 namespace {
 
 // Starts the main window on a settings tree of the test's own and lets its timers run.
-class Form1Test : public testing::Test {
+class Form1Test : public HauptfensterTest {
 protected:
-    ~Form1Test() override
-    {
-        if (form1 && form1->Loaded()) {
-            SaveSetting(L"Optionen", L"EinstellungenimPCbeimBeendenLoeschen", L"0");
-            form1->Unload();
-        }
-        HostSetzen(nullptr);
-        DeleteFileW(Startmenueeintrag().c_str());
-    }
-
-    // The program's entry in the Start menu, whose absence the shut-down offers to mend.
-    static std::wstring Startmenueeintrag()
-    {
-        return SpezialordnerPfad(CSIDL_PROGRAMS, true, false).value_or(L"") + L"\\" + Programm().Produktname + L".lnk";
-    }
-
-    void Starten(bool mitStartmenueeintrag = true)
-    {
-        if (mitStartmenueeintrag)
-            TextdateiSchreiben(Startmenueeintrag(), L"", true);
-        form1 = std::make_unique<quendrix::Form1>();
-        HostSetzen(form1.get());
-        form1->Load();
-    }
-
     // Lets messages and timers run for the given time.
     static void Warten(DWORD millisekunden)
     {
@@ -57,20 +30,6 @@ protected:
             Sleep(10);
         }
     }
-
-    bool Gespielt(const wchar_t* name) const
-    {
-        const std::string_view daten = RessourceDaten(name, L"MUSIK");
-        for (const auto& aufruf : klang.Aufrufe())
-            if (!aufruf.Stopp && aufruf.Daten == daten)
-                return true;
-        return false;
-    }
-
-    EigeneEinstellungen einstellungen;
-    RecordingSound klang;
-    ScriptedDialogs dialoge;
-    std::unique_ptr<quendrix::Form1> form1;
 };
 
 TEST_F(Form1Test, FirstStartOnAnEmptyStore)

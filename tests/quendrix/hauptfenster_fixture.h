@@ -19,17 +19,10 @@
 #include <memory>
 #include <string>
 
-// Quendrix's main window, loaded on a settings tree of the test's own, with a folder of
-// the test's own for its files; sounds are recorded and questions answered by script.
+// Quendrix's main window on a settings tree of the test's own, with a folder of the
+// test's own for its files; sounds are recorded and questions answered by script.
 class HauptfensterTest : public testing::Test {
 protected:
-    HauptfensterTest()
-    {
-        TextdateiSchreiben(Startmenueeintrag(), L"", true);
-        form1 = std::make_unique<quendrix::Form1>();
-        HostSetzen(form1.get());
-        form1->Load();
-    }
     ~HauptfensterTest() override
     {
         if (form1 && form1->Loaded()) {
@@ -40,10 +33,19 @@ protected:
         DeleteFileW(Startmenueeintrag().c_str());
     }
 
-    // The program's entry in the Start menu; with it the shut-down asks nothing about it.
+    // The program's entry in the Start menu, whose absence the shut-down offers to mend.
     static std::wstring Startmenueeintrag()
     {
         return SpezialordnerPfad(CSIDL_PROGRAMS, true, false).value_or(L"") + L"\\" + Programm().Produktname + L".lnk";
+    }
+
+    void Starten(bool mitStartmenueeintrag = true)
+    {
+        if (mitStartmenueeintrag)
+            TextdateiSchreiben(Startmenueeintrag(), L"", true);
+        form1 = std::make_unique<quendrix::Form1>();
+        HostSetzen(form1.get());
+        form1->Load();
     }
 
     bool Gespielt(const wchar_t* name) const

@@ -31,6 +31,7 @@ class Hauptweg : public HauptfensterTest {
 protected:
     Hauptweg()
     {
+        Starten();
         ordner = basis.Ordner(L"Hauptweg Fixture") + L"\\";
         for (const wchar_t* name : {L"Alpha.TXT", L"beta.txt", L"Gamma & Delta.doc", L"notiz.txt"})
             basis.Datei(std::wstring(L"Hauptweg Fixture\\") + name);
