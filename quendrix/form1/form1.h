@@ -189,6 +189,31 @@ public:
     kit::Menu mnuDatei, mnuBeenden, mnuAnsicht, mnuSchaltertoene, mnuHilfe;
     kit::MenuArray mnuFensterPosition, mnuHilfeX;
 
+    // ---- Remembered-list menus and program slots (form1_recent, form1_programme) ----
+    int Nureinmal = 0;  // the one-time part of MenuRecent ran
+    void mnuRecentOrdner_Click(int Index);
+    void mnuRecentMerken_Click(int Index);
+    void mnuRecent_Click(int Index);
+    void Programm_Liste();
+    void SpeicherplatzöffnenmitProgramm(int Nr, const std::wstring& Pfad);
+    std::wstring mProgrammwählen();
+    void mnuProgramme_Click();
+    void mnuBearbeitenMit_Click(int Index);
+    void mnuProgramme2Liste_Click(int Index);
+    void mnuÖffnenMitProgramm_Click(int Index);
+    void mnuProgrammwählen_Click();
+    void mnuEinstellungFormatProgramm_Click();
+    void mnuÖffnenMit2_Click();
+    // "&Datei": the folder and file lists as submenus, the opened entries in the menu itself.
+    kit::Menu mnuRecentOrdnerliste, mnuRecentMerkListe, mnuRecentTrenner, mnuBeendenTrenner;
+    kit::MenuArray mnuRecentOrdner, mnuRecentMerken, mnuRecent;
+    // "&Bearbeiten" and "&Programme": the program slots (element N is slot N).
+    kit::Menu mnuBearbeiten, mnuProgramme2, mnuÖffnenMit2;
+    kit::MenuArray mnuProgramme2Liste;
+    kit::Menu mnuProgramme, mnuProgrammwählen, mnuÖffnenMit, mnuÖffnenListeProgramme, mnuProgrammTrenner1,
+        mnuProgramminfos, mnuProgrammTrenner2, mnuEinstellungFormatProgramm, mnuProgrammsuchen;
+    kit::MenuArray mnuBearbeitenMit, mnuÖffnenMitProgramm, mnuProgrammauswahl;
+
 private:
     void Gestalten();
     void MenusGestalten();
@@ -235,6 +260,18 @@ private:
     void GespeichertText(const std::wstring& text);
     // The entries the page lists: File1's names, or the detail rows the filter has not greyed.
     std::vector<std::wstring> Seiteneintraege() const;
+
+    // Design of the remembered-list entries of "&Datei" and of the program menus.
+    void RecentMenusGestalten();
+    void ProgrammMenusGestalten();
+    // Event bindings of the remembered-list and program menus.
+    void RecentEreignisse();
+    void ProgrammeEreignisse();
+    // Opens a remembered file or opened entry with the filters reset; einzeln switches the
+    // explorer view's multi-select off meanwhile.
+    void RecentEintragOeffnen(const std::wstring& Wert, bool einzeln);
+    // The menu array of remembered list 1, 2 or 3; nullptr for any other index.
+    kit::MenuArray* RecentMenue(int Index);
 };
 
 }  // namespace quendrix

@@ -19,6 +19,8 @@ void Form1::Ereignisse()
     FilterEreignisse();
     ExplorerEreignisse();
     SeiteEreignisse();
+    RecentEreignisse();
+    ProgrammeEreignisse();
     mnuFensterPosition.Click = [this](int index) {
         switch (index) {
         case 1: FensterpositionSpeichern(); break;

@@ -329,6 +329,7 @@ void Form1::MenusGestalten()
     }
     mnuAnsicht.Hinzufuegen(mnuFensterPosition);
     mnuDatei.Caption(L"&Datei");
+    RecentMenusGestalten();
     mnuBeenden.Caption(L"&Beenden");
     mnuDatei.Hinzufuegen(mnuBeenden);
     mnuHilfe.Caption(L"&?");
@@ -338,7 +339,8 @@ void Form1::MenusGestalten()
         mnuHilfeX(i).Caption(hilfe[i]);
     }
     mnuHilfe.Hinzufuegen(mnuHilfeX);
-    kit::Menuleiste(*this, {&mnuDatei, &mnuAnsicht, &mnuHilfe});
+    ProgrammMenusGestalten();
+    kit::Menuleiste(*this, {&mnuDatei, &mnuBearbeiten, &mnuProgramme, &mnuAnsicht, &mnuHilfe});
 }
 
 }  // namespace quendrix
