@@ -228,8 +228,8 @@ void Form1::SpeicherplatzöffnenmitProgramm(int Nr, const std::wstring& Pfad)
 
 std::wstring Form1::mProgrammwählen()
 {
-    return DateiOeffnenWaehlen(ProgrammeOrdner() + L"eine beliebige Datei markieren", L"Ein Programm (*.exe) auswählen...",
-                               L"Programme", L"*.exe")
+    return DateiOeffnenWaehlen(ProgrammeOrdner() + L"eine beliebige Datei markieren",
+                               L"Ein Programm (*.exe) auswählen...", L"Programme", L"*.exe")
         .value_or(L"");
 }
 

@@ -9,7 +9,9 @@ namespace quendrix {
 void Form1::RecentMenusGestalten()
 {
     const std::pair<kit::MenuArray*, const wchar_t*> felder[] = {
-        {&mnuRecentOrdner, L"0. mnuRecentOrdner"}, {&mnuRecentMerken, L"0. mnuRecentMerken"}, {&mnuRecent, L"0. mnuRecent"}};
+        {&mnuRecentOrdner, L"0. mnuRecentOrdner"},
+        {&mnuRecentMerken, L"0. mnuRecentMerken"},
+        {&mnuRecent, L"0. mnuRecent"}};
     for (auto [feld, caption] : felder) {
         feld->Load(0);
         (*feld)(0).Caption(caption);

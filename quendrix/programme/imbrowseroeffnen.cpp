@@ -2,11 +2,11 @@
 
 #include "common/dialogs/dialoge.h"
 #include "common/host/hauptfenster.h"
+#include "common/platform/befehlszeile.h"
 #include "common/platform/programmstart.h"
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/fehler.h"
 #include "common/runtime/programm.h"
-#include "common/platform/befehlszeile.h"
 #include "common/util/pfade.h"
 #include "common/util/sanduhr.h"
 #include "common/util/startwarnung.h"

@@ -10,6 +10,9 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 std::string Schmal(const std::wstring& text) { return std::string(text.begin(), text.end()); }
