@@ -60,7 +60,7 @@ TEST(Programmplaetze, TexteVorgabenUndDoppelteNamen)
 
 // ---- The program menus of the main window --------------------------------------
 
-class Programme : public MenueFenster {
+class Programmmenue : public MenueFenster {
 protected:
     static std::wstring Titel(int nr, const kit::MenuArray& feld) { return feld(nr).Caption(); }
 
@@ -75,7 +75,7 @@ protected:
 
 constexpr int kStartknoepfe = vbOKCancel | vbQuestion | vbDefaultButton2 | vbMsgBoxSetForeground;
 
-TEST_F(Programme, LeereSlotsZeigenDieVorgaben)
+TEST_F(Programmmenue, LeereSlotsZeigenDieVorgaben)
 {
     Starten();
     const wchar_t* const erwartet[] = {L"&1. Winword", L"&2. Wordpad", L"&3. Winword [**]",
@@ -114,7 +114,7 @@ TEST_F(Programme, LeereSlotsZeigenDieVorgaben)
     EXPECT_TRUE(form1->FehlermeldungEN.empty());
 }
 
-TEST_F(Programme, GemerkteProgrammeUndDoppelteGrundnamen)
+TEST_F(Programmmenue, GemerkteProgrammeUndDoppelteGrundnamen)
 {
     const std::wstring ed = basis.Datei(L"ed.exe");
     const std::wstring zweites = basis.Ordner(L"Zwei") + L"\\ed.exe";
@@ -135,7 +135,7 @@ TEST_F(Programme, GemerkteProgrammeUndDoppelteGrundnamen)
 
 // Opening the current file with a slot's program, from the programs menu and from its
 // copy under "&Bearbeiten".
-TEST_F(Programme, AktuelleDateiMitSlotOeffnen)
+TEST_F(Programmmenue, AktuelleDateiMitSlotOeffnen)
 {
     const std::wstring programm = L"C:\\Programme\\Editor\\ed.exe";
     SaveSetting(L"Recent_Programme", L"Recent08", programm);
@@ -164,7 +164,7 @@ TEST_F(Programme, AktuelleDateiMitSlotOeffnen)
 
 // Without a usable file the user is asked first; OK starts the program alone, Cancel
 // starts nothing.
-TEST_F(Programme, OhneDateiOderMitProgrammdateiWirdGefragt)
+TEST_F(Programmmenue, OhneDateiOderMitProgrammdateiWirdGefragt)
 {
     const std::wstring programm = L"C:\\Programme\\Editor\\ed.exe";
     SaveSetting(L"Recent_Programme", L"Recent08", programm);
@@ -199,7 +199,7 @@ TEST_F(Programme, OhneDateiOderMitProgrammdateiWirdGefragt)
     EXPECT_EQ(GetSetting(L"Recent_Liste", L"Recent01"), L"");
 }
 
-TEST_F(Programme, BrowserOhneUndMitDatei)
+TEST_F(Programmmenue, BrowserOhneUndMitDatei)
 {
     const std::wstring datei = basis.Datei(L"bild.png");
     Starten();
@@ -227,7 +227,7 @@ TEST_F(Programme, BrowserOhneUndMitDatei)
 }
 
 // The program starter's fallback "Im Browser öffnen" reaches the main window's page.
-TEST_F(Programme, StarterFallbackOeffnetDieAuswahlseite)
+TEST_F(Programmmenue, StarterFallbackOeffnetDieAuswahlseite)
 {
     const std::wstring datei = basis.Datei(L"unbekannt.xyz");
     Starten();
@@ -242,7 +242,7 @@ TEST_F(Programme, StarterFallbackOeffnetDieAuswahlseite)
 }
 
 // Remembering a program in a slot: the questions and what each answer writes.
-TEST_F(Programme, ProgrammMerken)
+TEST_F(Programmmenue, ProgrammMerken)
 {
     const std::wstring prog = basis.Datei(L"prog.exe");
     const std::wstring anderes = basis.Datei(L"anderes.exe");
@@ -319,7 +319,7 @@ TEST_F(Programme, ProgrammMerken)
 
 // The remember entries take the address line's text only when it names a program; the
 // dialog then starts in its folder, else in the folder of the slot's program.
-TEST_F(Programme, MerkenAusDerAdresszeile)
+TEST_F(Programmmenue, MerkenAusDerAdresszeile)
 {
     const std::wstring neu = basis.Ordner(L"Neu") + L"\\neu.exe";
     const std::wstring bisher = basis.Ordner(L"Bisher") + L"\\alt.exe";
@@ -350,7 +350,7 @@ TEST_F(Programme, MerkenAusDerAdresszeile)
 
 // "Prgramm auswählen...": the chosen program becomes the address, then the remember
 // submenu pops up so the user picks the slot.
-TEST_F(Programme, ProgrammWaehlenZeigtDieMerkplaetze)
+TEST_F(Programmmenue, ProgrammWaehlenZeigtDieMerkplaetze)
 {
     const std::wstring prog = basis.Datei(L"wahl.exe");
     Starten();
@@ -378,7 +378,7 @@ TEST_F(Programme, ProgrammWaehlenZeigtDieMerkplaetze)
 
 // "Öffnen mit..." hands the current file to the system's choice of a program; a shortcut
 // opens in the text editor.
-TEST_F(Programme, OeffnenMitAnderemProgramm)
+TEST_F(Programmmenue, OeffnenMitAnderemProgramm)
 {
     const std::wstring text = basis.Datei(L"notiz.txt");
     const std::wstring verknuepfung = basis.Datei(L"ziel.LNK");
