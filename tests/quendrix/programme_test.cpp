@@ -361,16 +361,16 @@ TEST_F(Programmmenue, ProgrammWaehlenZeigtDieMerkplaetze)
     });
     for (const std::optional<std::wstring>& wahl : {std::optional<std::wstring>(prog), std::optional<std::wstring>()}) {
         SCOPED_TRACE(wahl ? "gewaehlt" : "abgebrochen");
-        form1->Aktualisiert.clear();
+        notiert->Aktualisiert.clear();
         gezeigt.clear();
         dialoge.Erwarte(DateiFrage{false, L"Ein Programm (*.exe) auswählen...",
                                    L"Programme(*.exe)|*.exe|Nur-Text (*.txt)|*.txt|Alle Dateien (*.*)|*.*|", {},
                                    std::wstring(L"eine beliebige Datei markieren")},
                         wahl ? std::optional<DateiAuswahl>(DateiAuswahl{*wahl, 1}) : std::nullopt);
         form1->mnuProgrammwählen.Ausloesen();
-        ASSERT_EQ(form1->Aktualisiert.size(), wahl ? 1u : 0u);
+        ASSERT_EQ(notiert->Aktualisiert.size(), wahl ? 1u : 0u);
         if (wahl)
-            EXPECT_EQ(form1->Aktualisiert[0].Adresse, prog);
+            EXPECT_EQ(notiert->Aktualisiert[0].Adresse, prog);
         EXPECT_EQ(gezeigt, std::vector<HMENU>{form1->mnuÖffnenMit.hMenu()});
     }
     kit::PopupAnzeigeSetzen(nullptr);

@@ -179,7 +179,7 @@ TEST_F(Merklistenmenue, KlickGehtZumEintrag)
         form1->ListView1().MultiSelect(true);
         form1->Text1().Text(L"foto");
         form1->Text1b().Text(L"*.jpg");
-        form1->Aktualisiert.clear();
+        notiert->Aktualisiert.clear();
 
         kit::MenuArray& feld = (*form1).*fall.feld;
         int index = 1;
@@ -187,8 +187,8 @@ TEST_F(Merklistenmenue, KlickGehtZumEintrag)
             ++index;
         feld(index).Ausloesen();
 
-        ASSERT_EQ(form1->Aktualisiert.size(), 1u);
-        const auto& aufruf = form1->Aktualisiert[0];
+        ASSERT_EQ(notiert->Aktualisiert.size(), 1u);
+        const auto& aufruf = notiert->Aktualisiert[0];
         EXPECT_EQ(aufruf.Adresse, wert);
         if (fall.filterZurueck) {
             EXPECT_EQ(aufruf.Namensfilter, L"*");
