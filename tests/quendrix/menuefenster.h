@@ -25,8 +25,9 @@ public:
     }
 };
 
-// A test of the main window's menus: the noting main window, a read-files folder in the
-// test's folder, and starts recorded.
+// A test of the main window's menus: the noting main window, a read-files folder and a
+// system temp folder in the test's folder (the selection page of parallel tests stays
+// apart), and starts recorded.
 class MenueFenster : public HauptfensterTest {
 protected:
     MenueFenster() { SaveSetting(L"Optionen", L"OrdnerGeleseneTitel", gelesen); }
@@ -45,5 +46,8 @@ protected:
 
     RecordingStarter starter;
     const std::wstring gelesen = basis.Ordner(L"Gelesen");
+    const std::wstring temp = basis.Ordner(L"Temp") + L"\\";
+    const Umgebung tmpVariable{L"TMP", temp};
+    const Umgebung tempVariable{L"TEMP", temp};
     NotierendesForm1* notiert = nullptr;
 };

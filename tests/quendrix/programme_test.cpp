@@ -215,6 +215,7 @@ TEST_F(Programmmenue, BrowserOhneUndMitDatei)
     form1->mnuBearbeitenMit(0).Ausloesen();
     ASSERT_EQ(starter.Aufrufe().size(), 2u);
     EXPECT_EQ(starter.Aufrufe()[1].Art, StartAufruf::Weg::Befehl);
+    EXPECT_EQ(qx::AuswahlseitePfad(), temp + L"Quendrix.html");
     EXPECT_EQ(starter.Aufrufe()[1].Befehlszeile, L"\"" + qx::AuswahlseitePfad() + L"\"");
     const std::string seite = Testordner::Inhalt(qx::AuswahlseitePfad());
     EXPECT_NE(seite.find("<title>bild.png</title>"), std::string::npos);
