@@ -1,0 +1,91 @@
+// Times reading a folder of 100,000 files into the explorer view's detail list (Aktualisieren
+// to a filled, drawn list) against a bare directory walk of the same folder.
+#include "common/host/hauptfenster.h"
+#include "common/kit/form.h"
+#include "common/runtime/einstellungen.h"
+#include "common/runtime/programm.h"
+#include "common/util/pfade.h"
+#include "quendrix/form1/form1.h"
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+constexpr int kDateien = 100000;
+
+using Uhr = std::chrono::steady_clock;
+
+double Millisekunden(Uhr::time_point von, Uhr::time_point bis)
+{
+    return std::chrono::duration<double, std::milli>(bis - von).count();
+}
+
+// Names only, as the folder walk needs them.
+long Verzeichnislauf(const std::wstring& ordner)
+{
+    WIN32_FIND_DATAW daten;
+    HANDLE suche = FindFirstFileW((ordner + L"*.*").c_str(), &daten);
+    if (suche == INVALID_HANDLE_VALUE)
+        return 0;
+    long anzahl = 0;
+    do {
+        if (!(daten.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            ++anzahl;
+    } while (FindNextFileW(suche, &daten));
+    FindClose(suche);
+    return anzahl;
+}
+
+// The folder of the measurement, filled once and kept for later runs.
+std::wstring Messordner()
+{
+    const std::wstring ordner = ProgrammTempOrdner(L"QuendrixMessung100000");
+    if (Verzeichnislauf(ordner) >= kDateien)
+        return ordner;
+    const wchar_t* endungen[] = {L".jpg", L".txt", L".doc", L".exe", L".dll", L".png", L".mp3", L".html"};
+    for (int i = 0; i < kDateien; ++i) {
+        const std::wstring pfad = ordner + L"Datei " + std::to_wstring(i) + endungen[i % 8];
+        HANDLE h = CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE)
+            CloseHandle(h);
+    }
+    return ordner;
+}
+
+}  // namespace
+
+int wmain()
+{
+    ProgrammProduktnameSetzen(L"QuendrixMessung");
+    DeleteAllSettings();
+    const std::wstring ordner = Messordner();
+
+    const auto lauf0 = Uhr::now();
+    const long gefunden = Verzeichnislauf(ordner);
+    const auto lauf1 = Uhr::now();
+
+    auto form1 = std::make_unique<quendrix::Form1>();
+    HostSetzen(form1.get());
+    form1->Load();
+    form1->Umschalten(2);
+    form1->Laufwerke();
+    kit::DoEvents();
+
+    const auto lesen0 = Uhr::now();
+    form1->Aktualisieren(ordner);
+    RedrawWindow(form1->hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const auto lesen1 = Uhr::now();
+
+    const int zeilen = form1->ListView1().ListItems.Count();
+    const double lauf = Millisekunden(lauf0, lauf1);
+    const double lesen = Millisekunden(lesen0, lesen1);
+    std::printf("folder of %ld files: bare walk %.0f ms, Aktualisieren into the detail list %.0f ms (%d rows), ratio %.2f\n",
+                gefunden, lauf, lesen, zeilen, lauf > 0 ? lesen / lauf : 0.0);
+
+    DeleteAllSettings();
+    // The window is left to the process's end: closing it would ask the shut-down questions.
+    ExitProcess(zeilen == gefunden ? 0 : 1);
+}
