@@ -233,6 +233,7 @@ void Control::Visible(bool sichtbar)
     if (visible_ == sichtbar)
         return;
     visible_ = sichtbar;
+    SichtbarkeitGeaendert();
     if (hwnd_)
         ShowWindow(hwnd_, sichtbar ? SW_SHOWNA : SW_HIDE);
     else

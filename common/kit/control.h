@@ -159,6 +159,8 @@ protected:
     virtual bool LeichtTreffer(POINT punkt) const;
     // The font or colours changed.
     virtual void DarstellungGeaendert();
+    // The control was shown or hidden through Visible.
+    virtual void SichtbarkeitGeaendert() {}
 
     void Neuzeichnen();
     bool Fensterlos() const { return Art().klasse == nullptr; }

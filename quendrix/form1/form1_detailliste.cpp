@@ -7,6 +7,7 @@
 #include "common/util/dateiverwaltung.h"
 #include "common/util/fortschritt.h"
 #include "common/util/pfade.h"
+#include "common/util/schleifentakt.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
 #include "quendrix/detailliste/dateiart.h"
@@ -179,9 +180,10 @@ void Form1::Ordnerweg(std::wstring pfad)
     std::wstring letzteStufe;
     long long dateien = 0;
     Fehlerwert fehler;
+    Schleifentakt eingabe(kEingabeAbstandMs), schritt(kSchrittAbstandMs);
     // Pending input lets the window's messages run; Esc has set the cancel flag then.
-    auto abgebrochen = [this] {
-        if (!qx::EingabeWartet())
+    auto abgebrochen = [&] {
+        if (!eingabe.Faellig() || !qx::EingabeWartet())
             return false;
         kit::DoEvents();
         if (!Abgebrochen)
@@ -229,7 +231,7 @@ void Form1::Ordnerweg(std::wstring pfad)
                 neu.ForeColor(markiert ? kMarkiert : kit::vbWindowText);
                 neu.Bold(markiert);
             } else if (letzte) {
-                if (++dateien % 100 == 0) {
+                if (++dateien % 100 == 0 && schritt.Faellig()) {
                     FortschrittZeigen(100, 10, true);
                     if (qx::EingabeWartet()) {
                         Fehler();
@@ -300,12 +302,13 @@ void Form1::Listeeinlesen()
     kit::ListenModell& zeilen = ListView1_.Modell();
     const std::size_t anzahl = zeilen.Anzahl();
     bool unterbrochen = false;
+    Schleifentakt eingabe(kEingabeAbstandMs), schritt(kSchrittAbstandMs);
     {
         kit::ListenModell::Massenaenderung sammeln(zeilen);
         for (std::size_t i = 0; i < anzahl; ++i) {
-            if ((i + 1) % 300 == 0)
+            if ((i + 1) % 300 == 0 && schritt.Faellig())
                 FortschrittZeigen(100, static_cast<double>((i + 1) * 100 / anzahl), true);
-            if (qx::EingabeWartet()) {
+            if (eingabe.Faellig() && qx::EingabeWartet()) {
                 unterbrochen = true;
                 break;
             }

@@ -2,6 +2,7 @@
 
 #include "common/kit/farbe.h"
 #include "common/util/fortschritt.h"
+#include "common/util/schleifentakt.h"
 #include "common/util/texte.h"
 #include "quendrix/detailliste/listsuche.h"
 #include "quendrix/detailliste/spalten.h"
@@ -101,12 +102,13 @@ void Form1::Listsuche()
     const COLORREF trefferfarbe = Text1_.ForeColor();
     kit::ListenModell& zeilen = ListView1_.Modell();
     long long treffer = 0;
+    Schleifentakt eingabe(kEingabeAbstandMs), schritt(kSchrittAbstandMs);
     {
         kit::ListenModell::Massenaenderung sammeln(zeilen);
         for (std::size_t i = 0; i < zeilen.Anzahl(); ++i) {
-            if (qx::EingabeWartet())
+            if (eingabe.Faellig() && qx::EingabeWartet())
                 break;
-            if ((i + 1) % 100 == 0)
+            if ((i + 1) % 100 == 0 && schritt.Faellig())
                 FortschrittZeigen(100, 10, true);
             zeilen.Aendern(zeilen[i], [&](kit::Zeile& zeile) {
                 if (qx::ListsucheTrifft(zeile.Tag, stuecke)) {

@@ -94,8 +94,8 @@ void Form1::TimerStarten_Timer()
     TimerStarten.Tag = std::to_wstring(tick);
     if (tick <= 3)
         return;
-    if (GetSettingZahl(L"Optionen", L"DetailsAnAus", 0) == 1)
-        Umschalten(2);
+    if (GetSettingZahl(L"Optionen", L"DetailsAnAus", 0) == 1 && !PictureExplo_.Visible())
+        Label11_Click();
     kit::Fenster<frmSplash>().Unload();
     MousePointer(kit::vbDefault);
     if (PictureTon_.Tag.empty())

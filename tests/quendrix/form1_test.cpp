@@ -53,6 +53,22 @@ TEST_F(Form1Test, FirstStartOnAnEmptyStore)
     EXPECT_TRUE(Gespielt(L"STANDARD"));
 }
 
+TEST_F(Form1Test, ExplorerViewComesBackWithTheLastFolder)
+{
+    const std::wstring ordner = basis.Ordner(L"Zuletzt") + L"\\";
+    basis.Datei(L"Zuletzt\\bild.jpg");
+    SaveSetting(L"Optionen", L"DetailsAnAus", L"1");
+    SaveSetting(L"Recent_Liste", L"Recent01", ordner);
+    Starten();
+    EXPECT_FALSE(form1->PictureExplo().Visible());
+    Warten(600);
+    ASSERT_TRUE(form1->PictureExplo().Visible());
+    EXPECT_FALSE(form1->File1().Visible());
+    ASSERT_EQ(form1->ListView1().ListItems.Count(), 1);
+    EXPECT_EQ(form1->ListView1().ListItems(1).Text(), L"bild.jpg");
+    EXPECT_TRUE(form1->TreeView1().Nodes.Exists(L"arbeitsplatz"));
+}
+
 TEST_F(Form1Test, NoStartSoundWhenSoundsAreOff)
 {
     SaveSetting(L"Optionen", L"Schaltertöne", L"0");

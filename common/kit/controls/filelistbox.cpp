@@ -116,8 +116,14 @@ void FileListBox::Refresh()
 void FileListBox::Veraltet()
 {
     gelesen_ = false;
-    if (hWnd())
+    if (hWnd() && Visible())
         Einlesen();
+}
+
+void FileListBox::SichtbarkeitGeaendert()
+{
+    if (Visible() && hWnd())
+        Bereitstellen();
 }
 
 void FileListBox::Bereitstellen() const

@@ -48,10 +48,12 @@ public:
 
 protected:
     void Bereitstellen() const override;
+    void SichtbarkeitGeaendert() override;
 
 private:
     void Attribute(const Dateiattribute& neu);
-    // The folder is read again now when there is a window, else on the next use.
+    // The folder is read again now when the list is shown, else on the next use (a hidden
+    // list of a folder of 100,000 files costs nothing until it is asked or shown).
     void Veraltet();
     void Einlesen();
 
