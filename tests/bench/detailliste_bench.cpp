@@ -72,7 +72,9 @@ int wmain()
     form1->Load();
     form1->Umschalten(2);
     form1->Laufwerke();
-    kit::DoEvents();
+    // The start-up finishes on its timers (splash, first sound): let it end before timing.
+    for (const auto ende = Uhr::now() + std::chrono::milliseconds(1500); Uhr::now() < ende; Sleep(10))
+        kit::DoEvents();
 
     const auto lesen0 = Uhr::now();
     form1->Aktualisieren(ordner);

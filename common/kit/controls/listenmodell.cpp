@@ -125,6 +125,8 @@ const Zeile* ListenModell::Hinzufuegen(Zeile zeile)
     auto neu = std::make_unique<Zeile>(std::move(zeile));
     Zeile* adresse = neu.get();
     size_t stelle = zeilen_.size();
+    if (!sorted_ || Gesperrt())
+        geordnet_ = geordnet_ && zeilen_.empty();
     if (sorted_ && !Gesperrt()) {
         const auto ort = std::upper_bound(zeilen_.begin(), zeilen_.end(), adresse,
                                           [this](const Zeile* a, const auto& b) { return Vorher(*a, *b); });
@@ -164,6 +166,7 @@ void ListenModell::Entfernen(std::size_t stelle)
 
 void ListenModell::Leeren()
 {
+    geordnet_ = true;
     zeilen_.clear();
     schluessel_.clear();
     stellen_.clear();
@@ -201,20 +204,25 @@ void ListenModell::Sorted(bool an)
 
 void ListenModell::SortKey(int spalte)
 {
-    sortKey_ = std::max(0, spalte);
+    const int neu = std::max(0, spalte);
+    geordnet_ = geordnet_ && neu == sortKey_;
+    sortKey_ = neu;
     if (sorted_)
         Sortieren();
 }
 
 void ListenModell::SortOrder(int reihenfolge)
 {
-    sortOrder_ = reihenfolge == lvwDescending ? lvwDescending : lvwAscending;
+    const int neu = reihenfolge == lvwDescending ? lvwDescending : lvwAscending;
+    geordnet_ = geordnet_ && neu == sortOrder_;
+    sortOrder_ = neu;
     if (sorted_)
         Sortieren();
 }
 
 void ListenModell::SortNumeric(bool zahlen)
 {
+    geordnet_ = geordnet_ && zahlen == sortNumeric_;
     sortNumeric_ = zahlen;
     if (sorted_)
         Sortieren();
@@ -222,8 +230,11 @@ void ListenModell::SortNumeric(bool zahlen)
 
 void ListenModell::Sortieren()
 {
-    if (zeilen_.size() < 2)
+    if (geordnet_ || zeilen_.size() < 2) {
+        geordnet_ = true;
         return;
+    }
+    geordnet_ = true;
     // One sort key per row, then cheap comparisons.
     struct Eintrag {
         std::string text;

@@ -75,7 +75,10 @@ public:
     {
         Zeile& z = const_cast<Zeile&>(zeile);
         const std::wstring alterKey = z.Key;
+        const std::wstring alterSortwert = z.Spalte(sortKey_);
         aenderung(z);
+        if (z.Spalte(sortKey_) != alterSortwert)
+            geordnet_ = false;
         NachAenderung(z, alterKey);
     }
 
@@ -89,7 +92,8 @@ public:
     void SortKey(int spalte);
     void SortOrder(int reihenfolge);
     void SortNumeric(bool zahlen);
-    // Sorts by the current sort state (stable), whether Sorted is on or not.
+    // Sorts by the current sort state (stable), whether Sorted is on or not; rows already in
+    // that order since the last sort are left as they are.
     void Sortieren();
 
     // Groups changes: the view hears of them once, at the end.
@@ -127,6 +131,7 @@ private:
     bool sortNumeric_ = false;
     int sperre_ = 0;
     bool geaendert_ = false;
+    bool geordnet_ = true;  // the rows are in the order of the sort state
 };
 
 }  // namespace kit
