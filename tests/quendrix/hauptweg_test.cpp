@@ -139,20 +139,29 @@ TEST_F(Hauptweg, TippenFiltertNachKurzerZeit)
 
 TEST_F(Hauptweg, SpeichernSchreibtDieSeiteUndGehtZuIhr)
 {
-    form1->Aktualisieren(ordner);
-    dialoge.Erwarte(MsgBoxFrage{L"Inhalts-Liste im selben Ordner speichern?", true,
-                                vbYesNoCancel | vbQuestion | vbDefaultButton3, form1->Caption() + L" - kurze Vorschau"},
-                    vbYes);
-    form1->MenuSpeichern(L"");
-    const std::wstring seite = ordner + L"anfang-quendrix.html";
-    EXPECT_EQ(Testordner::Inhalt(seite), GoldeneSeite(L"hauptweg_ordner.html"));
-    EXPECT_EQ(GetSetting(L"Recent_Liste", L"Recent01"), ordner + L"Anfang-Quendrix.html");
-    EXPECT_EQ(GetSetting(L"Recent_Liste", L"Recent02"), ordner.substr(0, ordner.size() - 1));
-    EXPECT_EQ(form1->Eingabefeld().Text(), ordner + L"Anfang-Quendrix.html");
-    EXPECT_EQ(form1->Gespeichert().Caption(), L"...gespeichert");
-    EXPECT_EQ(form1->StatusBar1().Panels(1).Text(), ordner + L"Anfang-Quendrix.html ...gespeichert. ");
-    EXPECT_TRUE(Gespielt(L"SPEICHERN"));
-    EXPECT_EQ(form1->Label6.ToolTipText(), ordner + L"Anfang-Quendrix.html...öffnen?");
+    const struct {
+        const wchar_t* endungen;
+        const wchar_t* golden;
+    } faelle[] = {{L"*.*", L"hauptweg_ordner.html"}, {L"*.txt", L"hauptweg_txt.html"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.golden, fall.golden + wcslen(fall.golden)));
+        form1->Text1b().Text(fall.endungen);
+        form1->Aktualisieren(ordner);
+        dialoge.Erwarte(MsgBoxFrage{L"Inhalts-Liste im selben Ordner speichern?", true,
+                                    vbYesNoCancel | vbQuestion | vbDefaultButton3, form1->Caption() + L" - kurze Vorschau"},
+                        vbYes);
+        form1->MenuSpeichern(L"");
+        const std::wstring seite = ordner + L"anfang-quendrix.html";
+        EXPECT_EQ(Testordner::Inhalt(seite), GoldeneSeite(fall.golden));
+        EXPECT_EQ(GetSetting(L"Recent_Liste", L"Recent01"), ordner + L"Anfang-Quendrix.html");
+        EXPECT_EQ(GetSetting(L"Recent_Liste", L"Recent02"), ordner.substr(0, ordner.size() - 1));
+        EXPECT_EQ(form1->Eingabefeld().Text(), ordner + L"Anfang-Quendrix.html");
+        EXPECT_EQ(form1->Gespeichert().Caption(), L"...gespeichert");
+        EXPECT_EQ(form1->StatusBar1().Panels(1).Text(), ordner + L"Anfang-Quendrix.html ...gespeichert. ");
+        EXPECT_TRUE(Gespielt(L"SPEICHERN"));
+        EXPECT_EQ(form1->Label6.ToolTipText(), ordner + L"Anfang-Quendrix.html...öffnen?");
+        DeleteFileW(seite.c_str());
+    }
 }
 
 TEST_F(Hauptweg, LeererOrdnerVorschauUndSeite)
