@@ -261,6 +261,8 @@ std::wstring SpezialordnerNr(int nr)
     return {};
 }
 
+std::wstring EigeneDateienOrdner() { return SpezialordnerPfad(CSIDL_PERSONAL, false, false).value_or(L""); }
+
 std::wstring SpezialordnerNr(const std::wstring& nr) { return SpezialordnerNr(static_cast<int>(ValGanz(nr))); }
 
 std::wstring SpezialordnerNrAlt(int nr)

@@ -66,6 +66,9 @@ std::optional<std::wstring> SpezialordnerPfad(int csidl, bool anlegen, bool prue
 std::wstring SpezialordnerNr(int nr);
 std::wstring SpezialordnerNr(const std::wstring& nr);
 
+// The user's documents folder ("MyDocuments" of the shell), without trailing "\".
+std::wstring EigeneDateienOrdner();
+
 // The older numbering: 1 to 16 the named folders, 17 the temp folder.
 std::wstring SpezialordnerNrAlt(int nr);
 

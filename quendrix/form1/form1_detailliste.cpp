@@ -136,7 +136,7 @@ void Form1::DetaillisteLaden(const std::wstring& Adresse)
         TonSpielen(L"suchen");
     } else {
         if (wort == L"MYDOCUMENTS") {
-            pfad = SpezialordnerNr(L"MyDocuments");
+            pfad = EigeneDateienOrdner();
             TonSpielen(L"blubb");
         }
         DetaillisteVorbereiten();

@@ -158,7 +158,7 @@ void Form1::Treeview1_Klick(const std::wstring& TOrdner)
         return;
     }
     if (wort == L"MYDOCUMENTS")
-        key = SpezialordnerNr(L"MyDocuments");
+        key = EigeneDateienOrdner();
     if (key.find(L':') == std::wstring::npos) {
         DetaillisteLaden(key);
         return;

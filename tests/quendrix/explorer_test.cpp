@@ -236,6 +236,21 @@ TEST_F(Explorer, BesondereAdressen)
     EXPECT_TRUE(Gespielt(L"suchen"));
 }
 
+TEST_F(Explorer, EigeneDateienLiestDenDokumentenordner)
+{
+    const std::wstring dokumente = EigeneDateienOrdner();
+    ASSERT_FALSE(dokumente.empty());
+    form1->DetaillisteLaden(L"MyDocuments");
+    ASSERT_TRUE(form1->TreeView1().SelectedItem());
+    EXPECT_EQ(form1->TreeView1().SelectedItem().Key(), Schluessel(dokumente + L"\\"));
+    EXPECT_TRUE(Gespielt(L"blubb"));
+
+    // A click on the tree's node goes there too.
+    form1->DetaillisteLaden(ordner);
+    form1->Treeview1_Klick(L"MYDOCUMENTS");
+    EXPECT_EQ(form1->TreeView1().SelectedItem().Key(), Schluessel(dokumente + L"\\"));
+}
+
 TEST_F(Explorer, PapierkorbOrdnerBekommtDenTipp)
 {
     const std::wstring papierkorb = basis.Ordner(L"Bilder\\Recycled") + L"\\";
