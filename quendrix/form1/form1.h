@@ -247,6 +247,7 @@ private:
     // Event bindings of the folder reading, the filters and the page.
     void OrdnerEreignisse();
     void FilterEreignisse();
+    void FilterzeileEreignisse();
     void ExplorerEreignisse();
     void SeiteEreignisse();
     void Text1Geaendert(kit::TextBox& box);

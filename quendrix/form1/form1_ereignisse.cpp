@@ -17,6 +17,7 @@ void Form1::Ereignisse()
     AusB.Click = [this] { Unload(kit::vbFormCode); };
     OrdnerEreignisse();
     FilterEreignisse();
+    FilterzeileEreignisse();
     ExplorerEreignisse();
     SeiteEreignisse();
     RecentEreignisse();
