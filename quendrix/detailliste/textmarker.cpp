@@ -16,7 +16,7 @@ std::wstring TextmarkerLesen()
 
 bool ZeileMarkiert(const std::wstring& textmarker, const std::wstring& pfad)
 {
-    return !pfad.empty() && textmarker.find(Klein(pfad) + L"@") != std::wstring::npos;
+    return !pfad.empty() && !textmarker.empty() && textmarker.find(Klein(pfad) + L"@") != std::wstring::npos;
 }
 
 bool KnotenMarkiert(const std::wstring& textmarker, const std::wstring& schluessel)
