@@ -70,6 +70,9 @@ public:
     void Fehler() override;
     void Abbruch() override;
     bool Abbrechen();
+    // Pending input lets the window's messages run; when Esc has set the cancel flag
+    // then, Fehler cleans up and the result is true.
+    bool EscAbbruch();
 
     void OeffnenListeStarten(const std::wstring& FSettingOrdner, const std::wstring& FFenstertitel,
                              const std::wstring& FTitel) override;
@@ -111,6 +114,8 @@ public:
     void Nullschalter() override;
     void Ausblenden() override;
     void WebansichtAnordnen();
+    // Hides the explorer view's preview picture, label and web view.
+    void VorschauAusblenden();
 
     // The folder dialog on the main window.
     std::wstring OrdnerWählen(std::wstring& Titel, bool MitDateien) { return ::OrdnerWählen(Titel, MitDateien); }

@@ -115,8 +115,7 @@ void Form1::DetaillisteLaden(const std::wstring& Adresse)
 {
     FortschrittZeigen(100, 33, true);
     MousePointer(kit::vbHourglass);
-    for (kit::Control* vorschau : std::initializer_list<kit::Control*>{&LabelExplo, &ImageExplo, &PictureWeb1, &CommandWeb1})
-        vorschau->Visible(false);
+    VorschauAusblenden();
     if (ListView1_.ColumnHeaders.Count() <= 8)
         Listspalten(false);
     if (ListView1_.ColumnHeaders(1).Text().empty())
@@ -181,16 +180,7 @@ void Form1::Ordnerweg(std::wstring pfad)
     long long dateien = 0;
     Fehlerwert fehler;
     Schleifentakt eingabe(kEingabeAbstandMs), schritt(kSchrittAbstandMs);
-    // Pending input lets the window's messages run; Esc has set the cancel flag then.
-    auto abgebrochen = [&] {
-        if (!eingabe.Faellig() || !qx::EingabeWartet())
-            return false;
-        kit::DoEvents();
-        if (!Abgebrochen)
-            return false;
-        Fehler();
-        return true;
-    };
+    auto abgebrochen = [&] { return eingabe.Faellig() && EscAbbruch(); };
 
     for (const std::wstring& stufe : qx::Pfadstufen(pfad)) {
         if (abgebrochen())
@@ -289,8 +279,7 @@ void Form1::Ordnerweg(std::wstring pfad)
 void Form1::Listeeinlesen()
 {
     MousePointer(kit::vbHourglass);
-    for (kit::Control* vorschau : std::initializer_list<kit::Control*>{&LabelExplo, &ImageExplo, &PictureWeb1, &CommandWeb1})
-        vorschau->Visible(false);
+    VorschauAusblenden();
     FortschrittZeigen(100, 33, true);
     ListView1_.Visible(false);
     if (ListView1_.ColumnHeaders(4).Width() == 0)
@@ -314,11 +303,7 @@ void Form1::Listeeinlesen()
             }
             zeilen.Aendern(zeilen[i], [&](kit::Zeile& zeile) {
                 const std::wstring pfad = zeile.Spalte(qx::kSpalteOrdner);
-                const std::size_t punkt = pfad.rfind(L'.');
-                const std::size_t trenner = pfad.rfind(L'\\');
-                const std::wstring endung = punkt == std::wstring::npos || (trenner != std::wstring::npos && punkt < trenner)
-                                                ? L""
-                                                : pfad.substr(punkt);
+                const std::wstring endung = EndungTeil(pfad);
                 WIN32_FILE_ATTRIBUTE_DATA daten{};
                 const bool vorhanden = GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &daten) &&
                                        !(daten.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -335,12 +320,12 @@ void Form1::Listeeinlesen()
                     zeile.SpalteSetzen(qx::kSpalteGeaendert, L"?");
                     zeile.SpalteSetzen(qx::kSpalteBytes, L"");
                 }
-                zeile.SpalteSetzen(qx::kSpalteEndung, endung);
+                zeile.SpalteSetzen(qx::kSpalteEndung, endung.empty() ? L"" : L"." + endung);
                 zeile.SpalteSetzen(qx::kSpalteRang, L"");
                 zeile.SpalteSetzen(qx::kSpalteNummer, qx::Laufnummer(static_cast<long long>(i) + 1));
                 zeile.SpalteSetzen(qx::kSpalteTypname, typ);
                 zeile.SmallIcon = qx::ArtsymbolNachTyp(typ, !vorhanden);
-                if (qx::IstSystemendung(endung.empty() ? L"" : endung.substr(1))) {
+                if (qx::IstSystemendung(endung)) {
                     zeile.SmallIcon = L"ICONROT";
                     zeile.ForeColor = kit::vbGrayText;
                 }

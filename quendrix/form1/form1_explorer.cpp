@@ -105,17 +105,10 @@ void Form1::Laufwerke()
 
     wchar_t puffer[260] = {};
     const DWORD laenge = GetLogicalDriveStringsW(259, puffer);
-    std::wstring letzte;
     for (const wchar_t* wurzel = puffer; laenge > 0 && laenge < 260 && *wurzel; wurzel += wcslen(wurzel) + 1) {
-        if (qx::EingabeWartet()) {
-            kit::DoEvents();
-            if (Abgebrochen) {
-                Fehler();
-                return;
-            }
-        }
+        if (EscAbbruch())
+            return;
         const std::wstring pfad = wurzel;
-        letzte = pfad;
         const auto laufwerk = LaufwerkBeschreiben(pfad);
         if (!laufwerk)
             continue;
@@ -138,8 +131,7 @@ void Form1::Laufwerke()
 void Form1::Treeview1_Klick(const std::wstring& TOrdner)
 {
     std::wstring key = TOrdner.empty() ? L"ARBEITSPLATZ" : TOrdner;
-    for (kit::Control* vorschau : std::initializer_list<kit::Control*>{&LabelExplo, &ImageExplo, &PictureWeb1, &CommandWeb1})
-        vorschau->Visible(false);
+    VorschauAusblenden();
     if (kit::Node knoten = TreeView1_.Nodes(key)) {
         const std::wstring text = knoten.Text();
         if (text.find(L"Diskette") != std::wstring::npos || text.find(L"Wechselplatte") != std::wstring::npos)

@@ -2,6 +2,7 @@
 
 #include "common/dialogs/dialoge.h"
 #include "common/runtime/ressourcen.h"
+#include "common/util/texte.h"
 #include "common/util/ton.h"
 #include "quendrix/form1/fehlerliste.h"
 
@@ -40,6 +41,17 @@ void Form1::Abbruch()
 bool Form1::Abbrechen()
 {
     if (Dialog().MsgBox(L"Unterbrochen. Weiter?\r\n", vbOKCancel | vbQuestion | vbDefaultButton2) == vbOK)
+        return false;
+    Fehler();
+    return true;
+}
+
+bool Form1::EscAbbruch()
+{
+    if (!qx::EingabeWartet())
+        return false;
+    kit::DoEvents();
+    if (!Abgebrochen)
         return false;
     Fehler();
     return true;

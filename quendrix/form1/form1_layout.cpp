@@ -199,6 +199,12 @@ void Form1::Umschalten(int FSeite)
     kit::DoEvents();
 }
 
+void Form1::VorschauAusblenden()
+{
+    for (kit::Control* vorschau : std::initializer_list<kit::Control*>{&LabelExplo, &ImageExplo, &PictureWeb1, &CommandWeb1})
+        vorschau->Visible(false);
+}
+
 void Form1::Ausblenden()
 {
     List1_.Visible(false);

@@ -74,8 +74,7 @@ void Form1::Aktualisieren(const std::wstring& AdresseEingang)
     if (Adresse.empty())
         Adresse = Eingabefeld_.Text();
     GespeichertText(L"Einlesen...");
-    for (kit::Control* vorschau : std::initializer_list<kit::Control*>{&ImageExplo, &LabelExplo, &PictureWeb1, &CommandWeb1})
-        vorschau->Visible(false);
+    VorschauAusblenden();
     TimerFilter.Tag = L"Stopp";
 
     if (Text1b_.Text() == L"*.lnk" && !Text1b_.Tag.empty())

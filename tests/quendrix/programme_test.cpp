@@ -370,8 +370,9 @@ TEST_F(Programmmenue, ProgrammWaehlenZeigtDieMerkplaetze)
                         wahl ? std::optional<DateiAuswahl>(DateiAuswahl{*wahl, 1}) : std::nullopt);
         form1->mnuProgrammwählen.Ausloesen();
         ASSERT_EQ(notiert->Aktualisiert.size(), wahl ? 1u : 0u);
-        if (wahl)
+        if (wahl) {
             EXPECT_EQ(notiert->Aktualisiert[0].Adresse, prog);
+        }
         EXPECT_EQ(gezeigt, std::vector<HMENU>{form1->mnuÖffnenMit.hMenu()});
     }
     kit::PopupAnzeigeSetzen(nullptr);
