@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,106 @@ TEST(ListenModell, KeysAreUniqueAndFollowTheirRows)
     m.Leeren();
     EXPECT_EQ(m.Suchen(L"k3"), nullptr);
     EXPECT_EQ(m.Anzahl(), 0u);
+}
+
+// A row that keeps a number and makes its two columns from it: "n KB" and the
+// digits; a text set on column 1 replaces the made one.
+struct Zahlzeile : kit::Zeile {
+    long long zahl = 0;
+    bool eigenerText = false;
+    std::wstring Spalte(int spalte) const override
+    {
+        if (spalte == 1 && !eigenerText)
+            return std::to_wstring(zahl) + L" KB";
+        if (spalte == 2)
+            return std::to_wstring(zahl);
+        return Zeile::Spalte(spalte);
+    }
+    void SpalteSetzen(int spalte, const std::wstring& text) override
+    {
+        eigenerText = eigenerText || spalte == 1;
+        Zeile::SpalteSetzen(spalte, text);
+    }
+};
+
+void ZahlzeileHinzufuegen(kit::ListenModell& m, const std::wstring& text, long long zahl)
+{
+    auto z = std::make_unique<Zahlzeile>();
+    z->Text = text;
+    z->zahl = zahl;
+    m.Hinzufuegen(std::move(z));
+}
+
+TEST(ListenModell, RowsThatMakeTheirColumnsSortAndChangeByTheMadeTexts)
+{
+    kit::ListenModell m;
+    Protokoll p;
+    m.Beobachter(&p);
+    ZahlzeileHinzufuegen(m, L"zehn", 10);
+    ZahlzeileHinzufuegen(m, L"neun", 9);
+    ZahlzeileHinzufuegen(m, L"hundert", 100);
+    EXPECT_EQ(m[1].Spalte(1), L"9 KB");
+
+    m.SortNumeric(true);
+    m.SortKey(2);
+    m.Sortieren();
+    EXPECT_EQ(Texte(m), (std::vector<std::wstring>{L"neun", L"zehn", L"hundert"}));
+    m.SortNumeric(false);
+    m.SortKey(1);  // as text: "10 KB" < "100 KB" < "9 KB"
+    m.Sortieren();
+    EXPECT_EQ(Texte(m), (std::vector<std::wstring>{L"zehn", L"hundert", L"neun"}));
+
+    // A change of the made sort value puts the rows out of order; the next sort mends it.
+    m.Aendern(m[2], [](kit::Zeile& z) { static_cast<Zahlzeile&>(z).zahl = 1; });
+    m.Sortieren();
+    EXPECT_EQ(Texte(m), (std::vector<std::wstring>{L"neun", L"zehn", L"hundert"}));
+    m.Aendern(m[0], [](kit::Zeile& z) { z.SpalteSetzen(1, L"zz"); });
+    EXPECT_EQ(m[0].Spalte(1), L"zz");
+    m.Sortieren();
+    EXPECT_EQ(Texte(m), (std::vector<std::wstring>{L"zehn", L"hundert", L"neun"}));
+}
+
+TEST(ListenModell, RowsAlreadyInOrderAreNotMovedAndTheStateCountsWhatMovesRows)
+{
+    kit::ListenModell m;
+    Protokoll p;
+    m.Beobachter(&p);
+    const std::uint64_t anfang = m.Stand();
+    for (const wchar_t* text : {L"a", L"B", L"c"})
+        m.Hinzufuegen(Reihe(text, L"x"));
+    EXPECT_EQ(m.Stand(), anfang + 3);
+    m.Aendern(m[0], [](kit::Zeile& z) { z.Bold = true; });
+    EXPECT_EQ(m.Stand(), anfang + 3);  // changes of a row leave it
+
+    // Sorting rows that already follow the new key moves nothing and tells nothing.
+    p.meldungen.clear();
+    m.SortKey(1);
+    m.Sortieren();
+    m.SortKey(0);
+    m.Sortieren();
+    EXPECT_EQ(p.meldungen, std::vector<std::string>{});
+    EXPECT_EQ(m.Stand(), anfang + 3);
+
+    m.SortOrder(kit::lvwDescending);
+    m.Sortieren();
+    EXPECT_EQ(Texte(m), (std::vector<std::wstring>{L"c", L"B", L"a"}));
+    EXPECT_EQ(m.Stand(), anfang + 4);
+    m.Entfernen(0);
+    m.Leeren();
+    EXPECT_EQ(m.Stand(), anfang + 6);
+
+    // A key the caller vouches for is taken on its word: no sort until a row changes.
+    m.SortOrder(kit::lvwAscending);
+    m.SortKey(1);
+    for (const wchar_t* text : {L"b", L"a"})
+        m.Hinzufuegen(Reihe(text, L"1"));
+    m.SortKeyGeordnet(0);
+    m.Sortieren();
+    EXPECT_EQ(m.SortKey(), 0);
+    EXPECT_EQ(Texte(m), (std::vector<std::wstring>{L"b", L"a"}));
+    m.Aendern(m[0], [](kit::Zeile& z) { z.Text = L"c"; });
+    m.Sortieren();
+    EXPECT_EQ(Texte(m), (std::vector<std::wstring>{L"a", L"c"}));
 }
 
 TEST(ListenModell, ColumnsPastTheEndReadEmptyAndGrowWhenWritten)

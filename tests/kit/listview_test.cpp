@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -134,6 +135,26 @@ TEST(ListView, FindsRowsByKeyAndKeepsKeysUnique)
     kit::ListItem a = form.ListView1.ListItems(L"ka");
     form.ListView1.ListItems.Clear();
     EXPECT_FALSE(a);
+    form.Unload();
+}
+
+// A row that makes its path column from its name when asked.
+struct Pfadzeile : kit::Zeile {
+    std::wstring Spalte(int spalte) const override { return spalte == 2 ? L"d:\\" + Text : Zeile::Spalte(spalte); }
+};
+
+TEST(ListView, ShowsAndFindsTheTextsARowMakes)
+{
+    Listenform form;
+    form.Show();
+    for (const wchar_t* name : {L"eins", L"zwei"}) {
+        auto zeile = std::make_unique<Pfadzeile>();
+        zeile->Text = name;
+        form.zeilen.Hinzufuegen(std::move(zeile));
+    }
+    EXPECT_EQ(form.Angezeigt(1, 2), L"d:\\zwei");
+    EXPECT_EQ(form.ListView1.ListItems(2).SubItems(2), L"d:\\zwei");
+    EXPECT_EQ(form.ListView1.FindItem(L"D:\\ZWEI", kit::lvwSubItem).Text(), L"zwei");
     form.Unload();
 }
 
@@ -325,8 +346,11 @@ TEST(ListView, RowsSurviveTheWindowAndTheViewSurvivesItsModel)
     EXPECT_EQ(Header_GetItemCount(ListView_GetHeader(ohneFenster.hWnd())), 1);
     {
         kit::ListenModell kurzlebig;
-        kurzlebig.Hinzufuegen(kit::Zeile{L"eins"});
-        kurzlebig.Hinzufuegen(kit::Zeile{L"zwei"});
+        for (const wchar_t* text : {L"eins", L"zwei"}) {
+            kit::Zeile zeile;
+            zeile.Text = text;
+            kurzlebig.Hinzufuegen(std::move(zeile));
+        }
         ohneFenster.Modell(&kurzlebig);
         EXPECT_EQ(ListView_GetItemCount(ohneFenster.hWnd()), 2);
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cwchar>
 #include <limits>
+#include <string_view>
 
 namespace kit {
 namespace {
@@ -21,22 +22,49 @@ double Zahl(const std::wstring& text)
     return ende == anfang ? -std::numeric_limits<double>::infinity() : wert;
 }
 
-std::string Schluessel(const std::wstring& text)
-{
-    if (text.empty())
-        return {};
-    const int laenge = LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | kVergleich, text.c_str(),
-                                    static_cast<int>(text.size()), nullptr, 0);
-    std::string ergebnis(static_cast<size_t>(std::max(laenge, 0)), '\0');
-    if (laenge > 0)
-        LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | kVergleich, text.c_str(), static_cast<int>(text.size()),
-                     reinterpret_cast<LPWSTR>(ergebnis.data()), laenge);
-    return ergebnis;
-}
+// The sort keys of all rows in one buffer: one call of the platform per row as a rule
+// (a call costs about a microsecond under Wine), no heap block per row.
+class Sortierschluessel {
+public:
+    void Anhaengen(const std::wstring& text)
+    {
+        anfang_.push_back(daten_.size());
+        if (text.empty())
+            return;
+        const int laenge = static_cast<int>(text.size());
+        const size_t frei = 4 * text.size() + 64;
+        const size_t alt = daten_.size();
+        daten_.resize(alt + frei);
+        int erhalten = LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | kVergleich, text.c_str(), laenge,
+                                    reinterpret_cast<LPWSTR>(daten_.data() + alt), static_cast<int>(frei));
+        if (erhalten == 0) {
+            // The key did not fit: ask for its length first.
+            erhalten = std::max(0, LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | kVergleich, text.c_str(), laenge,
+                                                nullptr, 0));
+            daten_.resize(alt + static_cast<size_t>(erhalten));
+            if (erhalten > 0)
+                LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | kVergleich, text.c_str(), laenge,
+                             reinterpret_cast<LPWSTR>(daten_.data() + alt), erhalten);
+        }
+        daten_.resize(alt + static_cast<size_t>(erhalten));
+    }
+    void Reservieren(size_t zeilen) { anfang_.reserve(zeilen + 1); }
+    void Abschliessen() { anfang_.push_back(daten_.size()); }
+    std::string_view operator[](size_t i) const
+    {
+        return {daten_.data() + anfang_[i], anfang_[i + 1] - anfang_[i]};
+    }
+
+private:
+    std::vector<char> daten_;
+    std::vector<size_t> anfang_;
+};
 
 }  // namespace
 
-const std::wstring& Zeile::Spalte(int spalte) const
+std::wstring Zeile::Spalte(int spalte) const { return Gespeichert(spalte); }
+
+const std::wstring& Zeile::Gespeichert(int spalte) const
 {
     static const std::wstring leer;
     if (spalte == 0)
@@ -118,12 +146,14 @@ bool ListenModell::Vorher(const Zeile& a, const Zeile& b) const
                           static_cast<int>(y.size())) == CSTR_LESS_THAN;
 }
 
-const Zeile* ListenModell::Hinzufuegen(Zeile zeile)
+const Zeile* ListenModell::Hinzufuegen(Zeile zeile) { return Hinzufuegen(std::make_unique<Zeile>(std::move(zeile))); }
+
+const Zeile* ListenModell::Hinzufuegen(std::unique_ptr<Zeile> neu)
 {
-    if (!zeile.Key.empty() && schluessel_.count(zeile.Key))
+    if (!neu || (!neu->Key.empty() && schluessel_.count(neu->Key)))
         return nullptr;
-    auto neu = std::make_unique<Zeile>(std::move(zeile));
     Zeile* adresse = neu.get();
+    Umgestellt();
     size_t stelle = zeilen_.size();
     if (!sorted_ || Gesperrt())
         geordnet_ = geordnet_ && zeilen_.empty();
@@ -152,6 +182,7 @@ void ListenModell::Entfernen(std::size_t stelle)
 {
     if (stelle >= zeilen_.size())
         return;
+    Umgestellt();
     const Zeile& zeile = *zeilen_[stelle];
     if (!zeile.Key.empty())
         schluessel_.erase(zeile.Key);
@@ -166,6 +197,7 @@ void ListenModell::Entfernen(std::size_t stelle)
 
 void ListenModell::Leeren()
 {
+    Umgestellt();
     geordnet_ = true;
     zeilen_.clear();
     schluessel_.clear();
@@ -228,6 +260,12 @@ void ListenModell::SortNumeric(bool zahlen)
         Sortieren();
 }
 
+void ListenModell::SortKeyGeordnet(int spalte)
+{
+    sortKey_ = std::max(0, spalte);
+    geordnet_ = true;
+}
+
 void ListenModell::Sortieren()
 {
     if (geordnet_ || zeilen_.size() < 2) {
@@ -236,37 +274,39 @@ void ListenModell::Sortieren()
     }
     geordnet_ = true;
     // One sort key per row, then cheap comparisons.
-    struct Eintrag {
-        std::string text;
-        double zahl = 0;
-        size_t alt = 0;
-    };
-    std::vector<Eintrag> eintraege(zeilen_.size());
-    for (size_t i = 0; i < zeilen_.size(); ++i) {
-        const std::wstring& wert = zeilen_[i]->Spalte(sortKey_);
-        eintraege[i].alt = i;
+    const size_t anzahl = zeilen_.size();
+    std::vector<double> zahlen;
+    Sortierschluessel texte;
+    if (sortNumeric_)
+        zahlen.reserve(anzahl);
+    else
+        texte.Reservieren(anzahl);
+    for (size_t i = 0; i < anzahl; ++i) {
+        const std::wstring wert = zeilen_[i]->Spalte(sortKey_);
         if (sortNumeric_)
-            eintraege[i].zahl = Zahl(wert);
+            zahlen.push_back(Zahl(wert));
         else
-            eintraege[i].text = Schluessel(wert);
+            texte.Anhaengen(wert);
     }
+    texte.Abschliessen();
     const bool absteigend = sortOrder_ == lvwDescending;
-    std::stable_sort(eintraege.begin(), eintraege.end(), [&](const Eintrag& a, const Eintrag& b) {
-        const Eintrag& x = absteigend ? b : a;
-        const Eintrag& y = absteigend ? a : b;
-        return sortNumeric_ ? x.zahl < y.zahl : x.text < y.text;
-    });
-    std::vector<size_t> alteStelle(eintraege.size());
-    std::vector<std::unique_ptr<Zeile>> neu(eintraege.size());
-    bool bewegt = false;
-    for (size_t i = 0; i < eintraege.size(); ++i) {
-        alteStelle[i] = eintraege[i].alt;
-        bewegt |= alteStelle[i] != i;
-        neu[i] = std::move(zeilen_[alteStelle[i]]);
-    }
-    zeilen_ = std::move(neu);
-    if (!bewegt)
+    auto vorher = [&](size_t a, size_t b) {
+        const size_t x = absteigend ? b : a;
+        const size_t y = absteigend ? a : b;
+        return sortNumeric_ ? zahlen[x] < zahlen[y] : texte[x] < texte[y];
+    };
+    std::vector<size_t> alteStelle(anzahl);
+    for (size_t i = 0; i < anzahl; ++i)
+        alteStelle[i] = i;
+    // Rows often come in order already (a folder listing by name, ranks in list order).
+    if (std::is_sorted(alteStelle.begin(), alteStelle.end(), vorher))
         return;
+    std::stable_sort(alteStelle.begin(), alteStelle.end(), vorher);
+    std::vector<std::unique_ptr<Zeile>> neu(anzahl);
+    for (size_t i = 0; i < anzahl; ++i)
+        neu[i] = std::move(zeilen_[alteStelle[i]]);
+    zeilen_ = std::move(neu);
+    Umgestellt();
     stellenVeraltet_ = true;
     if (Gesperrt())
         Geaendert();

@@ -3,6 +3,7 @@
 #include "common/kit/farbe.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -13,8 +14,17 @@ namespace kit {
 enum : int { lvwAscending = 0, lvwDescending = 1 };
 
 // One row of a list: its text (column 1), the sub-items of the further columns and
-// how it is drawn.
+// how it is drawn. A row type of its own may make some columns' texts from data it keeps
+// (by overriding Spalte and SpalteSetzen): the list then asks for a text only when it
+// draws, sorts or is searched, and holds no text per cell.
 struct Zeile {
+    Zeile() = default;
+    Zeile(const Zeile&) = default;
+    Zeile(Zeile&&) = default;
+    Zeile& operator=(const Zeile&) = default;
+    Zeile& operator=(Zeile&&) = default;
+    virtual ~Zeile() = default;
+
     std::wstring Text;
     std::vector<std::wstring> SubItems;  // SubItems[0] is sub-item 1 (column 2)
     std::wstring Key;                    // unique in the list when not empty
@@ -24,8 +34,12 @@ struct Zeile {
     bool Bold = false;
 
     // Text of column index spalte (0 = Text, k = sub-item k); empty past the end.
-    const std::wstring& Spalte(int spalte) const;
-    void SpalteSetzen(int spalte, const std::wstring& text);
+    virtual std::wstring Spalte(int spalte) const;
+    virtual void SpalteSetzen(int spalte, const std::wstring& text);
+
+protected:
+    // The stored text, without a copy.
+    const std::wstring& Gespeichert(int spalte) const;
 };
 
 // What a view of the rows is told when they change.
@@ -66,8 +80,13 @@ public:
     void Reservieren(std::size_t anzahl) { zeilen_.reserve(anzahl); }
     // Adds a row; nullptr (and nothing added) when its key is taken.
     const Zeile* Hinzufuegen(Zeile zeile);
+    const Zeile* Hinzufuegen(std::unique_ptr<Zeile> zeile);
     void Entfernen(std::size_t stelle);
     void Leeren();
+
+    // Counts every change of which rows the list holds or of their order. A loop that lets
+    // messages run while it walks the rows stops when this has moved.
+    std::uint64_t Stand() const { return stand_; }
 
     // Changes a row and tells the view; a changed key is indexed again.
     template <class F>
@@ -75,10 +94,13 @@ public:
     {
         Zeile& z = const_cast<Zeile&>(zeile);
         const std::wstring alterKey = z.Key;
-        const std::wstring alterSortwert = z.Spalte(sortKey_);
-        aenderung(z);
-        if (z.Spalte(sortKey_) != alterSortwert)
-            geordnet_ = false;
+        if (geordnet_) {
+            const std::wstring alterSortwert = z.Spalte(sortKey_);
+            aenderung(z);
+            geordnet_ = z.Spalte(sortKey_) == alterSortwert;
+        } else {
+            aenderung(z);
+        }
         NachAenderung(z, alterKey);
     }
 
@@ -92,6 +114,9 @@ public:
     void SortKey(int spalte);
     void SortOrder(int reihenfolge);
     void SortNumeric(bool zahlen);
+    // Sorts by that column from now on without sorting: the caller knows the rows already
+    // follow it (in the current order and kind of comparison).
+    void SortKeyGeordnet(int spalte);
     // Sorts by the current sort state (stable), whether Sorted is on or not; rows already in
     // that order since the last sort are left as they are.
     void Sortieren();
@@ -116,6 +141,7 @@ private:
     void NachAenderung(Zeile& zeile, const std::wstring& alterKey);
     bool Vorher(const Zeile& a, const Zeile& b) const;
     void StellenNummerieren() const;
+    void Umgestellt() { ++stand_; }
     bool Gesperrt() const { return sperre_ > 0; }
     void Geaendert() { geaendert_ = true; }
 
@@ -132,6 +158,7 @@ private:
     int sperre_ = 0;
     bool geaendert_ = false;
     bool geordnet_ = true;  // the rows are in the order of the sort state
+    std::uint64_t stand_ = 0;
 };
 
 }  // namespace kit

@@ -43,7 +43,7 @@ void ListItem::Aendern(F&& aenderung) const
 int ListItem::Index() const { return *this ? static_cast<int>(view_->modell_->StelleVon(*zeile_)) + 1 : 0; }
 const std::wstring& ListItem::Text() const { return *this ? zeile_->Text : Leer(); }
 void ListItem::Text(const std::wstring& text) { Aendern([&](Zeile& z) { z.Text = text; }); }
-const std::wstring& ListItem::SubItems(int index) const { return *this && index > 0 ? zeile_->Spalte(index) : Leer(); }
+std::wstring ListItem::SubItems(int index) const { return *this && index > 0 ? zeile_->Spalte(index) : Leer(); }
 void ListItem::SubItems(int index, const std::wstring& text)
 {
     if (index > 0)
@@ -463,9 +463,12 @@ ListItem ListView::FindItem(const std::wstring& text, int where, int start, int 
                                        : GleichOhneFall(wert, text, std::max(wert.size(), text.size()));
         };
         bool gefunden = false;
-        if (where == lvwSubItem)
-            gefunden = std::any_of(zeile.SubItems.begin(), zeile.SubItems.end(), passt);
-        else
+        if (where == lvwSubItem) {
+            // The list's columns, and stored sub-items beyond them.
+            const size_t spalten = std::max(spalten_.size(), zeile.SubItems.size() + 1);
+            for (size_t k = 1; k < spalten && !gefunden; ++k)
+                gefunden = passt(zeile.Spalte(static_cast<int>(k)));
+        } else
             gefunden = passt(where == lvwTag ? zeile.Tag : zeile.Text);
         if (gefunden)
             return ListItem(const_cast<ListView*>(this), &zeile);
@@ -511,7 +514,7 @@ bool ListView::Benachrichtigung(NMHDR& kopf, LRESULT& ergebnis)
             return true;
         const Zeile& zeile = (*modell_)[static_cast<size_t>(item.iItem)];
         if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
-            const std::wstring& text = zeile.Spalte(item.iSubItem);
+            const std::wstring text = zeile.Spalte(item.iSubItem);
             const size_t laenge = std::min(text.size(), static_cast<size_t>(item.cchTextMax) - 1);
             std::wmemcpy(item.pszText, text.data(), laenge);
             item.pszText[laenge] = L'\0';

@@ -34,7 +34,7 @@ public:
     const std::wstring& Text() const;
     void Text(const std::wstring& text);
     // Sub-item i (1 = column 2).
-    const std::wstring& SubItems(int index) const;
+    std::wstring SubItems(int index) const;
     void SubItems(int index, const std::wstring& text);
     const std::wstring& Key() const;
     const std::wstring& Tag() const;
