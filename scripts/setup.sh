@@ -10,6 +10,7 @@ packages=(
   wine wine64 fonts-wine fonts-liberation2
   xvfb xauth x11-utils openbox imagemagick
   locales python3
+  g++
 )
 
 missing=()

@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
+# The icon and bitmap readers, built natively under the sanitizers, against bad and mutated files.
+bash tests/native/run.sh
 repo=$(pwd)
 . scripts/wine-env.sh
 prepare_prefix "$repo/build/wine-test"
