@@ -16,6 +16,8 @@ Tabelle& Befehle()
     return tabelle;
 }
 
+Tastenkuerzel kuerzel = nullptr;
+
 }  // namespace
 
 int BefehlRegistrieren(std::function<void()> aktion)
@@ -43,5 +45,9 @@ bool BefehlAusfuehren(int id)
         aktion();
     return true;
 }
+
+void TastenkuerzelSetzen(Tastenkuerzel behandlung) { kuerzel = behandlung; }
+
+bool TastenkuerzelAusfuehren(const MSG& msg) { return kuerzel && kuerzel(msg); }
 
 }  // namespace kit

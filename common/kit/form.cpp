@@ -1,7 +1,7 @@
 #include "common/kit/form.h"
 
 #include "common/kit/befehle.h"
-#include "common/kit/controls/menu.h"
+#include "common/kit/gepuffert.h"
 #include "common/kit/twips.h"
 
 #include <commctrl.h>
@@ -206,13 +206,9 @@ void Form::MousePointer(int zeiger)
 
 bool Form::ZeigerSetzen()
 {
-    HCURSOR zeiger = nullptr;
-    switch (mousePointer_) {
-    case vbDefault: return false;
-    case vbHourglass: zeiger = LoadCursorW(nullptr, IDC_WAIT); break;
-    case vbCustom: zeiger = mouseIcon_ ? mouseIcon_ : LoadCursorW(nullptr, IDC_ARROW); break;
-    default: zeiger = LoadCursorW(nullptr, IDC_ARROW); break;
-    }
+    HCURSOR zeiger = Mauszeiger(mousePointer_, mouseIcon_);
+    if (!zeiger)
+        return false;
     SetCursor(zeiger);
     return true;
 }
@@ -378,23 +374,10 @@ void Form::HintergrundZeichnen(HDC dc, const RECT& bereich)
 
 void Form::Zeichnen()
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd_, &ps);
-    RECT client;
-    GetClientRect(hwnd_, &client);
-    if (client.right > 0 && client.bottom > 0) {
-        HDC speicher = CreateCompatibleDC(dc);
-        HBITMAP bild = CreateCompatibleBitmap(dc, client.right, client.bottom);
-        HGDIOBJ alt = SelectObject(speicher, bild);
-        HintergrundZeichnen(speicher, ps.rcPaint);
-        LeichteZeichnen(speicher, ps.rcPaint);
-        BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-               ps.rcPaint.bottom - ps.rcPaint.top, speicher, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
-        SelectObject(speicher, alt);
-        DeleteObject(bild);
-        DeleteDC(speicher);
-    }
-    EndPaint(hwnd_, &ps);
+    GepuffertMalen(hwnd_, [this](HDC dc, const RECT&, const RECT& bereich) {
+        HintergrundZeichnen(dc, bereich);
+        LeichteZeichnen(dc, bereich);
+    });
     Form_Paint();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/kit/control.h"
+#include "common/kit/controls/mauszeiger.h"
 
 #include <windows.h>
 
@@ -9,10 +10,9 @@
 
 namespace kit {
 
-// VB's unload modes, window states and mouse pointers.
+// VB's unload modes and window states.
 enum : int { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3, vbFormOwner = 5 };
 enum : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
-enum : int { vbDefault = 0, vbArrow = 1, vbHourglass = 11, vbCustom = 99 };
 enum : int { vbModeless = 0, vbModal = 1 };
 
 // A top-level window. The object is bound to its window at creation; events are

@@ -1,6 +1,7 @@
 #include "common/kit/controls/behaelter.h"
 
 #include "common/kit/form.h"
+#include "common/kit/gepuffert.h"
 
 namespace kit {
 
@@ -30,23 +31,10 @@ const wchar_t* Behaelter::Klasse(const wchar_t* name, UINT stil)
 
 void Behaelter::Malen()
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hWnd(), &ps);
-    RECT client;
-    GetClientRect(hWnd(), &client);
-    if (client.right > 0 && client.bottom > 0) {
-        HDC speicher = CreateCompatibleDC(dc);
-        HBITMAP bild = CreateCompatibleBitmap(dc, client.right, client.bottom);
-        HGDIOBJ alt = SelectObject(speicher, bild);
-        HintergrundMalen(speicher, client);
-        LeichteZeichnen(speicher, ps.rcPaint);
-        BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
-               ps.rcPaint.bottom - ps.rcPaint.top, speicher, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
-        SelectObject(speicher, alt);
-        DeleteObject(bild);
-        DeleteDC(speicher);
-    }
-    EndPaint(hWnd(), &ps);
+    GepuffertMalen(hWnd(), [this](HDC dc, const RECT& client, const RECT& bereich) {
+        HintergrundMalen(dc, client);
+        LeichteZeichnen(dc, bereich);
+    });
     Gemalt();
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "common/kit/form.h"
-
 #include <windows.h>
 
 namespace kit {
 
-// VB's mouse pointers beyond those of form.h.
+// VB's mouse pointers.
 enum : int {
+    vbDefault = 0,
+    vbArrow = 1,
     vbCrosshair = 2,
     vbIbeam = 3,
     vbIconPointer = 4,
@@ -17,10 +17,12 @@ enum : int {
     vbSizeNWSE = 8,
     vbSizeWE = 9,
     vbUpArrow = 10,
+    vbHourglass = 11,
     vbNoDrop = 12,
     vbArrowHourglass = 13,
     vbArrowQuestion = 14,
     vbSizeAll = 15,
+    vbCustom = 99,
 };
 
 // The cursor of a MousePointer value; nullptr for vbDefault (the window's own cursor).

@@ -471,11 +471,31 @@ int MenuArray::UBound() const { return elemente_.empty() ? -1 : elemente_.rbegin
 
 // ---- Bar, pop-ups and shortcuts ------------------------------------------------
 
+namespace {
+
+// Runs the shortcut of a menu entry of the window the key message is for.
+bool LeistenkuerzelAusfuehren(const MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)
+        return false;
+    auto it = Leisten().find(GetAncestor(msg.hwnd, GA_ROOT));
+    if (it == Leisten().end())
+        return false;
+    Menu* treffer = it->second->KuerzelSuchen(static_cast<UINT>(msg.wParam), ShiftZustand());
+    if (!treffer)
+        return false;
+    treffer->Ausloesen();
+    return true;
+}
+
+}  // namespace
+
 void Menuleiste(Form& form, std::initializer_list<Menu*> menus)
 {
     HWND fenster = form.hWnd();
     if (!fenster)
         return;
+    TastenkuerzelSetzen(LeistenkuerzelAusfuehren);
     HakenSetzen(fenster);
     auto& leiste = Leisten()[fenster];
     if (!leiste)
@@ -531,20 +551,6 @@ void PopupMenu(Form& form, Menu& menu, int flags, std::optional<int> x, std::opt
     SetMenuDefaultItem(handle, static_cast<UINT>(-1), TRUE);
     if (id)
         BefehlAusfuehren(id);
-}
-
-bool TastenkuerzelAusfuehren(const MSG& msg)
-{
-    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)
-        return false;
-    auto it = Leisten().find(GetAncestor(msg.hwnd, GA_ROOT));
-    if (it == Leisten().end())
-        return false;
-    Menu* treffer = it->second->KuerzelSuchen(static_cast<UINT>(msg.wParam), ShiftZustand());
-    if (!treffer)
-        return false;
-    treffer->Ausloesen();
-    return true;
 }
 
 }  // namespace kit

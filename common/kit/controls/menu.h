@@ -183,8 +183,4 @@ using PopupAnzeige = std::function<int(HMENU menu, HWND besitzer, POINT bildschi
 void PopupAnzeigeSetzen(PopupAnzeige anzeige);
 int PopupZeigen(HMENU menu, HWND besitzer, POINT bildschirm, UINT flags);
 
-// Runs the shortcut of a menu entry of the window the key message is for; true
-// when it did (the message loop then drops the key).
-bool TastenkuerzelAusfuehren(const MSG& msg);
-
 }  // namespace kit
