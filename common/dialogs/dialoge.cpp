@@ -1,11 +1,12 @@
 #include "common/dialogs/dialoge.h"
 
 #include "common/dialogs/echte_dialoge.h"
+#include "common/platform/austauschbar.h"
 #include "common/runtime/programm.h"
 
 namespace {
 
-Dialoge* installiert = nullptr;
+Austauschbar<Dialoge> dialoge{qx::EchteDialoge};
 
 const std::wstring& TitelOderProdukt(const std::wstring& titel)
 {
@@ -25,6 +26,6 @@ std::optional<std::wstring> Dialoge::InputBox(const std::wstring& prompt, const 
     return InputBoxZeigen(prompt, TitelOderProdukt(titel), standard);
 }
 
-Dialoge& Dialog() { return installiert ? *installiert : qx::EchteDialoge(); }
+Dialoge& Dialog() { return dialoge(); }
 
-void DialogeSetzen(Dialoge* dialoge) { installiert = dialoge; }
+void DialogeSetzen(Dialoge* anderes) { dialoge.Setzen(anderes); }

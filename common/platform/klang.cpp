@@ -1,5 +1,7 @@
 #include "common/platform/klang.h"
 
+#include "common/platform/austauschbar.h"
+
 #include <windows.h>
 #include <mmsystem.h>
 
@@ -26,14 +28,16 @@ private:
     std::string daten_;  // the sound that is playing
 };
 
-Klangspieler* installiert = nullptr;
+Klangspieler& EchterKlang()
+{
+    static Plattformklang echt;
+    return echt;
+}
+
+Austauschbar<Klangspieler> klang{EchterKlang};
 
 }  // namespace
 
-Klangspieler& Klang()
-{
-    static Plattformklang echt;
-    return installiert ? *installiert : echt;
-}
+Klangspieler& Klang() { return klang(); }
 
-void KlangSetzen(Klangspieler* klang) { installiert = klang; }
+void KlangSetzen(Klangspieler* anderer) { klang.Setzen(anderer); }

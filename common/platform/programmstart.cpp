@@ -1,5 +1,6 @@
 #include "common/platform/programmstart.h"
 
+#include "common/platform/austauschbar.h"
 #include "common/platform/befehlszeile.h"
 
 #include <shellapi.h>
@@ -106,14 +107,16 @@ public:
     }
 };
 
-Programmstarter* installiert = nullptr;
+Programmstarter& EchterStarter()
+{
+    static Plattformstarter echt;
+    return echt;
+}
+
+Austauschbar<Programmstarter> starter{EchterStarter};
 
 }  // namespace
 
-Programmstarter& Starter()
-{
-    static Plattformstarter echt;
-    return installiert ? *installiert : echt;
-}
+Programmstarter& Starter() { return starter(); }
 
-void StarterSetzen(Programmstarter* starter) { installiert = starter; }
+void StarterSetzen(Programmstarter* anderer) { starter.Setzen(anderer); }

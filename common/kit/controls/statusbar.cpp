@@ -5,7 +5,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace kit {
 
@@ -44,14 +43,7 @@ Panel::Panel(StatusBar& leiste, std::wstring key, std::wstring text)
 
 Panel::~Panel() { BildLoeschen(); }
 
-int Panel::Index() const
-{
-    const auto& panels = leiste_.Panels.panels_;
-    for (size_t i = 0; i < panels.size(); ++i)
-        if (panels[i].get() == this)
-            return static_cast<int>(i) + 1;
-    return 0;
-}
+int Panel::Index() const { return leiste_.Panels.panels_.Stelle(this); }
 
 void Panel::Text(const std::wstring& text)
 {
@@ -153,40 +145,24 @@ void Panel::ToolTipText(const std::wstring& text)
 
 Panel& StatusBar::PanelListe::Add(int index, const std::wstring& key, const std::wstring& text)
 {
-    auto panel = std::make_unique<Panel>(leiste_, key, text);
-    Panel& neu = *panel;
-    const size_t stelle = index >= 1 && index <= Count() ? static_cast<size_t>(index - 1) : panels_.size();
-    panels_.insert(panels_.begin() + static_cast<std::ptrdiff_t>(stelle), std::move(panel));
+    Panel& neu = panels_.Einfuegen(index, std::make_unique<Panel>(leiste_, key, text));
     leiste_.Aufteilen();
     return neu;
 }
 
-Panel& StatusBar::PanelListe::operator()(int index)
-{
-    if (index < 1 || index > Count())
-        throw std::out_of_range("no status bar panel at this index");
-    return *panels_[static_cast<size_t>(index - 1)];
-}
+Panel& StatusBar::PanelListe::operator()(int index) { return panels_(index); }
 
-Panel& StatusBar::PanelListe::operator()(const std::wstring& key)
-{
-    for (auto& panel : panels_)
-        if (!key.empty() && CompareStringOrdinal(panel->key_.c_str(), -1, key.c_str(), -1, TRUE) == CSTR_EQUAL)
-            return *panel;
-    throw std::out_of_range("no status bar panel with this key");
-}
+Panel& StatusBar::PanelListe::operator()(const std::wstring& key) { return panels_(key); }
 
 void StatusBar::PanelListe::Remove(int index)
 {
-    if (index < 1 || index > Count())
-        return;
-    panels_.erase(panels_.begin() + (index - 1));
-    leiste_.Aufteilen();
+    if (panels_.Entfernen(index))
+        leiste_.Aufteilen();
 }
 
 void StatusBar::PanelListe::Clear()
 {
-    panels_.clear();
+    panels_.Leeren();
     leiste_.Aufteilen();
 }
 
@@ -247,9 +223,9 @@ void StatusBar::Aufteilen()
     const std::vector<int> breiten = Panelbreiten(client.right, masse);
     std::vector<int> kanten;
     int rechts = 0;
-    for (size_t i = 0; i < panels.size(); ++i) {
-        panels[i]->pixelBreite_ = breiten[i];
-        rechts += breiten[i];
+    for (const auto& panel : panels) {
+        panel->pixelBreite_ = breiten[kanten.size()];
+        rechts += panel->pixelBreite_;
         kanten.push_back(rechts);
     }
     if (kanten.empty())

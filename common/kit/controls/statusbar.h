@@ -2,6 +2,7 @@
 
 #include "common/kit/control.h"
 #include "common/kit/controls/andocken.h"
+#include "common/kit/controls/schluesselliste.h"
 
 #include <functional>
 #include <memory>
@@ -92,7 +93,7 @@ public:
         // The panel at index (from 1) or with the key; std::out_of_range when there is none.
         Panel& operator()(int index);
         Panel& operator()(const std::wstring& key);
-        int Count() const { return static_cast<int>(panels_.size()); }
+        int Count() const { return panels_.Count(); }
         void Remove(int index);
         void Clear();
 
@@ -101,7 +102,7 @@ public:
         friend class Panel;
         explicit PanelListe(StatusBar& leiste) : leiste_(leiste) {}
         StatusBar& leiste_;
-        std::vector<std::unique_ptr<Panel>> panels_;
+        Schluesselliste<Panel> panels_{"status bar panel"};
     };
     PanelListe Panels{*this};
 

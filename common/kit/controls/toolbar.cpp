@@ -18,12 +18,6 @@ ToolbarAnpassung& Anpassung()
     return anpassung;
 }
 
-bool GleicherSchluessel(const std::wstring& a, const std::wstring& b)
-{
-    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
-           CSTR_EQUAL;
-}
-
 // Command ids follow from the keys, so that a stored arrangement finds its buttons
 // again in the next run even when buttons came or went.
 unsigned Streuwert(const std::wstring& text)
@@ -47,43 +41,11 @@ void ToolbarAnpassungSetzen(ToolbarAnpassung anpassung) { Anpassung() = std::mov
 
 // ---- ButtonMenu and Button -----------------------------------------------------
 
-int ButtonMenu::Index() const
-{
-    const auto& menus = knopf_.ButtonMenus.menus_;
-    for (size_t i = 0; i < menus.size(); ++i)
-        if (menus[i].get() == this)
-            return static_cast<int>(i) + 1;
-    return 0;
-}
+int ButtonMenu::Index() const { return knopf_.ButtonMenus.menus_.Stelle(this); }
 
 ButtonMenu& Button::ButtonMenuListe::Add(int index, const std::wstring& key, const std::wstring& text)
 {
-    auto menu = std::make_unique<ButtonMenu>(knopf_, key, text);
-    ButtonMenu& neu = *menu;
-    const size_t stelle = index >= 1 && index <= Count() ? static_cast<size_t>(index - 1) : menus_.size();
-    menus_.insert(menus_.begin() + static_cast<std::ptrdiff_t>(stelle), std::move(menu));
-    return neu;
-}
-
-ButtonMenu& Button::ButtonMenuListe::operator()(int index)
-{
-    if (index < 1 || index > Count())
-        throw std::out_of_range("no button menu at this index");
-    return *menus_[static_cast<size_t>(index - 1)];
-}
-
-ButtonMenu& Button::ButtonMenuListe::operator()(const std::wstring& key)
-{
-    for (auto& menu : menus_)
-        if (!key.empty() && GleicherSchluessel(menu->Key(), key))
-            return *menu;
-    throw std::out_of_range("no button menu with this key");
-}
-
-void Button::ButtonMenuListe::Remove(int index)
-{
-    if (index >= 1 && index <= Count())
-        menus_.erase(menus_.begin() + (index - 1));
+    return menus_.Einfuegen(index, std::make_unique<ButtonMenu>(knopf_, key, text));
 }
 
 Button::Button(Toolbar& leiste, std::wstring key, int id) : leiste_(leiste), key_(std::move(key)), id_(id) {}
@@ -186,16 +148,12 @@ void Button::Width(int twips)
 Button& Toolbar::ButtonListe::Add(int index, const std::wstring& key, const std::wstring& caption, int style,
                                   const Bildwahl& image)
 {
-    if (!key.empty())
-        for (const auto& knopf : alle_)
-            if (GleicherSchluessel(knopf->key_, key))
-                throw std::invalid_argument("toolbar key is taken");
-    auto knopf = std::make_unique<Button>(leiste_, key, leiste_.NeueId(key));
-    Button& neu = *knopf;
+    if (alle_.Suchen(key))
+        throw std::invalid_argument("toolbar key is taken");
+    Button& neu = alle_.Einfuegen(0, std::make_unique<Button>(leiste_, key, leiste_.NeueId(key)));
     neu.caption_ = caption;
     neu.style_ = style;
     neu.image_ = image;
-    alle_.push_back(std::move(knopf));
     const int stelle = index >= 1 && index <= Count() ? index - 1 : Count();
     liste_.insert(liste_.begin() + stelle, &neu);
     leiste_.Einfuegen(neu, stelle);
@@ -210,13 +168,7 @@ Button& Toolbar::ButtonListe::operator()(int index)
     return *liste_[static_cast<size_t>(index - 1)];
 }
 
-Button& Toolbar::ButtonListe::operator()(const std::wstring& key)
-{
-    for (auto& knopf : alle_)
-        if (!key.empty() && GleicherSchluessel(knopf->key_, key))
-            return *knopf;
-    throw std::out_of_range("no toolbar button with this key");
-}
+Button& Toolbar::ButtonListe::operator()(const std::wstring& key) { return alle_(key); }
 
 void Toolbar::ButtonListe::Entfernen(Button* knopf)
 {
@@ -225,7 +177,7 @@ void Toolbar::ButtonListe::Entfernen(Button* knopf)
             SendMessageW(leiste_.hWnd(), TB_DELETEBUTTON, static_cast<WPARAM>(stelle - 1), 0);
         liste_.erase(liste_.begin() + (stelle - 1));
     }
-    std::erase_if(alle_, [&](const auto& k) { return k.get() == knopf; });
+    alle_.Entfernen(alle_.Stelle(knopf));
     leiste_.Hoehe();
 }
 
@@ -239,7 +191,7 @@ void Toolbar::ButtonListe::Clear()
         while (SendMessageW(leiste_.hWnd(), TB_BUTTONCOUNT, 0, 0) > 0)
             SendMessageW(leiste_.hWnd(), TB_DELETEBUTTON, 0, 0);
     liste_.clear();
-    alle_.clear();
+    alle_.Leeren();
     leiste_.Hoehe();
 }
 
@@ -506,8 +458,7 @@ void Toolbar::Uebernehmen()
             // A separator the dialog inserted: it becomes a button of its own.
             auto trenner = std::make_unique<Button>(*this, L"", NeueId(L""));
             trenner->style_ = tbrSeparator;
-            knopf = trenner.get();
-            Buttons.alle_.push_back(std::move(trenner));
+            knopf = &Buttons.alle_.Einfuegen(0, std::move(trenner));
             SendMessageW(hWnd(), TB_SETCMDID, static_cast<WPARAM>(i), static_cast<LPARAM>(knopf->id_));
         }
         if (knopf && std::find(neu.begin(), neu.end(), knopf) == neu.end())

@@ -2,6 +2,7 @@
 
 #include "common/kit/control.h"
 #include "common/kit/controls/andocken.h"
+#include "common/kit/controls/schluesselliste.h"
 
 #include <commctrl.h>
 
@@ -97,17 +98,17 @@ public:
         // Adds an entry before index (from 1; 0 appends).
         ButtonMenu& Add(int index = 0, const std::wstring& key = L"", const std::wstring& text = L"");
         // By place from 1 or by key; std::out_of_range when there is none.
-        ButtonMenu& operator()(int index);
-        ButtonMenu& operator()(const std::wstring& key);
-        int Count() const { return static_cast<int>(menus_.size()); }
-        void Remove(int index);
-        void Clear() { menus_.clear(); }
+        ButtonMenu& operator()(int index) { return menus_(index); }
+        ButtonMenu& operator()(const std::wstring& key) { return menus_(key); }
+        int Count() const { return menus_.Count(); }
+        void Remove(int index) { menus_.Entfernen(index); }
+        void Clear() { menus_.Leeren(); }
 
     private:
         friend class ButtonMenu;
         friend class Toolbar;
         Button& knopf_;
-        std::vector<std::unique_ptr<ButtonMenu>> menus_;
+        Schluesselliste<ButtonMenu> menus_{"button menu"};
     } ButtonMenus{*this};
 
 private:
@@ -154,7 +155,7 @@ public:
         explicit ButtonListe(Toolbar& leiste) : leiste_(leiste) {}
         void Entfernen(Button* knopf);
         Toolbar& leiste_;
-        std::vector<std::unique_ptr<Button>> alle_;  // every button, in the order added
+        Schluesselliste<Button> alle_{"toolbar button"};  // every button, in the order added
         std::vector<Button*> liste_;                 // on the toolbar, left to right
     } Buttons{*this};
 
