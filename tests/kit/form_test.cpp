@@ -1,5 +1,6 @@
 #include "common/kit/controls/commandbutton.h"
 #include "common/kit/controls/label.h"
+#include "common/kit/fenster.h"
 #include "common/kit/form.h"
 #include "common/kit/twips.h"
 
@@ -110,6 +111,28 @@ TEST(Form, ControlPropertiesSurviveAndMirrorTheWindow)
     GetWindowRect(form.Command1.hWnd(), &r);
     EXPECT_EQ(r.right - r.left, kit::TwipsZuPixelX(3000));
     form.Unload();
+}
+
+// The registry's windows start afresh after it dropped them: a later test sees neither
+// the member state nor the window an earlier one left behind.
+TEST(Form, RegistryWindowsStartAfreshAfterTheRegistryDroppedThem)
+{
+    auto& vorher = kit::Fenster<Protokollform>();
+    EXPECT_EQ(&vorher, &kit::Fenster<Protokollform>());
+    vorher.Show();
+    vorher.Tag = L"vom letzten Test";
+    const HWND altesFenster = vorher.hWnd();
+
+    kit::FensterVerwerfen();
+
+    EXPECT_FALSE(IsWindow(altesFenster));
+    auto& nachher = kit::Fenster<Protokollform>();
+    EXPECT_FALSE(nachher.Loaded());
+    EXPECT_EQ(nachher.Tag, L"");
+    EXPECT_TRUE(nachher.ereignisse.empty());
+    nachher.Load();
+    EXPECT_EQ(nachher.ereignisse, (std::vector<std::string>{"Load"}));
+    kit::FensterVerwerfen();
 }
 
 }  // namespace
