@@ -90,14 +90,21 @@ def glyph_picture(glyph, w, h):
     return c.pixels()
 
 
-def arrow_button(w, h, hovered, small):
-    """The drop-down arrows beside the address line: a small rounded face with a down triangle."""
+def arrow_button(w, h, box, hovered, small):
+    """The drop-down arrows beside the address line: a small rounded face with a down triangle,
+    drawn in box (left, top, right, bottom) of the picture; the rest is key colour.
+
+    The boxes fit the address line's layout (24 pixels high at 96 DPI): the list arrow is placed
+    70 twips (5 pixels) above the line, the address field reaches 30 twips (2 to 3 pixels once
+    rounded) over the small arrow, and the small arrow's bottom is the line's bottom. Both faces show whole, side
+    by side, from the line's top down to the list arrow's bottom."""
+    x0, y0, x1, y1 = box
     face = ((255, 236, 170), (250, 200, 90)) if hovered else ((236, 240, 248), (176, 188, 210))
     c = Canvas(w, h)
-    c.poly(round_rect_pts(0.5, 0.5, w - 0.5, h - 0.5, 3), (96, 106, 132))
-    c.poly(round_rect_pts(1.5, 1.5, w - 1.5, h - 1.5, 2.2), vgrad(face[0], face[1], 1.5, h - 1.5))
-    tw = w * (0.5 if small else 0.6)
-    cx, cy = w / 2, h / 2 + 1
+    c.poly(round_rect_pts(x0 + 0.5, y0 + 0.5, x1 - 0.5, y1 - 0.5, 3), (96, 106, 132))
+    c.poly(round_rect_pts(x0 + 1.5, y0 + 1.5, x1 - 1.5, y1 - 1.5, 2.2), vgrad(face[0], face[1], y0 + 1.5, y1 - 1.5))
+    tw = (x1 - x0) * (0.75 if small else 0.6)
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2 + 1
     ink = (200, 90, 20) if hovered else (46, 48, 66)
     c.poly([(cx - tw / 2, cy - tw / 4), (cx + tw / 2, cy - tw / 4), (cx, cy + tw / 4)], ink)
     return c.pixels()
@@ -124,8 +131,8 @@ def pictures():
     for name, (glyph, w, h) in SINGLES.items():
         put('icons', name, w, h, glyph_picture(glyph, w, h))
     for suffix, hovered in (('-', False), ('_', True)):
-        put('icons', 'ADRESSPFEIL' + suffix, 16, 20, arrow_button(16, 20, hovered, False))
-        put('icons', 'PFEILMINI' + suffix, 10, 20, arrow_button(10, 20, hovered, True))
+        put('icons', 'ADRESSPFEIL' + suffix, 16, 24, arrow_button(16, 24, (0, 5, 16, 24), hovered, False))
+        put('icons', 'PFEILMINI' + suffix, 10, 24, arrow_button(10, 24, (3, 0, 10, 19), hovered, True))
     arrow = glyph_picture('gruenrechts', 20, 20)
     put('icons', 'PFEILRECHTS-', 20, 20, arrow)
     put('icons', 'PFEILRECHTS_', 20, 20, hover(arrow, 20, 20))

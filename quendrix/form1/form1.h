@@ -186,7 +186,7 @@ public:
     // Bottom.
     kit::StatusBar StatusBar1_;
     kit::ProgressBar ProgressBar1_;
-    kit::ImageList ImageList2, ImageList3;
+    kit::ImageList ImageList2, ImageList3, ImageList4;
     kit::ListenModell Detailzeilen;  // the rows of ListView1
     // Timers.
     kit::Timer Timer1, TimerStarten, Timer3, Timer2Rezise, TimerFilter;
@@ -232,6 +232,9 @@ private:
     void AndereFensterEntladen();
     int Randfaktor() const;
     void Schwebend(kit::Image& bild, kit::Image& zwilling);
+    // The address line (form1_adresse): its kind picture in Picture4.
+    void Eingabefeld_Change();
+    void AdressbildZeigen(const kit::ListImage& bild);
     // The toolbar button of the key, or nullptr while the toolbar does not hold it.
     static kit::Button* Knopf(kit::Toolbar& leiste, const std::wstring& key);
 

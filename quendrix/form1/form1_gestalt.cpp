@@ -82,9 +82,12 @@ void Form1::Gestalten()
     Picture2.BorderStyle(kit::vbBSNone);
     Picture2.BackColor(kit::vbWindowBackground);
     Picture2.Erstellen(Picture3, 240, 0, 11500, 360);
+    // Picture4 shows a drive until the address line's first change shows the address's
+    // kind (form1_adresse).
     Picture4.BorderStyle(kit::vbBSNone);
     Picture4.BackColor(kit::vbWindowBackground);
-    Picture4.Picture(Ressourcenbild(L"ICONFESTPLATTE"));
+    Picture4.AutoRedraw(true);
+    Picture4.ToolTipText(L"Liste / Laufwerke");
     Picture4.Erstellen(Picture2, 70, 10, 240, 240);
     Eingabefeld_.BorderStyle(kit::vbBSNone);
     Eingabefeld_.ToolTipText(L"Adresse: Ordner, Datei oder Laufwerk eingeben");
@@ -130,6 +133,8 @@ void Form1::Gestalten()
     Text1_.ForeColor(0x0000C000);
     Text1_.ToolTipText(L"Filter für Dateinamen / Menü");
     Text1_.Erstellen(Picture1, 240, 6300, 5500, 330);
+    // Only a spacer between the two boxes.
+    Shape1.BorderStyle(kit::vbBSTransparent);
     Shape1.Erstellen(Picture1, 5740, 6500, 120, 130);
     Text1b_.Caption(L"*.*");
     Text1b_.ToolTipText(L"Filter für Datei-Endungen (Formate) / Menü");
@@ -142,6 +147,9 @@ void Form1::Gestalten()
     Beschriftung(Picture1, Label2, Label2b, L"", 10400, 6400, 300, 330);
     Label2.ForeColor(kit::SystemFarbe(COLOR_3DDKSHADOW));
     Label2.ToolTipText(L"Tipp: Mehrfach-Auswahl mit gedrückter Taste [Strg]");
+    // The "on" picture from the start, so the layout knows its size; the sound player
+    // sets the picture for the option and its Tag.
+    PictureTon_.Picture(Ressourcenbild(L"TON-"));
     PictureTon_.Ausgeschnitten(true);
     PictureTon_.Erstellen(Picture1, 11000, 6400, 0, 0);
     const struct {
@@ -235,6 +243,7 @@ void Form1::Gestalten()
     Text4c.Erstellen(Picture1, 240, 7000, 8000, 1000);
 
     // Explorer view. Tree and detail list share the kind and folder pictures.
+    ImageList2.MaskColor(Schluesselfarbe);
     ImageList2.ListImages.Add(L"ORDNER", L"ORDNER");
     for (const wchar_t* name :
          {L"ICONARBEITSPLATZ", L"ICONBILD", L"ICONCD", L"ICONCDMUSIK", L"ICONDATEI", L"ICONDISKETTE", L"ICONDOC",
@@ -246,6 +255,7 @@ void Form1::Gestalten()
         ImageList2.ListImages.Add(name, name);
     for (const wchar_t* name : {L"ICONPFEILUNTEN", L"ICONPFEILOBEN", L"ICONPFEILRECHTS", L"ICONPFEILLINKS"})
         ImageList3.ListImages.Add(name, name);
+    AdressbildZeigen(ImageList2.ListImages(L"ICONFESTPLATTE"));
     TreeView1_.Visible(false);
     TreeView1_.Erstellen(Picture1, 240, 1130, 3600, 5000);
     LinieExplo.Visible(false);
@@ -314,6 +324,18 @@ void Form1::Gestalten()
     ProgressBar1_.Erstellen(*this, 0, 11040, 4000, 290);
 
     MenusGestalten();
+}
+
+// Of the toolbar and menu pictures only the list panel's and address line's image list
+// is built so far.
+void Form1::Menuladen()
+{
+    ImageList4.ListImages.Clear();
+    ImageList4.MaskColor(Schluesselfarbe);
+    for (const wchar_t* name : {L"ICONORDNER-", L"ICONORDNER_", L"ICONUEBERORDNER", L"ICONUNTERORDNER", L"ICONDATEI",
+                                L"ICONFRAGE", L"ICONTEXT", L"ICONTON", L"ICONBILD", L"ICONGELB", L"ICONROT", L"ICONDOC",
+                                L"ICONTABELLE", L"ICONGRUEN"})
+        ImageList4.ListImages.Add(name, name);
 }
 
 void Form1::MenusGestalten()

@@ -116,7 +116,8 @@ void Form1::Form_Resize()
     Setzen(List3(1), Text1b_.Left(), Unten(Text1b_), Text1b_.Width() - Label12(1).Width(), listenhoehe);
 
     // File list and explorer view.
-    Setzen(File1_, c, Unten(Text2) + 30, Text2.Width(), Text1_.Top() - Unten(Text2) - 30);
+    // The list leaves room for the rule between it and the filter row.
+    Setzen(File1_, c, Unten(Text2) + 30, Text2.Width(), Text1_.Top() - Unten(Text2) - 30 - Linie.Height());
     Setzen(Linie, File1_.Left(), Unten(File1_), File1_.Width(), 50);
     const int drittel = File1_.Width() / 3;
     int s = GetSettingZahl(L"Optionen", L"FensterteilungDetails", drittel);

@@ -4,7 +4,6 @@
 // timers and the host surface already call them at their places.
 namespace quendrix {
 
-void Form1::Menuladen() {}
 void Form1::DesignAnwenden(int) {}
 void Form1::SymbolenleisteProgramme() {}
 void Form1::OrdnerBearbeiten() {}

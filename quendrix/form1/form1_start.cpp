@@ -5,6 +5,7 @@
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/format.h"
 #include "common/runtime/programm.h"
+#include "common/runtime/ressourcen.h"
 #include "common/dialogs/dialoge.h"
 #include "common/platform/programmstart.h"
 #include "common/util/ansicht.h"
@@ -81,9 +82,9 @@ void Form1::Form_Load()
     Form_Resize();
     Laufzeitprogramm = Jetzt();
     startTicks_ = GetTickCount64();
-    // 19: the folder picture in panel 1, light grey cut away.
+    // 19: the folder picture in panel 1, our pictures' key colour cut away.
     const COLORREF maske = ImageList2.MaskColor();
-    ImageList2.MaskColor(RGB(192, 192, 192));
+    ImageList2.MaskColor(Schluesselfarbe);
     StatusBar1_.Panels(1).Picture(ImageList2.ListImages(L"ORDNER").ExtractIcon());
     ImageList2.MaskColor(maske);
 }

@@ -128,6 +128,10 @@ TEST(ImageList, MaskColourPixelsAreTransparentWhereverThePictureIsDrawn)
     EXPECT_EQ(Ecke(alsIcon), kGruen);
     EXPECT_EQ(Mitte(alsIcon), kRot);
 
+    const auto durchDraw = AufGruen([&](HDC dc) { liste.ListImages(L"ICONROT").Draw(dc, 0, 0); });
+    EXPECT_EQ(Ecke(durchDraw), kGruen);
+    EXPECT_EQ(Mitte(durchDraw), kRot);
+
     // The picture keeps its colours; another mask colour makes other pixels transparent.
     const auto original = AufGruen([&](HDC dc) {
         HDC quelle = CreateCompatibleDC(dc);

@@ -86,6 +86,12 @@ HICON ListImage::ExtractIcon() const
     return icon;
 }
 
+void ListImage::Draw(HDC dc, int x, int y) const
+{
+    if (*this && liste_->liste_)
+        ImageList_Draw(liste_->liste_, index_ - 1, dc, x, y, ILD_TRANSPARENT);
+}
+
 // ---- ImageList -----------------------------------------------------------------
 
 ImageList::ImageList() : ListImages(*this) {}

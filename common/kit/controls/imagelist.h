@@ -26,6 +26,8 @@ public:
     // A new icon of the picture, transparent where the list's MaskColor is; the caller
     // destroys it.
     HICON ExtractIcon() const;
+    // Draws the picture at x, y (pixels), transparent where the list's MaskColor is.
+    void Draw(HDC dc, int x, int y) const;
 
 private:
     const ImageList* liste_ = nullptr;

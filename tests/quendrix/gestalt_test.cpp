@@ -1,0 +1,228 @@
+#include "common/kit/farbe.h"
+#include "common/kit/form.h"
+#include "common/runtime/ressourcen.h"
+#include "quendrix/adresse/adressbild.h"
+#include "tests/quendrix/hauptfenster_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Adressbild, KindOfTheAddress)
+{
+    struct Fall {
+        const wchar_t* adresse;
+        bool istDatei;
+        bool istOrdner;
+        const wchar_t* bild;
+    };
+    const wchar_t* liste = L"C:\\Daten";
+    const Fall faelle[] = {
+        {L"C:\\Daten\\brief.txt", true, false, L"ICONDATEI"},
+        {L"C:\\Daten", false, true, L"ICONORDNER_"},
+        {L"c:\\daten\\", false, true, L"ICONORDNER_"},
+        {L"C:\\Daten\\Unter", false, true, L"ICONORDNER-"},
+        {L"C:\\Daten2", false, true, L"ICONORDNER-"},
+        {L"C:\\", false, true, L"ICONORDNER-"},
+        {L"C:\\Daten\\fehlt", false, false, L"ICONFRAGE"},
+        {L"", false, false, L"ICONFRAGE"},
+    };
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(qx::Adressbild(fall.adresse, liste, fall.istDatei, fall.istOrdner), fall.bild)
+            << "address \"" << testing::PrintToString(std::wstring(fall.adresse)) << "\"";
+}
+
+// Pixels of a device context's area, row by row.
+std::vector<COLORREF> Punkte(HDC dc, int breite, int hoehe)
+{
+    std::vector<COLORREF> punkte;
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x)
+            punkte.push_back(GetPixel(dc, x, y));
+    return punkte;
+}
+
+// Draws into a new 32-bit picture filled with the colour and hands back its pixels.
+std::vector<COLORREF> AufGrund(int breite, int hoehe, COLORREF grund, const std::function<void(HDC)>& malen)
+{
+    HDC schirm = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(schirm);
+    HBITMAP bild = CreateCompatibleBitmap(schirm, breite, hoehe);
+    ReleaseDC(nullptr, schirm);
+    HGDIOBJ alt = SelectObject(dc, bild);
+    RECT ganz{0, 0, breite, hoehe};
+    SetDCBrushColor(dc, grund);
+    FillRect(dc, &ganz, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    malen(dc);
+    std::vector<COLORREF> punkte = Punkte(dc, breite, hoehe);
+    SelectObject(dc, alt);
+    DeleteObject(bild);
+    DeleteDC(dc);
+    return punkte;
+}
+
+bool HatSchluesselfarbe(const std::vector<COLORREF>& punkte)
+{
+    return std::find(punkte.begin(), punkte.end(), Schluesselfarbe) != punkte.end();
+}
+
+// The part of an image that shows: its rectangle narrowed to the pixels of its picture
+// that differ from the key colour at (0, 0).
+RECT Sichtbar(const kit::Image& bild)
+{
+    const RECT platz = bild.PixelRechteck();
+    RECT teil{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ alt = SelectObject(dc, bild.Picture().Handle());
+    const SIZE groesse = bild.Picture().Groesse();
+    const COLORREF schluessel = GetPixel(dc, 0, 0);
+    for (int y = 0; y < groesse.cy; ++y)
+        for (int x = 0; x < groesse.cx; ++x)
+            if (GetPixel(dc, x, y) != schluessel) {
+                teil.left = std::min<LONG>(teil.left, platz.left + x);
+                teil.top = std::min<LONG>(teil.top, platz.top + y);
+                teil.right = std::max<LONG>(teil.right, platz.left + x + 1);
+                teil.bottom = std::max<LONG>(teil.bottom, platz.top + y + 1);
+            }
+    SelectObject(dc, alt);
+    DeleteDC(dc);
+    RECT gezeigt{};
+    IntersectRect(&gezeigt, &teil, &platz);
+    return gezeigt;
+}
+
+std::string Text(const RECT& r)
+{
+    char text[80];
+    std::snprintf(text, sizeof text, "(%ld, %ld)-(%ld, %ld)", r.left, r.top, r.right, r.bottom);
+    return text;
+}
+
+// Controls that sit side by side from left to right lie inside their container's client
+// area and none reaches into the next.
+void NebeneinanderImInneren(const std::vector<std::pair<const char*, RECT>>& reihe, const RECT& innen)
+{
+    for (size_t i = 0; i < reihe.size(); ++i) {
+        const auto& [name, r] = reihe[i];
+        EXPECT_TRUE(r.left >= innen.left && r.top >= innen.top && r.right <= innen.right && r.bottom <= innen.bottom)
+            << name << " " << Text(r) << " lies outside " << Text(innen);
+        if (i + 1 < reihe.size()) {
+            EXPECT_LE(r.right, reihe[i + 1].second.left) << name << " reaches into " << reihe[i + 1].first;
+        }
+    }
+}
+
+RECT Innen(const kit::Control& c)
+{
+    RECT r{};
+    GetClientRect(c.hWnd(), &r);
+    return r;
+}
+
+class GestaltTest : public HauptfensterTest {
+protected:
+    // Pumps messages until the condition holds; fails after 30 s.
+    static void WartenBis(const std::function<bool()>& erfuellt, const char* was)
+    {
+        const ULONGLONG ende = GetTickCount64() + 30000;
+        while (!erfuellt()) {
+            ASSERT_LT(GetTickCount64(), ende) << "waited 30 s for " << was;
+            kit::DoEvents();
+            Sleep(10);
+        }
+    }
+
+    // The window at the size, once both layout passes have run.
+    void Groesse(int breite, int hoehe)
+    {
+        form1->Move(0, 0, breite, hoehe);
+        WartenBis([this] { return !form1->Timer3.Enabled(); }, "the second layout pass");
+    }
+};
+
+TEST_F(GestaltTest, AddressLineAndFilterRowLieSideBySideInsideTheWindow)
+{
+    Starten();
+    WartenBis([this] { return !form1->TimerStarten.Enabled(); }, "the end of the start-up");
+    struct Fall {
+        const char* name;
+        int breite, hoehe;
+    };
+    for (const Fall& fall : {Fall{"default", 12000, 12000}, Fall{"narrow", 8000, 9000}, Fall{"wide", 22000, 12000}}) {
+        SCOPED_TRACE(fall.name);
+        Groesse(fall.breite, fall.hoehe);
+        // Picture4 reaches below the bar by the layout; what shows of it is its picture.
+        RECT adressbild = form1->Picture4.PixelRechteck();
+        adressbild.bottom = std::min<LONG>(adressbild.bottom, adressbild.top + form1->ImageList4.ImageHeight());
+        NebeneinanderImInneren({{"Picture4", adressbild},
+                                {"Eingabefeld", form1->Eingabefeld().PixelRechteck()},
+                                {"Pfeilmini", Sichtbar(form1->Pfeilmini)},
+                                {"Adresspfeil", Sichtbar(form1->Adresspfeil)}},
+                               Innen(form1->Picture2));
+        // The simple list, then the explorer view with its "PC-Filter" label.
+        for (int ansicht : {1, 2}) {
+            SCOPED_TRACE(ansicht == 1 ? "simple list" : "explorer view");
+            form1->Umschalten(ansicht);
+            std::vector<std::pair<const char*, RECT>> filterzeile = {{"Text1", form1->Text1().PixelRechteck()},
+                                                                     {"Text1b", form1->Text1b().PixelRechteck()},
+                                                                     {"Picture5", Sichtbar(form1->Picture5)}};
+            if (form1->LabelPCFilter.Visible())
+                filterzeile.push_back({"LabelPCFilter", form1->LabelPCFilter.PixelRechteck()});
+            filterzeile.push_back({"Label2", form1->Label2.PixelRechteck()});
+            filterzeile.push_back({"PictureTon", Sichtbar(form1->PictureTon())});
+            NebeneinanderImInneren(filterzeile, Innen(form1->Picture1));
+        }
+        form1->Umschalten(1);
+        // The rule lies between the file list and the filter row.
+        EXPECT_LE(form1->File1().PixelRechteck().bottom, form1->Linie.PixelRechteck().top);
+        EXPECT_LE(form1->Linie.PixelRechteck().bottom, form1->Text1().PixelRechteck().top);
+    }
+}
+
+TEST_F(GestaltTest, PicturesShowWithoutTheirKeyColour)
+{
+    Starten();
+    WartenBis([this] { return !form1->TimerStarten.Enabled() && !form1->Timer3.Enabled(); }, "the end of the start-up");
+
+    // Status panel 1: the folder picture with the key colour cut away.
+    const HICON ordner = form1->StatusBar1().Panels(1).Picture();
+    ASSERT_NE(ordner, nullptr);
+    const auto panelbild = AufGrund(16, 16, RGB(0, 255, 0), [&](HDC dc) { DrawIconEx(dc, 0, 0, ordner, 16, 16, 0, nullptr, DI_NORMAL); });
+    EXPECT_FALSE(HatSchluesselfarbe(panelbild));
+    EXPECT_EQ(panelbild.front(), RGB(0, 255, 0)) << "the corner of the folder picture is transparent";
+
+    // Picture4 shows a drive at first, then the address's kind from ImageList4, each drawn
+    // over the address bar's colour through its list's mask.
+    auto pruefen = [this](const kit::ListImage& bild, const std::string& was) {
+        const auto gezeigt = Punkte(form1->Picture4.hDC(), 16, 16);
+        const auto erwartet = AufGrund(16, 16, kit::FarbeAufgeloest(form1->Picture2.BackColor()),
+                                       [&](HDC dc) { bild.Draw(dc, 0, 0); });
+        EXPECT_FALSE(HatSchluesselfarbe(gezeigt)) << was;
+        EXPECT_EQ(gezeigt, erwartet) << "Picture4 shows " << was;
+    };
+    pruefen(form1->ImageList2.ListImages(L"ICONFESTPLATTE"), "the drive");
+
+    const std::wstring liste = basis.Ordner(L"Liste");
+    ASSERT_TRUE(form1->File1().Path(liste));
+    struct Fall {
+        std::wstring adresse;
+        const wchar_t* bild;
+    };
+    const Fall faelle[] = {
+        {liste, L"ICONORDNER_"},
+        {basis.Pfad(), L"ICONORDNER-"},
+        {basis.Datei(L"brief.txt"), L"ICONDATEI"},
+        {basis.Pfad() + L"fehlt", L"ICONFRAGE"},
+    };
+    for (const Fall& fall : faelle) {
+        form1->Eingabefeld().Text(fall.adresse);
+        pruefen(form1->ImageList4.ListImages(fall.bild), testing::PrintToString(std::wstring(fall.bild)));
+    }
+}
+
+}  // namespace
