@@ -121,21 +121,18 @@ TEST(IconKodieren, OhneTransparenteFarbeAllesDeckend)
         EXPECT_EQ(icon[p], 0) << p;
 }
 
-TEST(IconKodieren, TransparentePixelTragenDasSchwarzDerTabelle)
+// The platform draws a masked pixel by inverting the screen with the pixel's colour: only an
+// exact black keeps the transparent area clear, also when the table is chosen by median cut.
+TEST(IconKodieren, TransparentePixelSindGenauSchwarz)
 {
-    const int n = 16;
+    const int n = 32;
     for (int tiefe : {4, 8}) {
         const auto icon = IconKodieren(MitTransparenterEcke(n), tiefe, MAGENTA);
         const size_t eintraege = size_t(Tabelleneintraege(tiefe));
         // Pixel (0, 0) is transparent: the first pixel of the last stored row.
         const size_t zeile = 62 + 4 * eintraege + size_t(ZeilenBytes(n, tiefe)) * (n - 1);
         const uint32_t index = tiefe == 4 ? icon[zeile] >> 4 : icon[zeile];
-        auto abstand = [&](uint32_t k) {
-            const uint32_t e = Feld32(icon, 62 + 4 * k);
-            return RotVon(e) * RotVon(e) + GruenVon(e) * GruenVon(e) + BlauVon(e) * BlauVon(e);
-        };
-        for (uint32_t k = 0; k < eintraege; ++k)
-            EXPECT_LE(abstand(index), abstand(k)) << tiefe << " Bit, Eintrag " << k;
+        EXPECT_EQ(Feld32(icon, 62 + 4 * index), 0u) << tiefe << " Bit";
     }
 }
 

@@ -283,10 +283,12 @@ Indexbild FarbenReduzieren(const Pixelbild& bild, int eintraege, const Reduktion
     const uint32_t behalten = vorgaben.behalten.value_or(0) & RGB_MASKE;
     std::vector<uint32_t> werte;
     werte.reserve(bild.pixel.size());
-    bool behaltenDa = false;
+    bool behaltenDa = false, ausgenommenDa = false;
     for (size_t i = 0; i < bild.pixel.size(); ++i) {
-        if (Ausgenommen(vorgaben, i))
+        if (Ausgenommen(vorgaben, i)) {
+            ausgenommenDa = true;
             continue;
+        }
         const uint32_t farbe = bild.pixel[i] & RGB_MASKE;
         if (mitBehalten && farbe == behalten)
             behaltenDa = true;
@@ -302,18 +304,24 @@ Indexbild FarbenReduzieren(const Pixelbild& bild, int eintraege, const Reduktion
             farben.push_back({wert, 1});
     }
 
-    const size_t plaetze = size_t(eintraege) - (behaltenDa ? 1 : 0);
+    // Excluded pixels need an exact black: the platform draws a masked pixel by inverting the
+    // screen with its colour, so only black leaves the screen unchanged.
+    const size_t frei = size_t(eintraege) - (behaltenDa ? 1 : 0);
+    const bool schwarzDa = !farben.empty() && farben.front().farbe == 0;
+    const bool schwarzNoetig = ausgenommenDa && !(behaltenDa && behalten == 0) && frei >= 2;
     std::vector<uint32_t> tabelle;
-    if (farben.size() <= plaetze) {
+    if (farben.size() + (schwarzNoetig && !schwarzDa ? 1 : 0) <= frei) {
         for (const auto& f : farben)
             tabelle.push_back(f.farbe);
     } else {
-        tabelle = MedianCut(std::move(farben), plaetze);
+        tabelle = MedianCut(std::move(farben), frei - (schwarzNoetig ? 1 : 0));
         // No ordinary pixel may come out in the kept colour.
         for (auto& eintrag : tabelle)
             if (behaltenDa && eintrag == behalten)
                 eintrag ^= 1;
     }
+    if (schwarzNoetig && std::find(tabelle.begin(), tabelle.end(), 0u) == tabelle.end())
+        tabelle.push_back(0);
     const size_t waehlbar = tabelle.size();
     int behaltenIndex = -1;
     if (behaltenDa) {
