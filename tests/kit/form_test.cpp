@@ -113,6 +113,39 @@ TEST(Form, ControlPropertiesSurviveAndMirrorTheWindow)
     form.Unload();
 }
 
+// The form's pointer comes from the same table as the controls': every pointer, not only
+// the hourglass; vbDefault leaves the window's own cursor.
+TEST(Form, MousePointerSetsTheCursorOverTheClientArea)
+{
+    struct Fall {
+        int zeiger;
+        const wchar_t* cursor;
+    };
+    const Fall faelle[] = {
+        {kit::vbArrow, IDC_ARROW}, {kit::vbCrosshair, IDC_CROSS}, {kit::vbHourglass, IDC_WAIT},
+        {kit::vbSizeWE, IDC_SIZEWE}, {kit::vbCustom, IDC_ARROW},
+    };
+    Protokollform form;
+    form.Show();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeiger);
+        form.MousePointer(f.zeiger);
+        SetCursor(nullptr);
+        EXPECT_TRUE(SendMessageW(form.hWnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(form.hWnd()),
+                                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+        EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, f.cursor));
+    }
+    const HCURSOR eigener = LoadCursorW(nullptr, IDC_HELP);
+    form.MouseIcon(eigener);
+    SendMessageW(form.hWnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(form.hWnd()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), eigener);
+    form.MousePointer(kit::vbDefault);
+    SetCursor(nullptr);
+    SendMessageW(form.hWnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(form.hWnd()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), nullptr) << "vbDefault leaves the cursor to the window's class, which has none";
+    form.Unload();
+}
+
 // The registry's windows start afresh after it dropped them: a later test sees neither
 // the member state nor the window an earlier one left behind.
 TEST(Form, RegistryWindowsStartAfreshAfterTheRegistryDroppedThem)
