@@ -32,7 +32,7 @@ const wchar_t* SymbolDerMarke(wchar_t marke)
 
 }  // namespace
 
-std::wstring ArtsymbolNachEndung(const std::wstring& endung)
+const wchar_t* ArtsymbolNachEndung(const std::wstring& endung)
 {
     if (endung.empty())
         return L"ICONGELB";
@@ -45,7 +45,7 @@ std::wstring ArtsymbolNachEndung(const std::wstring& endung)
     return SymbolDerMarke(kArttabelle[marke + 1]);
 }
 
-std::wstring ArtsymbolNachTyp(const std::wstring& typname, bool groesseUnbekannt)
+const wchar_t* ArtsymbolNachTyp(const std::wstring& typname, bool groesseUnbekannt)
 {
     static const std::pair<const wchar_t*, const wchar_t*> regeln[] = {
         {L"*do*ument*", L"ICONTEXT"},

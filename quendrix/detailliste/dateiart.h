@@ -9,11 +9,11 @@ namespace qx {
 // By the extension (without the dot, any case) while a folder is listed: looked for from
 // the end of the kind table, the marker before the place found gives the kind; an
 // extension the table does not hold, or none, gives "ICONGELB".
-std::wstring ArtsymbolNachEndung(const std::wstring& endung);
+const wchar_t* ArtsymbolNachEndung(const std::wstring& endung);
 
 // By the platform's type name once the details are read; "ICONFRAGE" instead of
 // "ICONGELB" for a file whose size is unknown.
-std::wstring ArtsymbolNachTyp(const std::wstring& typname, bool groesseUnbekannt);
+const wchar_t* ArtsymbolNachTyp(const std::wstring& typname, bool groesseUnbekannt);
 
 // Whether the extension (without the dot, any case) is one of the system files', which
 // are listed grey with "ICONROT" once the details are read.

@@ -2,6 +2,7 @@
 
 #include "common/runtime/muster.h"
 #include "common/util/texte.h"
+#include "quendrix/detailliste/spalten.h"
 
 #include <algorithm>
 
@@ -32,8 +33,63 @@ std::vector<std::wstring> Listsuchmuster(const std::wstring& namensfilter, const
 
 bool ListsucheTrifft(const std::wstring& tag, const std::vector<std::wstring>& muster)
 {
+    const auto nurSterne = [](const std::wstring& m) {
+        return !m.empty() && m.find_first_not_of(L'*') == std::wstring::npos;
+    };
+    if (std::any_of(muster.begin(), muster.end(), nurSterne))
+        return true;
     const std::wstring text = Klein(tag);
     return std::any_of(muster.begin(), muster.end(), [&](const std::wstring& m) { return Like(text, m); });
+}
+
+void RangSetzen(kit::Zeile& zeile, long long rang)
+{
+    if (auto* detail = dynamic_cast<Detailzeile*>(&zeile))
+        detail->Rangzahl = rang;
+    else
+        zeile.SpalteSetzen(kSpalteRang, Rang(rang));
+}
+
+Rangfolge ZeilenRangieren(kit::ListenModell& zeilen, const std::vector<std::wstring>& muster, COLORREF trefferfarbe,
+                          const Anhalten& anhalten)
+{
+    Rangfolge folge;
+    const std::uint64_t stand = zeilen.Stand();
+    bool blassDavor = false;
+    bool inListenfolge = true;
+    kit::ListenModell::Massenaenderung sammeln(zeilen);
+    for (std::size_t i = 0; i < zeilen.Anzahl(); ++i) {
+        if (anhalten(i)) {
+            folge.Ende = Schleifenende::Angehalten;
+            break;
+        }
+        if (zeilen.Stand() != stand || i >= zeilen.Anzahl()) {
+            folge.Ende = Schleifenende::ZeilenGeaendert;
+            return folge;
+        }
+        zeilen.Aendern(zeilen[i], [&](kit::Zeile& zeile) {
+            if (ListsucheTrifft(zeile.Tag, muster)) {
+                // Assigned in place: the icon key's buffer is kept.
+                if (const auto* detail = dynamic_cast<const Detailzeile*>(&zeile))
+                    zeile.SmallIcon.assign(detail->Art);
+                else
+                    zeile.SmallIcon = zeile.Spalte(kSpalteArt);
+                RangSetzen(zeile, ++folge.Treffer);
+                zeile.ForeColor = trefferfarbe;
+                inListenfolge = inListenfolge && !blassDavor;
+            } else {
+                zeile.ForeColor = kBlasseZeile;
+                zeile.SmallIcon.clear();
+                RangSetzen(zeile, RangOhneTreffer);
+                blassDavor = true;
+            }
+        });
+    }
+    if (folge.Ende == Schleifenende::Fertig && inListenfolge && zeilen.SortOrder() == kit::lvwAscending)
+        zeilen.SortKeyGeordnet(kSpalteRang);
+    else
+        zeilen.SortKey(kSpalteRang);
+    return folge;
 }
 
 std::vector<std::wstring> Pfadstufen(const std::wstring& ordner)

@@ -10,18 +10,16 @@
 #include "common/util/schleifentakt.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
-#include "quendrix/detailliste/dateiart.h"
+#include "quendrix/detailliste/detailzeile.h"
 #include "quendrix/detailliste/listsuche.h"
 #include "quendrix/detailliste/spalten.h"
 #include "quendrix/detailliste/textmarker.h"
 
-#include <shellapi.h>
+#include <memory>
 
 namespace quendrix {
 
 namespace {
-
-constexpr COLORREF kMarkiert = 0x00C000;
 
 // Closes a directory enumeration when the walk leaves it, however it leaves.
 class Verzeichnissuche {
@@ -56,24 +54,6 @@ bool IstOrdner(const WIN32_FIND_DATAW& eintrag)
 bool IstPunktordner(const wchar_t* name)
 {
     return (name[0] == L'.' && name[1] == 0) || (name[0] == L'.' && name[1] == L'.' && name[2] == 0);
-}
-
-// Remembered entries are drawn green and bold.
-void Markierfarbe(kit::Zeile& zeile, const std::wstring& textmarker)
-{
-    if (!qx::ZeileMarkiert(textmarker, zeile.Spalte(qx::kSpalteOrdner)))
-        return;
-    zeile.ForeColor = kMarkiert;
-    zeile.Bold = true;
-}
-
-// The platform's type name of a file, as the file manager shows it.
-std::wstring Typname(const std::wstring& pfad)
-{
-    SHFILEINFOW info{};
-    if (!SHGetFileInfoW(pfad.c_str(), 0, &info, sizeof info, SHGFI_TYPENAME))
-        return L"";
-    return info.szTypeName;
 }
 
 }  // namespace
@@ -162,7 +142,7 @@ void Form1::PapierkorbZeigen()
     LabelExplo.Visible(true);
     ImageExplo.Visible(true);
     PictureWeb1.Visible(false);
-    ListView1_.ListItems.Add(L"", L"Papierkorb");
+    Detailzeilen.Hinzufuegen(qx::Textzeile(L"Papierkorb", ListView1_.ForeColor()));
     ListView1_.ColumnHeaders(1).Text(L"PAPIERKORB *.*");
 }
 
@@ -196,6 +176,7 @@ void Form1::Ordnerweg(std::wstring pfad)
         const bool letzte = stufe.size() == pfad.size();
         if (letzte)
             Filtercheck();
+        const auto ordner = std::make_shared<const std::wstring>(stufe);
 
         Verzeichnissuche suche(stufe + L"*.*");
         if (!suche.Offen())
@@ -218,7 +199,7 @@ void Form1::Ordnerweg(std::wstring pfad)
                     continue;
                 }
                 const bool markiert = qx::KnotenMarkiert(Textmarker, key);
-                neu.ForeColor(markiert ? kMarkiert : kit::vbWindowText);
+                neu.ForeColor(markiert ? qx::kMarkiert : kit::vbWindowText);
                 neu.Bold(markiert);
             } else if (letzte) {
                 if (++dateien % 100 == 0 && schritt.Faellig()) {
@@ -228,18 +209,7 @@ void Form1::Ordnerweg(std::wstring pfad)
                         return;
                     }
                 }
-                kit::Zeile zeile;
-                zeile.Text = eintrag.cFileName;
-                const std::wstring endung = qx::Klein(EndungTeil(zeile.Text));
-                zeile.SmallIcon = qx::ArtsymbolNachEndung(endung);
-                zeile.SubItems.resize(qx::kSpaltenAnzahl - 1);
-                zeile.SpalteSetzen(qx::kSpalteEndung, endung);
-                zeile.SpalteSetzen(qx::kSpalteArt, zeile.SmallIcon);
-                zeile.SpalteSetzen(qx::kSpalteOrdner, stufe + zeile.Text);
-                zeile.SpalteSetzen(qx::kSpalteNummer, qx::Laufnummer(dateien));
-                zeile.Tag = zeile.Text + L"@";
-                Markierfarbe(zeile, Textmarker);
-                zeilen.Hinzufuegen(std::move(zeile));
+                zeilen.Hinzufuegen(qx::Dateizeile(ordner, eintrag.cFileName, dateien, Textmarker));
             }
         } while (suche.Weiter());
         if (knoten)
@@ -290,54 +260,18 @@ void Form1::Listeeinlesen()
 
     kit::ListenModell& zeilen = ListView1_.Modell();
     const std::size_t anzahl = zeilen.Anzahl();
-    bool unterbrochen = false;
     Schleifentakt eingabe(kEingabeAbstandMs), schritt(kSchrittAbstandMs);
-    {
-        kit::ListenModell::Massenaenderung sammeln(zeilen);
-        for (std::size_t i = 0; i < anzahl; ++i) {
-            if ((i + 1) % 300 == 0 && schritt.Faellig())
-                FortschrittZeigen(100, static_cast<double>((i + 1) * 100 / anzahl), true);
-            if (eingabe.Faellig() && qx::EingabeWartet()) {
-                unterbrochen = true;
-                break;
-            }
-            zeilen.Aendern(zeilen[i], [&](kit::Zeile& zeile) {
-                const std::wstring pfad = zeile.Spalte(qx::kSpalteOrdner);
-                const std::wstring endung = EndungTeil(pfad);
-                WIN32_FILE_ATTRIBUTE_DATA daten{};
-                const bool vorhanden = GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &daten) &&
-                                       !(daten.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
-                std::wstring typ;
-                if (vorhanden) {
-                    const unsigned long long bytes =
-                        (static_cast<unsigned long long>(daten.nFileSizeHigh) << 32) | daten.nFileSizeLow;
-                    zeile.SpalteSetzen(qx::kSpalteGroesse, qx::GroesseKB(bytes));
-                    zeile.SpalteSetzen(qx::kSpalteGeaendert, qx::AenderungText(daten.ftLastWriteTime));
-                    zeile.SpalteSetzen(qx::kSpalteBytes, std::to_wstring(bytes));
-                    typ = Typname(pfad);
-                } else {
-                    zeile.SpalteSetzen(qx::kSpalteGroesse, L"?");
-                    zeile.SpalteSetzen(qx::kSpalteGeaendert, L"?");
-                    zeile.SpalteSetzen(qx::kSpalteBytes, L"");
-                }
-                zeile.SpalteSetzen(qx::kSpalteEndung, endung.empty() ? L"" : L"." + endung);
-                zeile.SpalteSetzen(qx::kSpalteRang, L"");
-                zeile.SpalteSetzen(qx::kSpalteNummer, qx::Laufnummer(static_cast<long long>(i) + 1));
-                zeile.SpalteSetzen(qx::kSpalteTypname, typ);
-                zeile.SmallIcon = qx::ArtsymbolNachTyp(typ, !vorhanden);
-                if (qx::IstSystemendung(endung)) {
-                    zeile.SmallIcon = L"ICONROT";
-                    zeile.ForeColor = kit::vbGrayText;
-                }
-                zeile.SpalteSetzen(qx::kSpalteArt, zeile.SmallIcon);
-                zeile.Tag = zeile.Text + L"@" + zeile.Spalte(qx::kSpalteGeaendert);
-                Markierfarbe(zeile, Textmarker);
-            });
-        }
-    }
-    if (unterbrochen) {
-        Fehler();
+    const qx::Schleifenende ende = qx::DetailsEinlesen(zeilen, Textmarker, [&](std::size_t i) {
+        if ((i + 1) % 300 == 0 && schritt.Faellig())
+            FortschrittZeigen(100, static_cast<double>((i + 1) * 100 / anzahl), true);
+        return eingabe.Faellig() && qx::EingabeWartet();
+    });
+    if (ende != qx::Schleifenende::Fertig) {
+        // Stopped by input, or the rows were replaced meanwhile: the list stays as it is.
+        if (ende == qx::Schleifenende::Angehalten)
+            Fehler();
         ListView1_.Visible(true);
+        ProgressBar1_.Visible(false);
         MousePointer(kit::vbDefault);
         return;
     }

@@ -98,36 +98,24 @@ void Form1::Listsuche()
         return;
     }
 
-    const std::vector<std::wstring> stuecke = qx::Listsuchmuster(Text1_.Text(), muster);
-    const COLORREF trefferfarbe = Text1_.ForeColor();
-    kit::ListenModell& zeilen = ListView1_.Modell();
-    long long treffer = 0;
     Schleifentakt eingabe(kEingabeAbstandMs), schritt(kSchrittAbstandMs);
-    {
-        kit::ListenModell::Massenaenderung sammeln(zeilen);
-        for (std::size_t i = 0; i < zeilen.Anzahl(); ++i) {
-            if (eingabe.Faellig() && qx::EingabeWartet())
-                break;
+    const qx::Rangfolge folge = qx::ZeilenRangieren(
+        ListView1_.Modell(), qx::Listsuchmuster(Text1_.Text(), muster), Text1_.ForeColor(), [&](std::size_t i) {
             if ((i + 1) % 100 == 0 && schritt.Faellig())
                 FortschrittZeigen(100, 10, true);
-            zeilen.Aendern(zeilen[i], [&](kit::Zeile& zeile) {
-                if (qx::ListsucheTrifft(zeile.Tag, stuecke)) {
-                    zeile.SmallIcon = zeile.Spalte(qx::kSpalteArt);
-                    zeile.SpalteSetzen(qx::kSpalteRang, qx::Rang(++treffer));
-                    zeile.ForeColor = trefferfarbe;
-                } else {
-                    zeile.ForeColor = qx::kBlasseZeile;
-                    zeile.SmallIcon.clear();
-                    zeile.SpalteSetzen(qx::kSpalteRang, qx::Rang(qx::RangOhneTreffer));
-                }
-            });
-        }
+            return eingabe.Faellig() && qx::EingabeWartet();
+        });
+    if (folge.Ende == qx::Schleifenende::ZeilenGeaendert) {
+        // Another command filled the list meanwhile; its rows are left as it made them.
+        ListView1_.Visible(true);
+        MousePointer(kit::vbDefault);
+        return;
     }
 
+    const long long treffer = folge.Treffer;
     const int anzahl = ListView1_.ListItems.Count();
     FilterfarbeSetzen(treffer > 0 ? kFindetEtwas : kFindetNichts);
     GespeichertText(std::to_wstring(treffer) + L" von " + std::to_wstring(anzahl) + L" Dateien");
-    ListView1_.SortKey(qx::kSpalteRang);
     ListView1_.Visible(true);
     ProgressBar1_.Visible(false);
     const std::wstring ohneStrichpunkt = !muster.empty() && muster.front() == L';' ? muster.substr(1) : muster;

@@ -25,7 +25,7 @@ TEST(Dateiart, NachEndungAusDerArttabelle)
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(Schmal(fall.endung));
-        EXPECT_EQ(qx::ArtsymbolNachEndung(fall.endung), fall.symbol);
+        EXPECT_EQ(std::wstring(qx::ArtsymbolNachEndung(fall.endung)), fall.symbol);
     }
 }
 
@@ -54,7 +54,7 @@ TEST(Dateiart, NachTypnameErsteRegelGewinnt)
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(Schmal(fall.typ));
-        EXPECT_EQ(qx::ArtsymbolNachTyp(fall.typ, fall.groesseUnbekannt), fall.symbol);
+        EXPECT_EQ(std::wstring(qx::ArtsymbolNachTyp(fall.typ, fall.groesseUnbekannt)), fall.symbol);
     }
 }
 

@@ -1,0 +1,165 @@
+#include "quendrix/detailliste/detailzeile.h"
+
+#include "common/kit/farbe.h"
+#include "common/util/pfade.h"
+#include "common/util/texte.h"
+#include "quendrix/detailliste/dateiart.h"
+#include "quendrix/detailliste/spalten.h"
+#include "quendrix/detailliste/textmarker.h"
+
+#include <shellapi.h>
+
+namespace qx {
+
+namespace {
+
+// The part after the last "." of a name; empty without one.
+std::wstring Endung(const std::wstring& name)
+{
+    const std::size_t punkt = name.rfind(L'.');
+    return punkt == std::wstring::npos ? std::wstring() : name.substr(punkt + 1);
+}
+
+std::uint16_t Bit(int spalte) { return static_cast<std::uint16_t>(1u << spalte); }
+
+}  // namespace
+
+std::wstring Detailzeile::Pfad() const { return Ordner ? *Ordner + Text : std::wstring(); }
+
+std::wstring Detailzeile::Spalte(int spalte) const
+{
+    if (spalte <= kSpalteName || spalte >= kSpaltenAnzahl || (eigeneTexte_ & Bit(spalte)))
+        return Zeile::Spalte(spalte);
+    const bool vorhanden = DetailsGelesen && Details.Vorhanden;
+    switch (spalte) {
+    case kSpalteGroesse:
+        return !DetailsGelesen ? L"" : vorhanden ? GroesseKB(Details.Bytes) : L"?";
+    case kSpalteGeaendert:
+        return !DetailsGelesen ? L"" : vorhanden ? AenderungText(Details.Geaendert) : L"?";
+    case kSpalteEndung: {
+        const std::wstring endung = Endung(Text);
+        if (!DetailsGelesen)
+            return Klein(endung);
+        return endung.empty() ? L"" : L"." + endung;
+    }
+    case kSpalteBytes:
+        return vorhanden ? std::to_wstring(Details.Bytes) : L"";
+    case kSpalteRang:
+        return Rangzahl > 0 ? Rang(Rangzahl) : L"";
+    case kSpalteNummer:
+        return Nummer > 0 ? Laufnummer(Nummer) : L"";
+    case kSpalteTypname:
+        return DetailsGelesen && Details.Typname ? *Details.Typname : L"";
+    case kSpalteArt:
+        return Art;
+    case kSpalteOrdner:
+        return Pfad();
+    default:
+        return L"";
+    }
+}
+
+void Detailzeile::SpalteSetzen(int spalte, const std::wstring& text)
+{
+    if (spalte > kSpalteName && spalte < kSpaltenAnzahl)
+        eigeneTexte_ |= Bit(spalte);
+    Zeile::SpalteSetzen(spalte, text);
+}
+
+void Markierfarbe(kit::Zeile& zeile, const std::wstring& pfad, const std::wstring& textmarker)
+{
+    if (!ZeileMarkiert(textmarker, pfad))
+        return;
+    zeile.ForeColor = kMarkiert;
+    zeile.Bold = true;
+}
+
+std::unique_ptr<Detailzeile> Dateizeile(const std::shared_ptr<const std::wstring>& ordner, const std::wstring& name,
+                                        long long nummer, const std::wstring& textmarker)
+{
+    auto zeile = std::make_unique<Detailzeile>();
+    zeile->Text = name;
+    zeile->Ordner = ordner;
+    zeile->Nummer = nummer;
+    zeile->Art = ArtsymbolNachEndung(Endung(name));
+    zeile->SmallIcon = zeile->Art;
+    zeile->Tag = name + L"@";
+    if (!textmarker.empty())
+        Markierfarbe(*zeile, zeile->Pfad(), textmarker);
+    return zeile;
+}
+
+std::unique_ptr<Detailzeile> Textzeile(const std::wstring& text, COLORREF farbe)
+{
+    auto zeile = std::make_unique<Detailzeile>();
+    zeile->Text = text;
+    zeile->Art = L"";
+    zeile->ForeColor = farbe;
+    return zeile;
+}
+
+std::shared_ptr<const std::wstring> Typnamen::Von(const std::wstring& pfad)
+{
+    auto& name = namen_[Klein(EndungTeil(pfad))];
+    if (!name) {
+        SHFILEINFOW info{};
+        name = std::make_shared<const std::wstring>(
+            SHGetFileInfoW(pfad.c_str(), 0, &info, sizeof info, SHGFI_TYPENAME) ? info.szTypeName : L"");
+    }
+    return name;
+}
+
+Dateidetails DetailsLesen(const std::wstring& pfad, Typnamen& typen)
+{
+    Dateidetails details;
+    WIN32_FILE_ATTRIBUTE_DATA daten{};
+    details.Vorhanden = GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &daten) &&
+                        !(daten.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    if (!details.Vorhanden)
+        return details;
+    details.Bytes = (static_cast<unsigned long long>(daten.nFileSizeHigh) << 32) | daten.nFileSizeLow;
+    details.Geaendert = daten.ftLastWriteTime;
+    details.Typname = typen.Von(pfad);
+    return details;
+}
+
+void DetailsEintragen(Detailzeile& zeile, Dateidetails details, long long nummer, const std::wstring& textmarker)
+{
+    if (!details.Vorhanden)
+        details.Typname.reset();
+    zeile.DetailsGelesen = true;
+    zeile.Details = std::move(details);
+    zeile.Rangzahl = 0;
+    zeile.Nummer = nummer;
+    zeile.Art = ArtsymbolNachTyp(zeile.Details.Typname ? *zeile.Details.Typname : L"", !zeile.Details.Vorhanden);
+    if (IstSystemendung(Endung(zeile.Text))) {
+        zeile.Art = L"ICONROT";
+        zeile.ForeColor = kit::vbGrayText;
+    }
+    zeile.SmallIcon = zeile.Art;
+    zeile.Tag = zeile.Text + L"@" + zeile.Spalte(kSpalteGeaendert);
+    Markierfarbe(zeile, zeile.Pfad(), textmarker);
+}
+
+Schleifenende DetailsEinlesen(kit::ListenModell& zeilen, const std::wstring& textmarker, const Anhalten& anhalten)
+{
+    const std::uint64_t stand = zeilen.Stand();
+    Typnamen typen;
+    kit::ListenModell::Massenaenderung sammeln(zeilen);
+    for (std::size_t i = 0; i < zeilen.Anzahl(); ++i) {
+        if (anhalten(i))
+            return Schleifenende::Angehalten;
+        if (zeilen.Stand() != stand || i >= zeilen.Anzahl())
+            return Schleifenende::ZeilenGeaendert;
+        const auto* zeile = dynamic_cast<const Detailzeile*>(&zeilen[i]);
+        if (!zeile)
+            continue;
+        Dateidetails details = DetailsLesen(zeile->Pfad(), typen);
+        zeilen.Aendern(*zeile, [&](kit::Zeile& z) {
+            DetailsEintragen(static_cast<Detailzeile&>(z), std::move(details), static_cast<long long>(i) + 1, textmarker);
+        });
+    }
+    return Schleifenende::Fertig;
+}
+
+}  // namespace qx
