@@ -116,7 +116,6 @@ void Form1::Listsuche()
     const int anzahl = ListView1_.ListItems.Count();
     FilterfarbeSetzen(treffer > 0 ? kFindetEtwas : kFindetNichts);
     GespeichertText(std::to_wstring(treffer) + L" von " + std::to_wstring(anzahl) + L" Dateien");
-    ListView1_.Visible(true);
     ProgressBar1_.Visible(false);
     const std::wstring ohneStrichpunkt = !muster.empty() && muster.front() == L';' ? muster.substr(1) : muster;
     const kit::Node knoten = TreeView1_.SelectedItem();
@@ -124,10 +123,12 @@ void Form1::Listsuche()
     ListView1_.ColumnHeaders(1).Text((papierkorb ? L"Tipp: Klick Papierkorb!  Datei - Filter " : L"Datei - Filter ") +
                                      ohneStrichpunkt);
     SortierpfeilSetzen();
+    // Selected and scrolled while hidden: a shown list scrolls and draws at each step.
     if (treffer > 0 && treffer <= anzahl)
         ListView1_.SelectedItem(ListView1_.ListItems(static_cast<int>(treffer)));
     if (anzahl > 0)
         ListView1_.ListItems(1).EnsureVisible();
+    ListView1_.Visible(true);
     MousePointer(kit::vbDefault);
 }
 

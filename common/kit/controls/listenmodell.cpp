@@ -282,11 +282,13 @@ void ListenModell::Sortieren()
     else
         texte.Reservieren(anzahl);
     for (size_t i = 0; i < anzahl; ++i) {
-        const std::wstring wert = zeilen_[i]->Spalte(sortKey_);
+        const Zeile& zeile = *zeilen_[i];
+        const std::wstring wert = sortKey_ == 0 ? std::wstring() : zeile.Spalte(sortKey_);
+        const std::wstring& text = sortKey_ == 0 ? zeile.Text : wert;
         if (sortNumeric_)
-            zahlen.push_back(Zahl(wert));
+            zahlen.push_back(Zahl(text));
         else
-            texte.Anhaengen(wert);
+            texte.Anhaengen(text);
     }
     texte.Abschliessen();
     const bool absteigend = sortOrder_ == lvwDescending;

@@ -33,7 +33,8 @@ struct Zeile {
     COLORREF ForeColor = vbWindowText;
     bool Bold = false;
 
-    // Text of column index spalte (0 = Text, k = sub-item k); empty past the end.
+    // Text of column index spalte (0 = Text, k = sub-item k); empty past the end. A row
+    // type of its own makes sub-items only: column 0 is always Text.
     virtual std::wstring Spalte(int spalte) const;
     virtual void SpalteSetzen(int spalte, const std::wstring& text);
 
