@@ -101,6 +101,16 @@ public:
     void Filtern();
     void Filteranzahl();
 
+    // State kept in captions and tags. The explorer view shows PC filter results (Label1
+    // reads a line break & "PC-FILTER"); TimerFilter's Tag "Stopp" keeps typing from
+    // starting the filter timer; Timer3's Tag "Z" has its tick lay the window out again.
+    bool PCFilterAktiv() const;
+    void FilterSperren();
+    void FilterFreigeben();
+    bool FilterGesperrt() const;
+    void NeuAnordnenVormerken(bool an);
+    bool NeuAnordnenVorgemerkt() const;
+
     // The folder index page and the count label.
     void MenuSpeichern(const std::wstring& Titel);
     void OrdnerseiteSpeichern(std::wstring& Pfad);

@@ -281,7 +281,7 @@ void Form1::Listeeinlesen()
     SortierpfeilSetzen();
     ProgressBar1_.Visible(false);
     ListView1_.Visible(true);
-    if (Label1_.Caption() != L"\r\nPC-FILTER" && !(Text1_.Text() == L"*" && Text1b_.Text() == L"*.*"))
+    if (!PCFilterAktiv() && !(Text1_.Text() == L"*" && Text1b_.Text() == L"*.*"))
         Listsuche();
     MousePointer(kit::vbDefault);
 }

@@ -237,7 +237,7 @@ void Form1::Label11_Click()
             const int index = _wtoi(gewaehlt.SubItems(qx::kSpalteNummer).c_str()) - 1;
             if (index >= 0 && index < File1_.ListCount())
                 File1_.ListIndex(index);
-            if (!qx::GleichOhneGross(gewaehlt.Text(), File1_.FileName()) && Label1_.Caption() == L"\r\nPC-FILTER")
+            if (!qx::GleichOhneGross(gewaehlt.Text(), File1_.FileName()) && PCFilterAktiv())
                 Eingabefeld_.Text(ProgrammOrdner() + L"Suchmaschine.txt");
         }
         Aktualisieren(Eingabefeld_.Text());

@@ -62,7 +62,7 @@ void Form1::Fehler()
     TonSpielen(L"abgebrochen");
     Dialog().MsgBox(L"Abgebrochen!", vbInformation);
     ProgressBar1_.Visible(false);
-    TimerFilter.Tag.clear();
+    FilterFreigeben();
     Eingabefeld_.Tag.clear();
     List1_.Visible(false);
     MousePointer(kit::vbDefault);

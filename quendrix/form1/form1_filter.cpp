@@ -6,6 +6,7 @@
 #include "common/util/texte.h"
 #include "quendrix/detailliste/listsuche.h"
 #include "quendrix/detailliste/spalten.h"
+#include "quendrix/filter/filtermuster.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -19,41 +20,32 @@ constexpr COLORREF kFindetEtwas = RGB(255, 255, 255);
 constexpr COLORREF kFindetNichts = 0x00C0C0FF;
 constexpr COLORREF kPCFilterTreffer = 0x00C0FFC0;
 
-// ";" & the extension filter & "*", every piece led by the name filter when it is given.
-std::wstring Filtermuster(const std::wstring& namensfilter, const std::wstring& endungsfilter, bool mitNamen)
-{
-    std::wstring muster = L";" + endungsfilter + L"*";
-    if (mitNamen)
-        muster = qx::ErsetzenAlle(muster, L";", L";" + namensfilter + L"*");
-    return muster;
-}
-
 }  // namespace
+
+bool Form1::PCFilterAktiv() const { return Label1_.Caption() == L"\r\nPC-FILTER"; }
+void Form1::FilterSperren() { TimerFilter.Tag = L"Stopp"; }
+void Form1::FilterFreigeben() { TimerFilter.Tag.clear(); }
+bool Form1::FilterGesperrt() const { return !TimerFilter.Tag.empty(); }
 
 std::wstring Form1::Filtercheck()
 {
-    std::wstring muster = Filtermuster(Text1_.Text(), Text1b_.Text(), true);
-    muster = qx::ErsetzenAlle(muster, L"***", L"*");
-    muster = qx::ErsetzenAlle(muster, L"**", L"*");
+    const std::wstring muster = qx::Dateilistenmuster(Text1_.Text(), Text1b_.Text());
     File1_.Pattern(muster);
     return muster;
 }
 
 void Form1::Filtern()
 {
-    TimerFilter.Tag = L"Stopp";
+    FilterSperren();
     const bool explorer = PictureExplo_.Visible() && !File1_.Visible();
-    std::wstring muster = Filtermuster(Text1_.Text(), Text1b_.Text(), !explorer);
-    for (const wchar_t* doppelt : {L"**", L"***", L"**"})
-        muster = qx::ErsetzenAlle(muster, doppelt, L"*");
     File1_.Visible(false);
-    File1_.Pattern(muster);
+    File1_.Pattern(qx::Filtermuster(Text1_.Text(), Text1b_.Text(), !explorer));
     File1_.Refresh();
     if (!PictureExplo_.Visible())
         File1_.Visible(true);
     Listsuche();
     Filteranzahl();
-    TimerFilter.Tag.clear();
+    FilterFreigeben();
 }
 
 void Form1::Filteranzahl()
@@ -81,7 +73,7 @@ void Form1::Listsuche()
         File1_.Visible(true);
         return;
     }
-    if (Label1_.Caption() == L"\r\nPC-FILTER") {
+    if (PCFilterAktiv()) {
         FilterfarbeSetzen(ListView1_.ListItems.Count() > 0 ? kPCFilterTreffer : kFindetNichts);
         Label1_.ForeColor(Text1_.BackColor());
         return;
@@ -134,21 +126,19 @@ void Form1::Listsuche()
 
 void Form1::Text1Geaendert(kit::TextBox& box)
 {
-    std::wstring text = box.Text();
-    for (int i = 0; i < 3; ++i)
-        text = qx::ErsetzenAlle(text, L"**", L"*");
+    const std::wstring text = qx::SterneFalten(box.Text());
     if (text != box.Text()) {
         box.Text(text);  // runs this handling again with the cleaned text
         return;
     }
-    if (Label1_.Caption() == L"\r\nPC-FILTER" || PictureExplo_.Visible()) {
-        TimerFilter.Tag = L"Stopp";
+    if (PCFilterAktiv() || PictureExplo_.Visible()) {
+        FilterSperren();
         if (&box == &Text1_) {
             Gespeichert_.ForeColor(kHinweisGruen);
             GespeichertText(L"Filter eingeben + Abschlußtaste drücken für Ordner oder |--PC-Filter");
         }
     }
-    if (TimerFilter.Tag.empty())
+    if (!FilterGesperrt())
         TimerFilter.Enabled(true);
 
     const int nr = &box == &Text1_ ? 0 : 1;
@@ -174,15 +164,15 @@ void Form1::FilterEreignisse()
     for (kit::TextBox* box : {&Text1_, &Text1b_})
         box->KeyUp = [this](int& keyCode, int) {
             if (keyCode == VK_RETURN && PictureExplo_.Visible()) {
-                if (Label1_.Caption() == L"\r\nPC-FILTER") {
+                if (PCFilterAktiv()) {
                     DetaillisteLaden(L"PC-FILTER");
                     return;
                 }
-                TimerFilter.Tag.clear();
+                FilterFreigeben();
                 TimerFilter.Enabled(true);
                 return;
             }
-            TimerFilter.Tag.clear();
+            FilterFreigeben();
         };
     TimerFilter.Timer = [this] { TimerFilter_Timer(); };
 }

@@ -153,7 +153,7 @@ void Form1::Form_Resize()
 
     Rolladenhöhe = ListView2_.Height();
     WebansichtAnordnen();
-    Timer3.Tag = L"Z";
+    NeuAnordnenVormerken(true);
     Timer3.Enabled(true);
     Picture1.Visible(true);
     Timer2Rezise.Enabled(true);

@@ -75,7 +75,7 @@ void Form1::Aktualisieren(const std::wstring& AdresseEingang)
         Adresse = Eingabefeld_.Text();
     GespeichertText(L"Einlesen...");
     VorschauAusblenden();
-    TimerFilter.Tag = L"Stopp";
+    FilterSperren();
 
     if (Text1b_.Text() == L"*.lnk" && !Text1b_.Tag.empty())
         Text1b_.Text(Text1b_.Tag);
@@ -102,7 +102,7 @@ void Form1::Aktualisieren(const std::wstring& AdresseEingang)
     auto ende = [&] {
         MousePointer(kit::vbDefault);
         // Typing may filter again once the folder is read.
-        TimerFilter.Tag.clear();
+        FilterFreigeben();
         GespeichertAnzeigen();
         if (!File1_.Visible() && !PictureExplo_.Visible())
             Umschalten(1);

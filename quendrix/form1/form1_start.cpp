@@ -130,13 +130,16 @@ void Form1::Timer1_Timer()
             loeschen->Enabled(true);
 }
 
+void Form1::NeuAnordnenVormerken(bool an) { Timer3.Tag = an ? L"Z" : L""; }
+bool Form1::NeuAnordnenVorgemerkt() const { return Timer3.Tag == L"Z"; }
+
 void Form1::Timer3_Timer()
 {
     if (Eingabefeld_.Text() != AktuelleDatei())
         Aktualisieren(Eingabefeld_.Text());
-    if (Timer3.Tag == L"Z")
+    if (NeuAnordnenVorgemerkt())
         Form_Resize();
-    Timer3.Tag.clear();
+    NeuAnordnenVormerken(false);
     Timer3.Enabled(false);
 }
 

@@ -1,4 +1,5 @@
 #include "quendrix/filter/filterbeispiele.h"
+#include "quendrix/filter/filtermuster.h"
 #include "tests/quendrix/hauptfenster_fixture.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,31 @@ TEST(Filterbeispiele, WasDieSternLabelsAusEinemFilterMachen)
         SCOPED_TRACE(Schmal(fall.vorher));
         EXPECT_EQ(fall.regel(fall.vorher), fall.nachher);
     }
+}
+
+TEST(Filtermuster, AusNamensUndEndungsfilter)
+{
+    const struct {
+        const wchar_t* namen;
+        const wchar_t* endungen;
+        const wchar_t* ordnerlesung;  // with the name filter, "***" and "**" folded
+        const wchar_t* einfach;       // applied in the simple list: "**", "***", "**" folded
+        const wchar_t* explorer;      // applied in the explorer view: without the name filter
+    } faelle[] = {
+        {L"*", L"*.*", L";*.*", L";*.*", L";*.*"},
+        {L"foto", L"*.jpg;*.png", L";foto*.jpg;foto*.png*", L";foto*.jpg;foto*.png*", L";*.jpg;*.png*"},
+        {L"", L"", L";*", L";*", L";*"},
+        // Five stars in a row: the two foldings differ ("***" first leaves "**" + "*").
+        {L"a*", L"**", L";a**", L";a*", L";*"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(Schmal(std::wstring(fall.namen) + L" | " + fall.endungen));
+        EXPECT_EQ(qx::Dateilistenmuster(fall.namen, fall.endungen), fall.ordnerlesung);
+        EXPECT_EQ(qx::Filtermuster(fall.namen, fall.endungen, true), fall.einfach);
+        EXPECT_EQ(qx::Filtermuster(fall.namen, fall.endungen, false), fall.explorer);
+    }
+    EXPECT_EQ(qx::SterneFalten(L"a**b****c"), L"a*b*c");
+    EXPECT_EQ(qx::SterneFalten(L"*********"), L"**");  // three passes take nine stars to two
 }
 
 class Filterzeile : public HauptfensterTest {
