@@ -2,77 +2,14 @@
 
 #include "common/kit/farbe.h"
 #include "common/runtime/fehler.h"
+#include "common/util/laufwerke.h"
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
 #include "quendrix/detailliste/spalten.h"
 #include "quendrix/detailliste/textmarker.h"
 
-#include <winnetwk.h>
-
 namespace quendrix {
-
-namespace {
-
-// Whether the pattern finds an entry other than "." and "..", hidden ones included.
-bool EintragVorhanden(const std::wstring& muster)
-{
-    WIN32_FIND_DATAW daten;
-    HANDLE suche = FindFirstFileW(muster.c_str(), &daten);
-    if (suche == INVALID_HANDLE_VALUE)
-        return false;
-    bool gefunden = false;
-    do {
-        const std::wstring name = daten.cFileName;
-        gefunden = name != L"." && name != L"..";
-    } while (!gefunden && FindNextFileW(suche, &daten));
-    FindClose(suche);
-    return gefunden;
-}
-
-std::wstring Datentraeger(const std::wstring& wurzel)
-{
-    wchar_t name[MAX_PATH + 1] = {};
-    GetVolumeInformationW(wurzel.c_str(), name, MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0);
-    return name;
-}
-
-std::wstring Freigabe(const std::wstring& laufwerk)
-{
-    wchar_t name[MAX_PATH + 1] = {};
-    DWORD laenge = MAX_PATH + 1;
-    return WNetGetConnectionW(laufwerk.c_str(), name, &laenge) == NO_ERROR ? name : L"";
-}
-
-struct Laufwerksknoten {
-    std::wstring Beschriftung;
-    const wchar_t* Bild;
-};
-
-// Label and picture of a drive root ("c:\") by its type; no value for no root directory.
-std::optional<Laufwerksknoten> LaufwerkBeschreiben(const std::wstring& wurzel)
-{
-    const std::wstring laufwerk = wurzel.substr(0, 2);
-    switch (GetDriveTypeW(wurzel.c_str())) {
-    case DRIVE_NO_ROOT_DIR:
-        return std::nullopt;
-    case DRIVE_REMOVABLE:
-        return Laufwerksknoten{qx::Klein(laufwerk).find(L'a') != std::wstring::npos ? L"Diskette" : L"Wechselplatte",
-                               L"ICONDISKETTE"};
-    case DRIVE_FIXED:
-        return Laufwerksknoten{Datentraeger(wurzel), L"ICONFESTPLATTE"};
-    case DRIVE_REMOTE:
-        return Laufwerksknoten{Freigabe(laufwerk), L"ICONNETZWERK"};
-    case DRIVE_CDROM:
-        return Laufwerksknoten{Datentraeger(wurzel), EintragVorhanden(laufwerk + L"\\*.cda") ? L"ICONCDMUSIK" : L"ICONCD"};
-    case DRIVE_RAMDISK:
-        return Laufwerksknoten{Datentraeger(wurzel), L"ICONRAMDISK"};
-    default:
-        return Laufwerksknoten{L"Unbekannt", L"ICONDISKETTE"};
-    }
-}
-
-}  // namespace
 
 void Form1::Laufwerke()
 {
@@ -84,8 +21,9 @@ void Form1::Laufwerke()
     TreeView1_.Style(kit::tvwTreelinesPlusMinusPictureText);
     TreeView1_.LineStyle(kit::tvwRootLines);
 
-    const std::wstring papierkorb =
-        EintragVorhanden(L"c:\\Recycled\\*.*") || EintragVorhanden(L"c:\\Recycle\\*.*") ? L"ICONPAPIERKORBVOLL" : L"ICONPAPIERKORB";
+    const std::wstring papierkorb = qx::EintragVorhanden(L"c:\\Recycled\\*.*") || qx::EintragVorhanden(L"c:\\Recycle\\*.*")
+                                        ? L"ICONPAPIERKORBVOLL"
+                                        : L"ICONPAPIERKORB";
     TreeView1_.Nodes.Add(L"", kit::tvwNext, L"arbeitsplatz", L"Arbeitsplatz", L"ICONARBEITSPLATZ", L"ICONARBEITSPLATZ");
     const struct {
         const wchar_t* key;
@@ -103,19 +41,15 @@ void Form1::Laufwerke()
     for (const auto& knoten : besondere)
         TreeView1_.Nodes.Add(L"arbeitsplatz", kit::tvwChild, knoten.key, knoten.text, knoten.bild, knoten.gewaehlt);
 
-    wchar_t puffer[260] = {};
-    const DWORD laenge = GetLogicalDriveStringsW(259, puffer);
-    for (const wchar_t* wurzel = puffer; laenge > 0 && laenge < 260 && *wurzel; wurzel += wcslen(wurzel) + 1) {
+    for (const std::wstring& wurzel : qx::Laufwerkswurzeln()) {
         if (EscAbbruch())
             return;
-        const std::wstring pfad = wurzel;
-        const auto laufwerk = LaufwerkBeschreiben(pfad);
+        const auto laufwerk = qx::LaufwerkBeschreiben(wurzel);
         if (!laufwerk)
             continue;
-        const std::wstring text = L"(" + qx::Gross(pfad.substr(0, 2)) + L")  [" +
-                                  (laufwerk->Beschriftung.empty() ? L"Nicht bereit" : laufwerk->Beschriftung) + L"]";
-        if (!TreeView1_.Nodes.Add(L"arbeitsplatz", kit::tvwChild, qx::Klein(pfad), text, laufwerk->Bild, L"ICONORDNER_"))
-            Fehlerliste(FehlerText(FehlerAusNummer(35602), L". Laufwerke: " + text + L", " + pfad));
+        const std::wstring text = qx::Laufwerkstext(wurzel, laufwerk->Beschriftung);
+        if (!TreeView1_.Nodes.Add(L"arbeitsplatz", kit::tvwChild, qx::Klein(wurzel), text, laufwerk->Bild, L"ICONORDNER_"))
+            Fehlerliste(FehlerText(FehlerAusNummer(35602), L". Laufwerke: " + text + L", " + wurzel));
     }
 
     if (kit::Node eigene = TreeView1_.Nodes(L"MYDOCUMENTS"))
@@ -135,7 +69,7 @@ void Form1::Treeview1_Klick(const std::wstring& TOrdner)
     if (kit::Node knoten = TreeView1_.Nodes(key)) {
         const std::wstring text = knoten.Text();
         if (text.find(L"Diskette") != std::wstring::npos || text.find(L"Wechselplatte") != std::wstring::npos)
-            knoten.Text(qx::ErsetzenAlle(text, L"Diskette", Datentraeger(key.substr(0, 2) + L"\\")));
+            knoten.Text(qx::ErsetzenAlle(text, L"Diskette", qx::Datentraegername(key.substr(0, 2))));
     }
     const std::wstring wort = qx::Gross(key);
     if (wort == L"PC-FILTER") {

@@ -5,6 +5,7 @@
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/fehler.h"
 #include "common/util/fortschritt.h"
+#include "common/util/laufwerke.h"
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
@@ -22,39 +23,6 @@ std::wstring MitSchraegstrich(std::wstring pfad)
     if (pfad.empty() || pfad.back() != L'\\')
         pfad += L'\\';
     return pfad;
-}
-
-// Whether the drive part (such as "d:") names an existing drive.
-bool LaufwerkVorhanden(const std::wstring& laufwerk)
-{
-    if (laufwerk.empty())
-        return false;
-    const UINT art = GetDriveTypeW((laufwerk + L"\\").c_str());
-    return art != DRIVE_UNKNOWN && art != DRIVE_NO_ROOT_DIR;
-}
-
-bool LaufwerkBereit(const std::wstring& laufwerk)
-{
-    return GetVolumeInformationW((laufwerk + L"\\").c_str(), nullptr, 0, nullptr, nullptr, nullptr, nullptr, 0) != 0;
-}
-
-bool LaufwerkHatEintraege(const std::wstring& laufwerk)
-{
-    WIN32_FIND_DATAW daten;
-    HANDLE suche = FindFirstFileW((laufwerk + L"\\*.*").c_str(), &daten);
-    if (suche == INVALID_HANDLE_VALUE)
-        return false;
-    FindClose(suche);
-    return true;
-}
-
-std::wstring Datentraegername(const std::wstring& ordner)
-{
-    const std::size_t doppelpunkt = ordner.find(L':');
-    const std::wstring laufwerk = doppelpunkt == std::wstring::npos ? ordner.substr(0, 2) : ordner.substr(0, doppelpunkt + 1);
-    wchar_t name[MAX_PATH + 1] = {};
-    GetVolumeInformationW((laufwerk + L"\\").c_str(), name, MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr, 0);
-    return qx::Gross(name);
 }
 
 std::wstring AktuellesVerzeichnis()
@@ -111,12 +79,12 @@ void Form1::Aktualisieren(const std::wstring& AdresseEingang)
     // Drive check.
     const std::size_t doppelpunkt = Adresse.find(L':');
     const std::wstring laufwerk = doppelpunkt == std::wstring::npos ? L"" : Adresse.substr(0, doppelpunkt + 1);
-    if (!LaufwerkVorhanden(laufwerk)) {
+    if (!qx::LaufwerkVorhanden(laufwerk)) {
         File1_.Path(AktuellesVerzeichnis());
         TonSpielen(L"abgebrochen");
         Adresse = File1_.Path();
         Eingabefeld_.Text(Adresse);
-    } else if (!LaufwerkBereit(laufwerk) && !LaufwerkHatEintraege(laufwerk)) {
+    } else if (!qx::LaufwerkBereit(laufwerk) && !qx::EintragVorhanden(laufwerk + L"\\*.*")) {
         Adresse = File1_.Path();
         Eingabefeld_.Text(Adresse);
         TonSpielen(L"abgebrochen");
@@ -163,7 +131,7 @@ void Form1::Aktualisieren(const std::wstring& AdresseEingang)
     }
 
     if (StatusBar1_.Panels.Count() >= 1)
-        StatusBar1_.Panels(1).Text(folder + L"...   [" + Datentraegername(folder) + L"]  ");
+        StatusBar1_.Panels(1).Text(folder + L"...   [" + qx::Gross(qx::Datentraegername(qx::Laufwerksteil(folder))) + L"]  ");
 
     // Folder caption.
     const std::wstring pfad = File1_.Path();
