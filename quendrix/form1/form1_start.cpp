@@ -1,7 +1,6 @@
 #include "quendrix/form1/form1.h"
 
 #include "common/kit/fenster.h"
-#include "common/kit/twips.h"
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/format.h"
 #include "common/runtime/programm.h"
@@ -9,11 +8,11 @@
 #include "common/dialogs/dialoge.h"
 #include "common/platform/programmstart.h"
 #include "common/util/ansicht.h"
+#include "common/util/fensterplatz.h"
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
 #include "common/util/verknuepfungen.h"
-#include "quendrix/form1/fensterplatz.h"
 #include "quendrix/frmsplash/frmsplash.h"
 #include "quendrix/listen/recent.h"
 #include "shared_windows/album/form2_diaordner.h"
@@ -145,42 +144,23 @@ void Form1::Timer3_Timer()
 
 // ---- Window place ----
 
-void Form1::Fensterposition()
-{
-    const int bildschirmBreite = kit::PixelZuTwipsX(GetSystemMetrics(SM_CXSCREEN));
-    const int bildschirmHoehe = kit::PixelZuTwipsY(GetSystemMetrics(SM_CYSCREEN));
-    const Fensterplatz platz = FensterplatzAusEinstellungen(bildschirmBreite, bildschirmHoehe);
-    if (platz.maximiert) {
-        WindowState(kit::vbMaximized);
-        return;
-    }
-    WindowState(kit::vbNormal);
-    Move(platz.left, platz.top, platz.width, platz.height);
-}
+void Form1::Fensterposition() { FensterplatzAnwenden(*this, 12000, 12000); }
 
 void Form1::FensterpositionSpeichern()
 {
-    if (WindowState() != kit::vbNormal) {
-        SaveSetting(L"Optionen", L"FensterPosLinks", L"-1");
-    } else {
-        SaveSetting(L"Optionen", L"FensterPosLinks", std::to_wstring(Left()));
-        SaveSetting(L"Optionen", L"FensterPosOben", std::to_wstring(Top()));
-        SaveSetting(L"Optionen", L"FensterPosRechts", std::to_wstring(Width()));
-        SaveSetting(L"Optionen", L"FensterPosUnten", std::to_wstring(Height()));
-    }
+    FensterplatzSpeichern(*this);
     TonSpielen(L"standard");
 }
 
 void Form1::FensterpositionAn()
 {
-    SaveSetting(L"Optionen", L"FensterPositionEinschalten", L"1");
+    FensterplatzEinschalten();
     Fensterposition();
 }
 
 void Form1::FensterpositionUmschalten()
 {
-    const bool aus = GetSettingZahl(L"Optionen", L"FensterPositionEinschalten", 0) == 0;
-    SaveSetting(L"Optionen", L"FensterPositionEinschalten", aus ? L"1" : L"0");
+    FensterplatzUmschalten();
     Fensterposition();
 }
 

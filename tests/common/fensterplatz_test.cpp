@@ -1,4 +1,4 @@
-#include "quendrix/form1/fensterplatz.h"
+#include "common/util/fensterplatz.h"
 
 #include "tests/support/eigene_einstellungen.h"
 
@@ -46,7 +46,7 @@ TEST(Fensterplatz, FromTheStoredSettings)
         SCOPED_TRACE(fall.name);
         EigeneEinstellungen einstellungen;
         Speichern(fall.gespeichert);
-        const Fensterplatz platz = FensterplatzAusEinstellungen(20000, 15000);
+        const Fensterplatz platz = FensterplatzAusEinstellungen(20000, 15000, 12000, 12000);
         EXPECT_EQ(platz.maximiert, fall.erwartet.maximiert);
         if (!platz.maximiert) {
             EXPECT_EQ(platz.left, fall.erwartet.left);
