@@ -336,7 +336,8 @@ void Form::TippSetzen(Control& control, const std::wstring& text)
         return;
     }
     std::wstring kopie = text;
-    info.lpszText = kopie.data();
+    // Asked without a buffer: the control would copy the old text, maybe longer, into it.
+    info.lpszText = nullptr;
     if (!SendMessageW(tipps_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info))) {
         info.lpszText = kopie.data();
         SendMessageW(tipps_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
