@@ -8,6 +8,7 @@ together with the resource-script fragments that name them:
   designs.rc  design backgrounds and the design button pairs
   sounds.rc   WAV sounds of type MUSIK (both programs)
   cursor.rc   the custom mouse pointer (both programs)
+  schnappschuss.rc  the snapshot window's bar pictures and gallery marks, and its seven sounds
 
 Every picture except the design backgrounds has the key colour RGB(255, 0, 255)
 at (0, 0) and around its shape.
@@ -82,6 +83,14 @@ DIALOG = {
     'LISTEREIHENFOLGE': ('listereihenfolge', 32, 32),  # Check1: reorder mode
 }
 
+# The snapshot window's toolbar and status pictures and the marks of deleted and copied
+# gallery pictures: name -> glyph (16 x 16).
+ZELQOR = {
+    'GRUEN': 'gruen', 'GRAU': 'grau', 'ROT': 'rot', 'GELB': 'gelb', 'PFEIL': 'menue', 'AUSSCHNITT': 'ausschnitt',
+    'BEENDEN': 'ende', 'KOPIE': 'bild', 'FOTO': 'kamera', 'LOESCHEN': 'loeschenrot', 'KOPIEREN': 'kopieren',
+}
+ZELQOR_SOUNDS = ('ABGEBROCHEN', 'AUSBLENDEN', 'BLUBB', 'EINBLENDEN', 'LOESCHEN', 'PAPIERKORB', 'STANDARD')
+
 
 def glyph_picture(glyph, w, h):
     size = min(w, h)
@@ -138,6 +147,9 @@ def pictures():
     put('icons', 'PFEILRECHTS_', 20, 20, hover(arrow, 20, 20))
     for name, (glyph, w, h) in DIALOG.items():
         put('dialog', name, w, h, glyph_picture(glyph, w, h))
+    for name, glyph in ZELQOR.items():
+        put('schnappschuss', name, 16, 16, glyph_picture(glyph, 16, 16))
+    put('schnappschuss', 'FOTO_', 16, 16, hover(glyph_picture('kamera', 16, 16), 16, 16))
     for name, (w, h, rgb) in design_buttons().items():
         put('designs', name, w, h, rgb)
     for name, (w, h, rgb) in backgrounds().items():
@@ -189,7 +201,7 @@ def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
     header = '// Drawn by resources/generate.py; do not edit.\n'
-    fragments = {k: [header] for k in ('icons', 'dialog', 'toolbar', 'designs', 'sounds', 'cursor')}
+    fragments = {k: [header] for k in ('icons', 'dialog', 'toolbar', 'designs', 'sounds', 'cursor', 'schnappschuss')}
 
     for name, (fragment, w, h, rgb) in pictures().items():
         file = name.lower() + '.bmp'
@@ -199,6 +211,8 @@ def main():
         file = name.lower() + '.wav'
         write(os.path.join(out, file), wav_bytes(samples, RATE))
         fragments['sounds'].append(rc_line(name, 'MUSIK', file))
+        if name in ZELQOR_SOUNDS:
+            fragments['schnappschuss'].append(rc_line(name, 'MUSIK', file))
     write(os.path.join(out, 'zeiger.cur'), pointer())
     fragments['cursor'].append(rc_line('ZEIGER', 'CURSOR', 'zeiger.cur'))
     write(os.path.join(out, 'quendrix.ico'), app_icon('suchordner'))
