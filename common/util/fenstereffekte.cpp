@@ -1,0 +1,29 @@
+#include "common/util/fenstereffekte.h"
+
+#include <algorithm>
+
+void FensterDurchsichtig(HWND fenster, int alpha)
+{
+    if (!IsWindow(fenster))
+        return;
+    const LONG_PTR stil = GetWindowLongPtrW(fenster, GWL_EXSTYLE);
+    if (alpha >= 255) {
+        if (stil & WS_EX_LAYERED)
+            SetWindowLongPtrW(fenster, GWL_EXSTYLE, stil & ~static_cast<LONG_PTR>(WS_EX_LAYERED));
+        return;
+    }
+    if (!(stil & WS_EX_LAYERED))
+        SetWindowLongPtrW(fenster, GWL_EXSTYLE, stil | WS_EX_LAYERED);
+    SetLayeredWindowAttributes(fenster, 0, static_cast<BYTE>(std::max(0, alpha)), LWA_ALPHA);
+}
+
+int FensterAlpha(HWND fenster)
+{
+    if (!(GetWindowLongPtrW(fenster, GWL_EXSTYLE) & WS_EX_LAYERED))
+        return 255;
+    BYTE alpha = 255;
+    DWORD art = 0;
+    if (!GetLayeredWindowAttributes(fenster, nullptr, &alpha, &art) || !(art & LWA_ALPHA))
+        return 255;
+    return alpha;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <windows.h>
+
+// Translucent windows.
+
+// Alpha below 255 gives the window the layered style with that constant alpha; 255
+// switches the layered style off, so that the window is opaque afterwards.
+void FensterDurchsichtig(HWND fenster, int alpha);
+
+// The window's constant alpha: 255 while it has no layered style.
+int FensterAlpha(HWND fenster);
