@@ -1,3 +1,4 @@
+#include "common/host/hauptfenster.h"
 #include "zelqor/form1/form1.h"
 
 #include <windows.h>
@@ -9,12 +10,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     OleInitialize(nullptr);
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_USEREX_CLASSES};
     InitCommonControlsEx(&icc);
-    int ergebnis = 0;
     {
         zelqor::Form1 form1;
+        HostSetzen(&form1);
         form1.Show();
-        ergebnis = kit::Nachrichtenschleife();
+        kit::Nachrichtenschleife(form1);
+        HostSetzen(nullptr);
     }
     OleUninitialize();
-    return ergebnis;
+    return 0;
 }

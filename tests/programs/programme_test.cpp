@@ -80,11 +80,15 @@ TEST(Programme, BothReportTheirNamesFromTheirOwnVersionBlock)
 // closes it as a user would.
 TEST(Programme, BothStartAndCloseCleanly)
 {
-    // With its Start-menu entry in place Quendrix closes without asking for one.
-    const std::wstring eintrag = SpezialordnerPfad(CSIDL_PROGRAMS, true, false).value_or(L"") + L"\\Quendrix.lnk";
-    const bool eintragNeu = !DateiVorhanden(eintrag);
-    if (eintragNeu)
-        TextdateiSchreiben(eintrag, L"", true);
+    // With their Start-menu entries in place both close without asking for one.
+    std::vector<std::wstring> neueEintraege;
+    for (const wchar_t* name : {L"\\Quendrix.lnk", L"\\Zelqor.lnk"}) {
+        const std::wstring eintrag = SpezialordnerPfad(CSIDL_PROGRAMS, true, false).value_or(L"") + name;
+        if (!DateiVorhanden(eintrag)) {
+            TextdateiSchreiben(eintrag, L"", true);
+            neueEintraege.push_back(eintrag);
+        }
+    }
     for (const wchar_t* datei : {L"zelqor\\Zelqor.exe", L"quendrix\\Quendrix.exe"}) {
         SCOPED_TRACE(testing::Message() << (datei[0] == L'z' ? "Zelqor" : "Quendrix"));
         std::wstring befehl = L"\"" + Gebaut(datei) + L"\"";
@@ -125,7 +129,7 @@ TEST(Programme, BothStartAndCloseCleanly)
         CloseHandle(prozess.hThread);
         CloseHandle(prozess.hProcess);
     }
-    if (eintragNeu)
+    for (const std::wstring& eintrag : neueEintraege)
         DeleteFileW(eintrag.c_str());
 }
 

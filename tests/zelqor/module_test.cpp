@@ -1,0 +1,212 @@
+#include "common/runtime/einstellungen.h"
+#include "common/runtime/ressourcen.h"
+#include "tests/support/eigene_einstellungen.h"
+#include "tests/support/recording_sound.h"
+#include "zelqor/bild/bildablage.h"
+#include "zelqor/bild/pixelbild.h"
+#include "zelqor/dienste/dienste.h"
+#include "zelqor/galerie/cachenamen.h"
+#include "zelqor/galerie/galeriefeld.h"
+#include "zelqor/galerie/raster.h"
+#include "zelqor/rahmen/befehle.h"
+#include "zelqor/rahmen/fehlerliste.h"
+#include "zelqor/rahmen/ton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using zelqor::Befehl;
+using zelqor::Tastenwirkung;
+
+TEST(Tastentabelle, KeysOfTheSnapshotWindow)
+{
+    struct Fall {
+        int taste;
+        int shift;
+        int seite;
+        Tastenwirkung erwartet;
+    };
+    const Fall faelle[] = {
+        {'1', 2, 1, {false, Befehl::FotoAktivesFenster}},
+        {'1', 0, 1, {true, Befehl::Keiner}},  // "1" without Ctrl is any other key
+        {18, 0, 2, {false, Befehl::MenuZeigen}},
+        {46, 0, 2, {false, Befehl::BilderLoeschen}},
+        {46, 0, 1, {false, Befehl::KopieLeeren}},
+        {46, 0, 3, {true, Befehl::Keiner}},
+        {32, 0, 1, {true, Befehl::RekorderUmschalten}},
+        {19, 0, 2, {true, Befehl::RekorderUmschalten}},
+        {35, 0, 2, {true, Befehl::RekorderUmschalten}},
+        {13, 0, 1, {true, Befehl::Snapshot}},
+        {17, 2, 2, {true, Befehl::NaechsteSeite}},
+        {9, 0, 4, {true, Befehl::NaechsteSeite}},
+        {27, 0, 4, {true, Befehl::Abbrechen}},
+        {112, 0, 1, {true, Befehl::Kopieren}},
+        {115, 0, 1, {true, Befehl::KopierenViertel}},
+        {119, 0, 1, {true, Befehl::KopierenAchtel}},
+        {113, 0, 1, {true, Befehl::Standardprogramm}},
+        {114, 0, 2, {true, Befehl::DateinameInfo}},
+        {116, 0, 1, {true, Befehl::Ausschneiden}},
+        {118, 0, 1, {true, Befehl::Sekundentakt}},
+        {109, 0, 3, {true, Befehl::ZoomMinus}},
+        {34, 0, 3, {true, Befehl::ZoomPlus}},
+        {121, 0, 2, {true, Befehl::Fensterkopie}},
+        {'A', 0, 2, {true, Befehl::Keiner}},
+    };
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(zelqor::TastenBefehl(fall.taste, fall.shift, fall.seite), fall.erwartet)
+            << fall.taste << " shift " << fall.shift << " page " << fall.seite;
+}
+
+TEST(Tastentabelle, BarKeysAndGalleryButtons)
+{
+    EXPECT_EQ(zelqor::LeistenBefehl(L"Foto"), Befehl::FotoKnopf);
+    EXPECT_EQ(zelqor::LeistenBefehl(L"Beenden"), Befehl::Beenden);
+    EXPECT_EQ(zelqor::LeistenBefehl(L"LED"), Befehl::Zwischenablage);
+    EXPECT_FALSE(zelqor::LeistenBefehl(L"unbekannt"));
+    ASSERT_EQ(zelqor::Galerieknoepfe().size(), 16u);
+    EXPECT_EQ(zelqor::Galerieknoepfe()[3].caption, std::wstring(L"50"));
+    EXPECT_EQ(zelqor::Galerieknoepfe()[9].befehl, Befehl::Fensterposition);
+}
+
+TEST(Fehlerliste, EntriesGoFirstAndALongListIsCut)
+{
+    const SYSTEMTIME zeit{2024, 1, 1, 15, 9, 5, 7, 0};  // Monday, 15 January 2024
+    EXPECT_EQ(zelqor::FehlerlisteMitEintrag(L"", L"5 = x", zeit), L"2024-01-15 Mo 09:05:07  5 = x\r\n");
+    const std::wstring genau(10000, L'a');
+    EXPECT_EQ(zelqor::FehlerlisteMitEintrag(genau, L"e", zeit), L"2024-01-15 Mo 09:05:07  e\r\n" + genau);
+    const std::wstring lang = genau + L"bcd";
+    EXPECT_EQ(zelqor::FehlerlisteMitEintrag(lang, L"e", zeit), L"2024-01-15 Mo 09:05:07  e\r\n" + genau + L"...");
+}
+
+TEST(Cachenamen, NamesOfStoredCopies)
+{
+    const SYSTEMTIME zeit{2024, 1, 1, 15, 12, 34, 56, 0};
+    EXPECT_EQ(zelqor::CacheBildname(zeit, L"rad3A1F2.tmp"), L"2024.01.15 Mo 12.34.56rad3A1F2.tmp.bmp");
+    EXPECT_EQ(zelqor::MiniPfad(L"C:\\c\\2024.01.15 Mo 12.34.56radA.tmp.bmp"), L"C:\\c\\Mini2024.01.15 Mo 12.34.56radA.tmp.bmp");
+    // Only the file name loses its "mini": a folder named Dominik stays as it is.
+    EXPECT_EQ(zelqor::VollbildAusMini(L"C:\\Dominik\\Mini\\", L"Mini2024.01.15 Mo radA.tmp.bmp"),
+              L"C:\\Dominik\\Mini\\2024.01.15 mo rada.tmp.bmp");
+    EXPECT_EQ(zelqor::VollbildAusMini(L"C:\\x\\", L"MINIbild-mini.bmp"), L"C:\\x\\bild-.bmp");
+}
+
+TEST(Ton, OnlySwitchedOnAndTranslated)
+{
+    EigeneEinstellungen einstellungen;
+    RecordingSound klang;
+    struct Fall {
+        const wchar_t* setting;
+        std::wstring ton;
+        const wchar_t* erwartet;  // the caller's variable afterwards
+        const wchar_t* gespielt;  // nullptr: nothing played
+    };
+    const Fall faelle[] = {
+        {nullptr, L"3", L"blubb", L"BLUBB"},
+        {L"1", L"11", L"abgebrochen", L"ABGEBROCHEN"},
+        {L"1", L"irgendwas", L"abgebrochen", L"ABGEBROCHEN"},
+        {L"1", L"8", L"speichern", nullptr},  // no resource in the snapshot program
+        {L"2", L"3", L"3", nullptr},
+        {L"0", L"standard", L"standard", nullptr},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.ton.size());
+        if (fall.setting)
+            SaveSetting(L"Optionen", L"Schaltertöne", fall.setting);
+        const size_t vorher = klang.Aufrufe().size();
+        std::wstring ton = fall.ton;
+        zelqor::TonSpielen(ton);
+        EXPECT_EQ(ton, fall.erwartet);
+        if (fall.gespielt) {
+            ASSERT_EQ(klang.Aufrufe().size(), vorher + 1);
+            EXPECT_EQ(klang.Aufrufe().back().Daten, RessourceDaten(fall.gespielt, L"MUSIK"));
+        } else {
+            EXPECT_EQ(klang.Aufrufe().size(), vorher);
+        }
+    }
+}
+
+TEST(Pixelbild, BitmapFilesRoundTrip)
+{
+    zelqor::Pixelbild bild(3, 2);
+    bild.pixel = {0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0E0F, 0x101112};
+    const std::string daten = zelqor::BmpDaten(bild);
+    EXPECT_EQ(daten.size(), 54u + 2 * 12);  // rows of 9 bytes padded to 12
+    const auto zurueck = zelqor::BmpAusDaten(daten);
+    ASSERT_TRUE(zurueck);
+    EXPECT_EQ(zurueck->pixel, bild.pixel);
+    const zelqor::Bitmapkopf kopf = zelqor::BitmapKopfAusDaten(daten);
+    EXPECT_EQ(kopf.Typ, 0x4D42);
+    EXPECT_EQ(kopf.Breite, 3);
+    EXPECT_EQ(kopf.Hoehe, 2);
+    EXPECT_EQ(kopf.Bits, 24);
+    EXPECT_EQ(kopf.Bildgroesse, 24u);
+    // A damaged file is no picture, and its header reads as zeros where it is missing.
+    EXPECT_FALSE(zelqor::BmpAusDaten(daten.substr(0, 60)));
+    EXPECT_FALSE(zelqor::BmpAusDaten("BM"));
+    EXPECT_EQ(zelqor::BitmapKopfAusDaten(daten.substr(0, 20)).Hoehe, 0);
+}
+
+TEST(Pixelbild, ScalingAveragesTheCoveredPixels)
+{
+    zelqor::Pixelbild bild(4, 2);
+    bild.pixel = {0x000000, 0x0000FF, 0x00FF00, 0x00FF00, 0x000000, 0x0000FF, 0x00FF00, 0x00FF00};
+    const auto halb = zelqor::Skaliert(bild, 2, 1);
+    ASSERT_EQ(halb.pixel.size(), 2u);
+    EXPECT_EQ(halb.pixel[0], 0x000080u);  // black and blue mixed
+    EXPECT_EQ(halb.pixel[1], 0x00FF00u);
+    const auto doppelt = zelqor::Skaliert(halb, 4, 2);
+    EXPECT_EQ(doppelt.pixel[1], 0x000080u);
+    EXPECT_EQ(doppelt.pixel[6], 0x00FF00u);
+    // A seventh of a uniform picture keeps its colour.
+    const auto siebtel = zelqor::Skaliert(zelqor::Pixelbild(700, 350, 0xC82878), 100, 50);
+    EXPECT_EQ(siebtel.Punkt(50, 25), 0xC82878u);
+}
+
+TEST(Zwischenablage, PictureKindFromTheFormats)
+{
+    struct Fall {
+        bool bitmap, dib, metafile;
+        int erwartet;
+    };
+    const Fall faelle[] = {{false, false, false, 0}, {true, false, false, 2}, {true, true, false, 3},
+                           {false, true, false, 3}, {true, true, true, 2},   {false, false, true, 2}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(zelqor::ZwischenablageBildart(f.bitmap, f.dib, f.metafile), f.erwartet)
+            << f.bitmap << f.dib << f.metafile;
+}
+
+TEST(Galerieraster, CellsAndThePreviewCorner)
+{
+    EXPECT_EQ(zelqor::ZelleFuer({7, 7}, 7000, 4000, 500), (zelqor::Zelle{1000, 500}));
+    EXPECT_EQ(zelqor::ZelleFuer({2, 3}, 1001, 300, 0), (zelqor::Zelle{500, 100}));  // 500.5 rounds to even
+    struct Fall {
+        zelqor::Daumenplatz daumen;
+        zelqor::Vorschauplatz erwartet;
+    };
+    // A page of 4 x 4 thumbnails of 1000 x 500: the preview spans two of each, in the corner away
+    // from the pointer; 3 columns give one thumbnail width, 2 give none.
+    const Fall faelle[] = {
+        {{0, 0, 1000, 500}, {2000, 1500, 2000, 1000}},
+        {{3000, 1500, 1000, 500}, {0, 0, 2000, 1000}},
+        {{0, 0, 1300, 500}, {4000 - 1300, 1500, 1300, 1000}},
+        {{0, 0, 2000, 500}, {4000, 1500, 0, 1000}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(zelqor::VorschauFuer(f.daumen, 4000, 2500, 4000, 2500, 0), f.erwartet) << f.daumen.breite;
+}
+
+TEST(Galerieraster, ThePictureBudgetShrinksWithManyPlaces)
+{
+    const size_t wenige = zelqor::Galeriefeld::Pixelgrenze(10);
+    const size_t viele = zelqor::Galeriefeld::Pixelgrenze(100000);
+    EXPECT_LT(viele * 100000 * 4, 300u * 1024 * 1024);  // bytes of 100,000 thumbnails
+    EXPECT_GT(wenige, viele);
+    EXPECT_GE(viele, 16u * 12);
+    const auto klein = zelqor::Begrenzt(zelqor::Pixelbild(400, 300, 1), 1200);
+    EXPECT_EQ(klein.breite, 40);
+    EXPECT_EQ(klein.hoehe, 30);
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+#include "zelqor/bild/pixelbild.h"
+
+#include "common/util/textdateien.h"
+
+#include <wincodec.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace zelqor {
+namespace {
+
+void Wort(std::string& ziel, uint32_t wert, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        ziel.push_back(static_cast<char>((wert >> (8 * i)) & 0xFF));
+}
+
+uint32_t Lesen(std::string_view daten, size_t stelle, int bytes)
+{
+    uint32_t wert = 0;
+    for (int i = 0; i < bytes; ++i)
+        wert |= static_cast<uint32_t>(static_cast<unsigned char>(daten[stelle + i])) << (8 * i);
+    return wert;
+}
+
+std::optional<std::string> DateiInhalt(const std::wstring& pfad)
+{
+    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    LARGE_INTEGER groesse{};
+    std::optional<std::string> inhalt;
+    if (GetFileSizeEx(h, &groesse) && groesse.QuadPart < (1LL << 31)) {
+        std::string bytes(static_cast<size_t>(groesse.QuadPart), '\0');
+        DWORD gelesen = 0;
+        if (bytes.empty() || (ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &gelesen, nullptr) &&
+                              gelesen == bytes.size()))
+            inhalt = std::move(bytes);
+    }
+    CloseHandle(h);
+    return inhalt;
+}
+
+// Any picture format the platform's imaging component decodes.
+std::optional<Pixelbild> UeberWic(const std::wstring& pfad)
+{
+    IWICImagingFactory* fabrik = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&fabrik))))
+        return std::nullopt;
+    std::optional<Pixelbild> ergebnis;
+    IWICBitmapDecoder* decoder = nullptr;
+    IWICBitmapFrameDecode* rahmen = nullptr;
+    IWICFormatConverter* wandler = nullptr;
+    UINT b = 0, h = 0;
+    if (SUCCEEDED(fabrik->CreateDecoderFromFilename(pfad.c_str(), nullptr, GENERIC_READ,
+                                                    WICDecodeMetadataCacheOnDemand, &decoder)) &&
+        SUCCEEDED(decoder->GetFrame(0, &rahmen)) && SUCCEEDED(fabrik->CreateFormatConverter(&wandler)) &&
+        SUCCEEDED(wandler->Initialize(rahmen, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
+                                      WICBitmapPaletteTypeCustom)) &&
+        SUCCEEDED(wandler->GetSize(&b, &h)) && b > 0 && h > 0 && b < 32768 && h < 32768) {
+        Pixelbild bild(static_cast<int>(b), static_cast<int>(h));
+        if (SUCCEEDED(wandler->CopyPixels(nullptr, b * 4, static_cast<UINT>(bild.pixel.size() * 4),
+                                          reinterpret_cast<BYTE*>(bild.pixel.data())))) {
+            for (uint32_t& p : bild.pixel)
+                p &= 0x00FFFFFF;
+            ergebnis = std::move(bild);
+        }
+    }
+    for (IUnknown* objekt : std::initializer_list<IUnknown*>{wandler, rahmen, decoder, fabrik})
+        if (objekt)
+            objekt->Release();
+    return ergebnis;
+}
+
+}  // namespace
+
+std::string BmpDaten(const Pixelbild& bild)
+{
+    const uint32_t zeile = (static_cast<uint32_t>(bild.breite) * 3 + 3) & ~3u;
+    const uint32_t groesse = zeile * static_cast<uint32_t>(bild.hoehe);
+    std::string daten;
+    daten.reserve(54 + groesse);
+    daten += "BM";
+    Wort(daten, 54 + groesse, 4);
+    Wort(daten, 0, 4);
+    Wort(daten, 54, 4);
+    Wort(daten, 40, 4);
+    Wort(daten, static_cast<uint32_t>(bild.breite), 4);
+    Wort(daten, static_cast<uint32_t>(bild.hoehe), 4);
+    Wort(daten, 1, 2);
+    Wort(daten, 24, 2);
+    Wort(daten, 0, 4);
+    Wort(daten, groesse, 4);
+    Wort(daten, 3780, 4);
+    Wort(daten, 3780, 4);
+    Wort(daten, 0, 4);
+    Wort(daten, 0, 4);
+    daten.resize(54 + groesse, '\0');
+    char* ziel = daten.data() + 54;
+    for (int y = bild.hoehe - 1; y >= 0; --y, ziel += zeile) {
+        const uint32_t* quelle = bild.pixel.data() + static_cast<size_t>(y) * bild.breite;
+        for (int x = 0; x < bild.breite; ++x) {
+            ziel[3 * x] = static_cast<char>(quelle[x] & 0xFF);
+            ziel[3 * x + 1] = static_cast<char>((quelle[x] >> 8) & 0xFF);
+            ziel[3 * x + 2] = static_cast<char>((quelle[x] >> 16) & 0xFF);
+        }
+    }
+    return daten;
+}
+
+std::optional<Pixelbild> BmpAusDaten(std::string_view daten)
+{
+    if (daten.size() < 54 || daten[0] != 'B' || daten[1] != 'M')
+        return std::nullopt;
+    const uint32_t versatz = Lesen(daten, 10, 4);
+    const uint32_t kopf = Lesen(daten, 14, 4);
+    const auto breite = static_cast<int32_t>(Lesen(daten, 18, 4));
+    const auto rohHoehe = static_cast<int32_t>(Lesen(daten, 22, 4));
+    const uint32_t bits = Lesen(daten, 28, 2);
+    const uint32_t kompression = Lesen(daten, 30, 4);
+    if (kopf < 40 || breite <= 0 || breite > 32767 || rohHoehe == 0 || rohHoehe < -32767 || rohHoehe > 32767 ||
+        (bits != 24 && bits != 32) || (kompression != BI_RGB && !(kompression == BI_BITFIELDS && bits == 32)))
+        return std::nullopt;
+    const int hoehe = rohHoehe < 0 ? -rohHoehe : rohHoehe;
+    const uint64_t zeile = ((static_cast<uint64_t>(breite) * bits + 31) / 32) * 4;
+    if (versatz > daten.size() || zeile * hoehe > daten.size() - versatz)
+        return std::nullopt;
+    Pixelbild bild(breite, hoehe);
+    const int bpp = static_cast<int>(bits / 8);
+    for (int y = 0; y < hoehe; ++y) {
+        const size_t quellzeile = rohHoehe < 0 ? y : hoehe - 1 - y;
+        const auto* quelle = reinterpret_cast<const unsigned char*>(daten.data() + versatz + quellzeile * zeile);
+        uint32_t* ziel = bild.pixel.data() + static_cast<size_t>(y) * breite;
+        for (int x = 0; x < breite; ++x, quelle += bpp)
+            ziel[x] = quelle[0] | (quelle[1] << 8) | (quelle[2] << 16);
+    }
+    return bild;
+}
+
+Pixelbild Skaliert(const Pixelbild& bild, int breite, int hoehe)
+{
+    if (bild.Leer() || breite <= 0 || hoehe <= 0)
+        return {};
+    if (breite == bild.breite && hoehe == bild.hoehe)
+        return bild;
+    // Per target column and row: the source pixels it covers and their weights
+    // (in 1/256 of a source pixel), computed once.
+    struct Anteil {
+        int von;
+        std::vector<uint32_t> gewicht;
+    };
+    auto anteile = [](int quelle, int ziel) {
+        std::vector<Anteil> liste(ziel);
+        for (int i = 0; i < ziel; ++i) {
+            const int64_t a = static_cast<int64_t>(i) * quelle * 256 / ziel;
+            const int64_t e = static_cast<int64_t>(i + 1) * quelle * 256 / ziel;
+            const int von = static_cast<int>(a / 256);
+            const int bis = std::min(quelle - 1, static_cast<int>((e - 1) / 256));
+            liste[i].von = von;
+            for (int s = von; s <= bis; ++s) {
+                const int64_t links = std::max<int64_t>(a, int64_t{s} * 256);
+                const int64_t rechts = std::min<int64_t>(e, int64_t{s + 1} * 256);
+                liste[i].gewicht.push_back(static_cast<uint32_t>(std::max<int64_t>(1, rechts - links)));
+            }
+        }
+        return liste;
+    };
+    const auto spalten = anteile(bild.breite, breite);
+    const auto zeilen = anteile(bild.hoehe, hoehe);
+    Pixelbild ziel(breite, hoehe);
+    std::vector<uint64_t> summe(static_cast<size_t>(breite) * 4);
+    for (int y = 0; y < hoehe; ++y) {
+        std::fill(summe.begin(), summe.end(), 0);
+        for (size_t k = 0; k < zeilen[y].gewicht.size(); ++k) {
+            const uint32_t gy = zeilen[y].gewicht[k];
+            const uint32_t* quelle = bild.pixel.data() + static_cast<size_t>(zeilen[y].von + k) * bild.breite;
+            for (int x = 0; x < breite; ++x) {
+                uint64_t* s = &summe[static_cast<size_t>(x) * 4];
+                for (size_t j = 0; j < spalten[x].gewicht.size(); ++j) {
+                    const uint64_t g = static_cast<uint64_t>(gy) * spalten[x].gewicht[j];
+                    const uint32_t p = quelle[spalten[x].von + j];
+                    s[0] += g * (p & 0xFF);
+                    s[1] += g * ((p >> 8) & 0xFF);
+                    s[2] += g * ((p >> 16) & 0xFF);
+                    s[3] += g;
+                }
+            }
+        }
+        uint32_t* zeile = ziel.pixel.data() + static_cast<size_t>(y) * breite;
+        for (int x = 0; x < breite; ++x) {
+            const uint64_t* s = &summe[static_cast<size_t>(x) * 4];
+            const uint64_t halb = s[3] / 2;
+            zeile[x] = static_cast<uint32_t>((s[0] + halb) / s[3]) | static_cast<uint32_t>((s[1] + halb) / s[3]) << 8 |
+                       static_cast<uint32_t>((s[2] + halb) / s[3]) << 16;
+        }
+    }
+    return ziel;
+}
+
+bool BmpSpeichern(const std::wstring& pfad, const Pixelbild& bild)
+{
+    if (bild.Leer())
+        return false;
+    return qx::DateiSchreiben(pfad, BmpDaten(bild), qx::Schreibart::Ersetzen) == qx::Schreibergebnis::Geschrieben;
+}
+
+std::optional<Pixelbild> BildLesen(const std::wstring& pfad)
+{
+    const auto inhalt = DateiInhalt(pfad);
+    if (!inhalt)
+        return std::nullopt;
+    if (auto bmp = BmpAusDaten(*inhalt))
+        return bmp;
+    return UeberWic(pfad);
+}
+
+HBITMAP AlsBitmap(const Pixelbild& bild)
+{
+    if (bild.Leer())
+        return nullptr;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), bild.breite, -bild.hoehe, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap && bits)
+        std::memcpy(bits, bild.pixel.data(), bild.pixel.size() * 4);
+    return bitmap;
+}
+
+Pixelbild AusBitmap(HBITMAP bitmap)
+{
+    BITMAP kopf{};
+    if (!bitmap || !GetObjectW(bitmap, sizeof kopf, &kopf) || kopf.bmWidth <= 0 || kopf.bmHeight <= 0)
+        return {};
+    Pixelbild bild(kopf.bmWidth, kopf.bmHeight);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), bild.breite, -bild.hoehe, 1, 32, BI_RGB};
+    HDC dc = GetDC(nullptr);
+    const int zeilen = GetDIBits(dc, bitmap, 0, static_cast<UINT>(bild.hoehe), bild.pixel.data(), &info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, dc);
+    if (zeilen != bild.hoehe)
+        return {};
+    for (uint32_t& p : bild.pixel)
+        p &= 0x00FFFFFF;
+    return bild;
+}
+
+}  // namespace zelqor
