@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace qx {
+
 void FensterDurchsichtig(HWND fenster, int alpha)
 {
     if (!IsWindow(fenster))
@@ -27,3 +29,5 @@ int FensterAlpha(HWND fenster)
         return 255;
     return alpha;
 }
+
+}  // namespace qx

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace qx {
+
 // Translucent windows.
 
 // Alpha below 255 gives the window the layered style with that constant alpha; 255
@@ -10,3 +12,5 @@ void FensterDurchsichtig(HWND fenster, int alpha);
 
 // The window's constant alpha: 255 while it has no layered style.
 int FensterAlpha(HWND fenster);
+
+}  // namespace qx

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+namespace qx {
+
 Fensterplatz FensterplatzAusEinstellungen(int bildschirmBreite, int bildschirmHoehe, int standardBreite,
                                           int standardHoehe)
 {
@@ -61,3 +63,5 @@ bool FensterplatzAnwenden(kit::Form& form, int standardBreite, int standardHoehe
     form.Move(platz.left, platz.top, platz.width, platz.height);
     return true;
 }
+
+}  // namespace qx

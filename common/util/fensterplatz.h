@@ -1,5 +1,11 @@
 #pragma once
 
+namespace kit {
+class Form;
+}
+
+namespace qx {
+
 // Where a main window opens, from the settings of section "Optionen"; twips.
 struct Fensterplatz {
     bool maximiert = false;
@@ -16,10 +22,6 @@ struct Fensterplatz {
 Fensterplatz FensterplatzAusEinstellungen(int bildschirmBreite, int bildschirmHoehe, int standardBreite,
                                           int standardHoehe);
 
-namespace kit {
-class Form;
-}
-
 // Applies the place from the settings to the form (screen-sized from the system):
 // maximised, or normal at the place. False when it was maximised.
 bool FensterplatzAnwenden(kit::Form& form, int standardBreite, int standardHoehe);
@@ -31,3 +33,5 @@ void FensterplatzSpeichern(const kit::Form& form);
 // Switches "FensterPositionEinschalten" on ("1"), or between "0" and "1".
 void FensterplatzEinschalten();
 void FensterplatzUmschalten();
+
+}  // namespace qx

@@ -144,23 +144,23 @@ void Form1::Timer3_Timer()
 
 // ---- Window place ----
 
-void Form1::Fensterposition() { FensterplatzAnwenden(*this, 12000, 12000); }
+void Form1::Fensterposition() { qx::FensterplatzAnwenden(*this, 12000, 12000); }
 
 void Form1::FensterpositionSpeichern()
 {
-    FensterplatzSpeichern(*this);
+    qx::FensterplatzSpeichern(*this);
     TonSpielen(L"standard");
 }
 
 void Form1::FensterpositionAn()
 {
-    FensterplatzEinschalten();
+    qx::FensterplatzEinschalten();
     Fensterposition();
 }
 
 void Form1::FensterpositionUmschalten()
 {
-    FensterplatzUmschalten();
+    qx::FensterplatzUmschalten();
     Fensterposition();
 }
 

@@ -31,7 +31,7 @@ TEST(Fensterplatz, FromTheStoredSettings)
     struct Fall {
         const char* name;
         Gespeichert gespeichert;
-        Fensterplatz erwartet;
+        qx::Fensterplatz erwartet;
     };
     const Fall faelle[] = {
         {"empty store", {}, {false, 0, 0, 12000, 12000}},
@@ -46,7 +46,7 @@ TEST(Fensterplatz, FromTheStoredSettings)
         SCOPED_TRACE(fall.name);
         EigeneEinstellungen einstellungen;
         Speichern(fall.gespeichert);
-        const Fensterplatz platz = FensterplatzAusEinstellungen(20000, 15000, 12000, 12000);
+        const qx::Fensterplatz platz = qx::FensterplatzAusEinstellungen(20000, 15000, 12000, 12000);
         EXPECT_EQ(platz.maximiert, fall.erwartet.maximiert);
         if (!platz.maximiert) {
             EXPECT_EQ(platz.left, fall.erwartet.left);

@@ -108,15 +108,15 @@ TEST_F(Rahmen, CtrlCyclesThePagesAndTheCopyPageIsTranslucent)
         EXPECT_EQ(form1->Seiteaktuell, schritt.seite);
         EXPECT_EQ(form1->Caption(), schritt.caption);
         EXPECT_TRUE(schritt.box->Visible());
-        EXPECT_EQ(FensterAlpha(form1->hWnd()), schritt.alpha);
+        EXPECT_EQ(qx::FensterAlpha(form1->hWnd()), schritt.alpha);
     }
     // Shown again through the page switch, the copy page is translucent also after Esc made it opaque.
     TasteLoslassen(VK_CONTROL);
     TasteLoslassen(VK_ESCAPE);
-    EXPECT_EQ(FensterAlpha(form1->hWnd()), 255);
+    EXPECT_EQ(qx::FensterAlpha(form1->hWnd()), 255);
     EXPECT_EQ(form1->Fenstertransparent, 0);
     form1->Umschalten(1, -1);
-    EXPECT_EQ(FensterAlpha(form1->hWnd()), 180);
+    EXPECT_EQ(qx::FensterAlpha(form1->hWnd()), 180);
     EXPECT_EQ(form1->GallerieMenu(4).BackColor(), RGB(0, 255, 0));
 }
 

@@ -240,7 +240,7 @@ private:
     void Timer2_Timer();
     void Galerie_MouseMove(int k);
     void Galerie_MouseUp(int k, int button);
-    void Screen_Sanduhr(bool an);
+    void SanduhrZeigen(bool an);
     // A one-colour picture in the private temp folder; its path.
     std::wstring LeeresFarbbild(COLORREF farbe);
 

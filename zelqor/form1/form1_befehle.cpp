@@ -53,7 +53,7 @@ void Form1::Ereignisse()
         Label1b.Visible(false);
         Shape2.Visible(false);
         Picture1.Picture({});
-        FensterDurchsichtig(hWnd(), 180);
+        qx::FensterDurchsichtig(hWnd(), 180);
     };
     Label1_.MouseMove = [this](int, int, int, int) {
         if (!ProgressBar1_.Visible())
@@ -181,7 +181,7 @@ void Form1::Ausfuehren(Befehl befehl)
         Markiermodus = 0;
         if (Fenstertransparent) {
             Fenstertransparent = 0;
-            FensterDurchsichtig(hWnd(), 255);
+            qx::FensterDurchsichtig(hWnd(), 255);
         }
         break;
     case Befehl::KopieLeeren: KopieLeeren(); break;

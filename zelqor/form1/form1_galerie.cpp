@@ -122,7 +122,7 @@ void Form1::Bildergalerie(int loeschen)
 
 void Form1::GalerieEinlesen(const std::wstring& Ordner, double Start)
 {
-    Screen_Sanduhr(true);
+    SanduhrZeigen(true);
     Picture2.AutoRedraw(false);
     Vorschau.Picture({});
     Vorschau.Visible(false);
@@ -187,7 +187,7 @@ void Form1::GalerieEinlesen(const std::wstring& Ordner, double Start)
     if (ArbeitsspeicherPruefen() != 0)
         Dialog().MsgBox(L"Der Arbeitsspeicher ist ausgelastet.\r\n\r\nTipp: Weniger Bilder oder Programme", vbInformation);
     FortschrittZeigen(100, 100, false);
-    Screen_Sanduhr(false);
+    SanduhrZeigen(false);
 }
 
 void Form1::LetzteBilderEinlesen(double Anzahl, const std::wstring& OrdnerDatei)
@@ -407,7 +407,7 @@ void Form1::GalerieLeeren()
     TonSpielen(L"ausblenden");
 }
 
-void Form1::Screen_Sanduhr(bool an) { MousePointer(an ? kit::vbHourglass : kit::vbDefault); }
+void Form1::SanduhrZeigen(bool an) { MousePointer(an ? kit::vbHourglass : kit::vbDefault); }
 
 std::wstring Form1::LeeresFarbbild(COLORREF farbe)
 {

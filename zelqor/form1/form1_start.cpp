@@ -140,11 +140,11 @@ void Form1::FensterTransparentUmschalten()
 {
     if (Fenstertransparent) {
         Fenstertransparent = 0;
-        FensterDurchsichtig(hWnd(), 255);
+        qx::FensterDurchsichtig(hWnd(), 255);
         GallerieMenu(4).BackColor(kit::vbButtonFace);
     } else {
         Fenstertransparent = -1;
-        FensterDurchsichtig(hWnd(), 180);
+        qx::FensterDurchsichtig(hWnd(), 180);
         GallerieMenu(4).BackColor(kGruen);
     }
 }
@@ -158,7 +158,7 @@ void Form1::HauptfensterImVordergrund(bool an)
 
 void Form1::Fensterposition()
 {
-    if (FensterplatzAnwenden(*this, 8000, 6000))
+    if (qx::FensterplatzAnwenden(*this, 8000, 6000))
         FensterpositionSchalterZeigen();
 }
 
@@ -170,19 +170,19 @@ void Form1::FensterpositionSchalterZeigen()
 
 void Form1::FensterpositionSpeichern()
 {
-    FensterplatzSpeichern(*this);
+    qx::FensterplatzSpeichern(*this);
     TonSpielen(L"standard");
 }
 
 void Form1::FensterpositionGehezu()
 {
-    FensterplatzEinschalten();
+    qx::FensterplatzEinschalten();
     Fensterposition();
 }
 
 void Form1::FensterpositionEinschalten()
 {
-    FensterplatzUmschalten();
+    qx::FensterplatzUmschalten();
     Fensterposition();
 }
 
