@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and starts Quendrix under Wine in the project's own prefix.
 # Without an X display it starts a virtual one, waits for the main window,
-# saves a screenshot to build/quendrix-screenshot.png and closes the program.
+# saves a screenshot to build/quendrix-screenshot.png, closes the program and
+# stops everything it started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -22,16 +23,23 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 
 start_display
-trap 'wineserver -k 2>/dev/null; stop_display' EXIT
+trap 'stop_wine; stop_display' EXIT
 shot="$repo/build/quendrix-screenshot.png"
+rm -f "$shot"
 wine "$exe" >/dev/null 2>&1 &
-for _ in $(seq 60); do
-  sleep 1
-  if xwininfo -root -tree 2>/dev/null | grep -q '"Quendrix'; then break; fi
+shown=''
+for _ in $(seq 600); do
+  if xwininfo -root -tree 2>/dev/null | grep -q '"Quendrix'; then shown=1; break; fi
+  sleep 0.1
 done
+if [ -z "$shown" ]; then
+  echo "run: the main window did not appear within 60 s" >&2
+  exit 1
+fi
+# The start timers finish the look within a second; give them some room.
 sleep 3
 import -window root "$shot"
 echo "screenshot: $shot"
+# Closed as a user would; a question on the way out (no Start-menu entry) is not answered.
 wine taskkill /im Quendrix.exe >/dev/null 2>&1 || true
-sleep 2
-wineserver -k 2>/dev/null || true
+timeout 10 wineserver -w 2>/dev/null || true

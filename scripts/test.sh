@@ -1,5 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test under Wine inside a virtual display.
+# Arguments go to ctest (e.g. -R Form1Test). Environment:
+#   QX_JOBS   tests run side by side (default 4). Every Wine process talks to the one
+#             wineserver, so more jobs than that make the run slower here, not faster.
+#   QX_RERUN  1 (default): a failed test gets one more run; 0: it does not (for checks
+#             under load, where a failure must show).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -9,12 +14,10 @@ repo=$(pwd)
 . scripts/wine-env.sh
 prepare_prefix "$repo/build/wine-test"
 QX_FORCE_XVFB=1 start_display
-trap 'wineserver -k 2>/dev/null; stop_display' EXIT
+trap 'stop_wine; stop_display' EXIT
 start_wineserver
-# The first window of the prefix starts Wine's desktop process; start it here, so that
-# it does not hold the output pipe of whichever test ctest starts first.
-wine build/tests/kit_tests.exe --gtest_filter=Form.LoadsOnceAndUnloadsWithItsMode </dev/null >/dev/null 2>&1 || true
+hold_desktop build/tests/desktophalter.exe
+rerun=()
+if [ "${QX_RERUN:-1}" != 0 ]; then rerun=(--repeat until-pass:2); fi
 cd build
-# Tests that inject keys or clicks share the one foreground window of the display with
-# every test running beside them; a test that lost it gets one more run.
-ctest -j "$(nproc)" --output-on-failure --repeat until-pass:2 "$@"
+ctest -j "${QX_JOBS:-4}" --output-on-failure "${rerun[@]}" "$@"

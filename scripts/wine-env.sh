@@ -45,17 +45,22 @@ start_display() {
   Xvfb ":$n" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
   XVFB_PID=$!
   export DISPLAY=":$n"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-  sleep 0.3
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   openbox >/dev/null 2>&1 &
   WM_PID=$!
-  sleep 0.5
+  # openbox has taken the display once it announces itself on the root window.
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 }
 
+# stop_display: ends the display and window manager start_display started, and waits
+# for them. Never fails, so that it runs to the end inside an exit trap under set -e.
 stop_display() {
-  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
-  true
+  local pid
+  for pid in ${WM_PID:-} ${XVFB_PID:-}; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  WM_PID='' XVFB_PID=''
 }
 
 # start_wineserver: a persistent server, started outside ctest so its services
@@ -63,4 +68,36 @@ stop_display() {
 start_wineserver() {
   wineserver -p
   wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+# stop_wine: ends every process of the prefix and its server (if one runs) and waits
+# until the server is gone. Never fails.
+stop_wine() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+}
+
+# processes_with NAME=VALUE: the ids of the running processes started with that
+# variable in their environment (Wine's programs and server carry WINEPREFIX), one a line.
+processes_with() {
+  local p
+  for p in /proc/[0-9]*; do
+    if grep -qzxF -- "$1" "$p/environ" 2>/dev/null; then echo "${p#/proc/}"; fi
+  done
+}
+
+# hold_desktop EXE: starts the desktop holder (tests/support/desktophalter) with its
+# output going nowhere and waits until Wine's desktop process runs, so that no test under
+# ctest starts it (it would keep ctest's output pipe open).
+hold_desktop() {
+  wine "$1" </dev/null >/dev/null 2>&1 &
+  local p i
+  for i in $(seq 300); do
+    for p in $(processes_with "WINEPREFIX=$WINEPREFIX"); do
+      if tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null | grep -q 'explorer.exe /desktop'; then return 0; fi
+    done
+    sleep 0.1
+  done
+  echo "hold_desktop: Wine's desktop process did not start" >&2
+  return 1
 }
