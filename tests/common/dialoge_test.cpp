@@ -3,13 +3,13 @@
 #include "common/runtime/programm.h"
 #include "tests/support/arbeitsordner.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/warten.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <commctrl.h>
 
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -241,19 +241,17 @@ private:
 
     void Warten()
     {
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!aufhoeren_ && std::chrono::steady_clock::now() < ende) {
-            HWND box = nullptr;
+        HWND box = nullptr;
+        const auto gekommen = [&] {
             EnumThreadWindows(faden_, Pruefen, reinterpret_cast<LPARAM>(&box));
-            if (box) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let it finish setting up
-                titel_ = FensterText(box);
-                gefunden_ = true;
-                handlung_(box);
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+            return box != nullptr || aufhoeren_;
+        };
+        // A box is visible once its dialog procedure has set it up.
+        if (!WartenBis(gekommen, "a dialog box") || !box)
+            return;
+        titel_ = FensterText(box);
+        gefunden_ = true;
+        handlung_(box);
     }
 
     void Beenden()
@@ -279,6 +277,20 @@ std::vector<std::wstring> Beschriftungen(HWND box, const wchar_t* klasse)
          kind = FindWindowExW(box, kind, klasse, nullptr))
         texte.push_back(FensterText(kind));
     return texte;
+}
+
+// The text of the tree's selected node; empty without one.
+std::wstring GewaehlterKnoten(HWND baum)
+{
+    wchar_t text[MAX_PATH] = L"";
+    TVITEMW knoten{};
+    knoten.mask = TVIF_TEXT;
+    knoten.hItem = reinterpret_cast<HTREEITEM>(SendMessageW(baum, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    knoten.pszText = text;
+    knoten.cchTextMax = MAX_PATH;
+    if (!knoten.hItem || !SendMessageW(baum, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&knoten)))
+        return L"";
+    return text;
 }
 
 void Druecken(HWND box, int knopf) { PostMessageW(box, WM_COMMAND, MAKEWPARAM(knopf, BN_CLICKED), 0); }
@@ -371,16 +383,18 @@ TEST(EchteDialoge, FolderDialogGivesTheStartFolderWhenConfirmed)
     const std::filesystem::path ordner = std::filesystem::temp_directory_path() / L"qx ordner test";
     std::filesystem::create_directories(ordner);
     EchteDialogeImTest echt;
-    DialogBedienung bedienung([](HWND box) {
-        // The tree selects the start folder once it has been filled.
+    bool startordnerGewaehlt = false;
+    DialogBedienung bedienung([&](HWND box) {
+        // The tree selects the start folder once it has been filled; before that the
+        // selection may sit on another node.
         const HWND baum = FindWindowExW(box, nullptr, WC_TREEVIEWW, nullptr);
-        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!SendMessageW(baum, TVM_GETNEXTITEM, TVGN_CARET, 0) && std::chrono::steady_clock::now() < ende)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        startordnerGewaehlt = WartenBis([&] { return GewaehlterKnoten(baum) == ordner.filename().wstring(); },
+                                        "the start folder selected in the tree");
         Druecken(box, IDOK);
     });
     const auto gewaehlt = Dialog().OrdnerWaehlen(L"Bitte einen Ordner wählen:", ordner.wstring());
     ASSERT_TRUE(bedienung.Gefunden());
+    EXPECT_TRUE(startordnerGewaehlt);
     ASSERT_TRUE(gewaehlt.has_value());
     EXPECT_TRUE(std::filesystem::equivalent(*gewaehlt, ordner));
     std::error_code egal;

@@ -2,6 +2,7 @@
 #include "common/platform/programmstart.h"
 #include "tests/support/arbeitsordner.h"
 #include "tests/support/recording_starter.h"
+#include "tests/support/warten.h"
 
 #include <gtest/gtest.h>
 #include <shellapi.h>
@@ -114,7 +115,7 @@ DWORD Ende(DWORD prozessId)
     const HANDLE prozess = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, prozessId);
     if (!prozess)
         return STILL_ACTIVE;
-    WaitForSingleObject(prozess, 20000);
+    EXPECT_TRUE(WartenBis([&] { return WaitForSingleObject(prozess, 0) == WAIT_OBJECT_0; }, "the started program to end"));
     DWORD code = STILL_ACTIVE;
     GetExitCodeProcess(prozess, &code);
     CloseHandle(prozess);

@@ -118,7 +118,7 @@ TEST(TextdateiLesen, PfadOhneSchraegstrichHatKeinenWert)
     EXPECT_EQ(TextdateiLesen(L".\\hier.txt", 0), Text(L"da\r\n"));
 }
 
-TEST(TextdateiLesen, WartendeEingabeBeendetDasLesen)
+TEST(TextdateiLesenExklusiv, WartendeEingabeBeendetDasLesen)
 {
     Testordner t;
     const std::wstring pfad = t.Datei(L"lang.txt", Zeilen(5000));

@@ -121,7 +121,7 @@ TEST(ListeKuerzen, Faelle)
     EXPECT_EQ(trenner, L";");
 }
 
-TEST(ListeKuerzen, WartendeEingabeBeendetDieArbeit)
+TEST(ListeKuerzenExklusiv, WartendeEingabeBeendetDieArbeit)
 {
     std::wstring lang;
     for (int i = 0; i < 25000; ++i)

@@ -87,7 +87,7 @@ private:
     }
 };
 
-TEST(Zwischenablage, LiestDieFormateDerZwischenablage)
+TEST(ZwischenablageExklusiv, LiestDieFormateDerZwischenablage)
 {
     struct Fall {
         const char* name;

@@ -1,22 +1,23 @@
 #include "common/kit/controls/timer.h"
 #include "common/kit/form.h"
+#include "tests/support/warten.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 namespace {
 
-// Runs the thread's messages until the condition holds or the time is up.
-bool Warten(const std::function<bool()>& bedingung, DWORD millisekunden = 3000)
+// A second timer of the same interval as the one under test: while it ticks the given
+// number of times, the one under test had as many chances to tick. Bounds what a test
+// expects not to happen by ticks instead of a fixed time.
+testing::AssertionResult TicksVergehen(int anzahl, int intervall)
 {
-    const ULONGLONG ende = GetTickCount64() + millisekunden;
-    while (!bedingung() && GetTickCount64() < ende) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-        kit::DoEvents();
-    }
-    return bedingung();
+    kit::Timer zeuge;
+    int ticks = 0;
+    zeuge.Timer = [&] { ++ticks; };
+    zeuge.Interval(intervall);
+    return WartenBis([&] { return ticks >= anzahl; }, "ticks of the comparison timer");
 }
 
 TEST(Timer, FiresWithoutAFormUntilItStopsItself)
@@ -28,12 +29,12 @@ TEST(Timer, FiresWithoutAFormUntilItStopsItself)
             Timer1.Enabled(false);
     };
     Timer1.Interval(20);
-    EXPECT_TRUE(Warten([&] { return ticks >= 3; }));
-    Warten([] { return false; }, 150);
+    ASSERT_TRUE(WartenBis([&] { return ticks >= 3; }, "three ticks"));
+    ASSERT_TRUE(TicksVergehen(5, 20));
     EXPECT_EQ(ticks, 3);
     EXPECT_FALSE(Timer1.Enabled());
     Timer1.Enabled(true);  // and runs again
-    EXPECT_TRUE(Warten([&] { return ticks >= 4; }));
+    EXPECT_TRUE(WartenBis([&] { return ticks >= 4; }, "a tick after the restart"));
 }
 
 TEST(Timer, IntervalZeroOrDisabledNeverFires)
@@ -45,7 +46,7 @@ TEST(Timer, IntervalZeroOrDisabledNeverFires)
     aus.Interval(10);
     ohneIntervall.Interval(10);
     ohneIntervall.Interval(0);
-    Warten([] { return false; }, 150);
+    ASSERT_TRUE(TicksVergehen(10, 10));
     EXPECT_EQ(ticks, 0);
 }
 
@@ -58,8 +59,8 @@ TEST(Timer, AHandlerMayDestroyItsTimer)
         einmal.reset();
     };
     einmal->Interval(10);
-    EXPECT_TRUE(Warten([&] { return einmal == nullptr; }));
-    Warten([] { return false; }, 100);
+    ASSERT_TRUE(WartenBis([&] { return einmal == nullptr; }, "the handler to destroy its timer"));
+    ASSERT_TRUE(TicksVergehen(5, 10));
     EXPECT_EQ(ticks, 1);
 }
 
@@ -67,17 +68,19 @@ TEST(Timer, NoTickWhileItsHandlerStillRuns)
 {
     kit::Timer Timer1;
     int laufend = 0, hoechstens = 0, ticks = 0;
+    bool zeugeGetickt = true;
     Timer1.Timer = [&] {
         ++laufend;
         hoechstens = std::max(hoechstens, laufend);
         if (++ticks == 1)
-            Warten([] { return false; }, 120);  // lets messages run, as DoEvents loops do
+            zeugeGetickt = TicksVergehen(5, 10);  // lets messages run, as DoEvents loops do
         --laufend;
         if (ticks >= 3)
             Timer1.Enabled(false);
     };
     Timer1.Interval(10);
-    EXPECT_TRUE(Warten([&] { return ticks >= 3; }));
+    ASSERT_TRUE(WartenBis([&] { return ticks >= 3; }, "three ticks"));
+    EXPECT_TRUE(zeugeGetickt);
     EXPECT_EQ(hoechstens, 1);
 }
 

@@ -1,6 +1,7 @@
 #include "common/runtime/programm.h"
 #include "common/util/pfade.h"
 #include "common/util/textdateien.h"
+#include "tests/support/warten.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -95,12 +96,11 @@ TEST(Programme, BothStartAndCloseCleanly)
         STARTUPINFOW start{sizeof(start)};
         PROCESS_INFORMATION prozess{};
         ASSERT_TRUE(CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &prozess));
-        WaitForInputIdle(prozess.hProcess, 10000);
         struct Suche {
             DWORD pid;
             HWND fenster;
         } suche{prozess.dwProcessId, nullptr};
-        for (int versuch = 0; versuch < 100 && !suche.fenster; ++versuch) {
+        const auto gefunden = [&] {
             EnumWindows(
                 [](HWND hwnd, LPARAM lp) -> BOOL {
                     auto* s = reinterpret_cast<Suche*>(lp);
@@ -114,13 +114,13 @@ TEST(Programme, BothStartAndCloseCleanly)
                     return TRUE;
                 },
                 reinterpret_cast<LPARAM>(&suche));
-            if (!suche.fenster)
-                Sleep(100);
-        }
-        EXPECT_NE(suche.fenster, nullptr);
+            return suche.fenster != nullptr;
+        };
+        EXPECT_TRUE(WartenBis(gefunden, "the program's main window"));
         if (suche.fenster)
             PostMessageW(suche.fenster, WM_CLOSE, 0, 0);
-        EXPECT_EQ(WaitForSingleObject(prozess.hProcess, 15000), WAIT_OBJECT_0);
+        EXPECT_TRUE(WartenBis([&] { return WaitForSingleObject(prozess.hProcess, 0) == WAIT_OBJECT_0; },
+                              "the program to end"));
         DWORD code = 1;
         GetExitCodeProcess(prozess.hProcess, &code);
         EXPECT_EQ(code, 0u);

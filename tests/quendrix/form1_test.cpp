@@ -8,6 +8,7 @@
 #include "common/util/pfade.h"
 #include "common/util/textdateien.h"
 #include "tests/quendrix/hauptfenster_fixture.h"
+#include "tests/support/warten.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,15 @@ namespace {
 // Starts the main window on a settings tree of the test's own and lets its timers run.
 class Form1Test : public HauptfensterTest {
 protected:
-    // Lets messages and timers run for the given time.
-    static void Warten(DWORD millisekunden)
+    // The start timer has run its ticks (splash gone, start sound, last view back).
+    testing::AssertionResult StartFertig()
     {
-        const DWORD ende = GetTickCount() + millisekunden;
-        while (GetTickCount() < ende) {
-            kit::DoEvents();
-            Sleep(10);
-        }
+        return WartenBis([&] { return !form1->TimerStarten.Enabled(); }, "the start timer to finish");
+    }
+    // The second layout pass has run.
+    testing::AssertionResult ZweiterDurchgangFertig()
+    {
+        return WartenBis([&] { return !form1->Timer3.Enabled(); }, "the second layout pass");
     }
 };
 
@@ -49,8 +51,7 @@ TEST_F(Form1Test, FirstStartOnAnEmptyStore)
 
     // The start sound comes once the splash has gone, at the fourth tick of the start timer.
     EXPECT_FALSE(Gespielt(L"STANDARD"));
-    Warten(600);
-    EXPECT_TRUE(Gespielt(L"STANDARD"));
+    EXPECT_TRUE(WartenBis([&] { return Gespielt(L"STANDARD"); }, "the start sound"));
 }
 
 TEST_F(Form1Test, ExplorerViewComesBackWithTheLastFolder)
@@ -61,7 +62,7 @@ TEST_F(Form1Test, ExplorerViewComesBackWithTheLastFolder)
     SaveSetting(L"Recent_Liste", L"Recent01", ordner);
     Starten();
     EXPECT_FALSE(form1->PictureExplo().Visible());
-    Warten(600);
+    ASSERT_TRUE(StartFertig());
     ASSERT_TRUE(form1->PictureExplo().Visible());
     EXPECT_FALSE(form1->File1().Visible());
     ASSERT_EQ(form1->ListView1().ListItems.Count(), 1);
@@ -73,7 +74,7 @@ TEST_F(Form1Test, NoStartSoundWhenSoundsAreOff)
 {
     SaveSetting(L"Optionen", L"Schaltertöne", L"0");
     Starten();
-    Warten(600);
+    ASSERT_TRUE(StartFertig());
     EXPECT_TRUE(klang.Aufrufe().empty());
     EXPECT_EQ(form1->PictureTon().Tag, L"0");
 }
@@ -105,7 +106,7 @@ TEST_F(Form1Test, TheWoodenFrameDesignTriplesTheMargins)
         SaveSetting(L"Optionen", L"Design", design);
         Starten();
         form1->Form_Resize();
-        Warten(300);  // the second pass uses the new size
+        ASSERT_TRUE(ZweiterDurchgangFertig());  // the second pass uses the new size
         const int faktor = design[0] == L'6' ? 6 : 2;
         const int c = static_cast<int>(std::lround(form1->Picture1.Width() / 100.0 * faktor));
         EXPECT_EQ(form1->Ordner1.Left(), c) << "Design " << static_cast<char>(design[0]);
@@ -117,12 +118,12 @@ TEST_F(Form1Test, TheWoodenFrameDesignTriplesTheMargins)
 TEST_F(Form1Test, EveryLayoutRunsASecondTime120MillisecondsLater)
 {
     Starten();
-    Warten(300);
+    ASSERT_TRUE(ZweiterDurchgangFertig());
     form1->Move(0, 0, 10000, 10000);
     EXPECT_TRUE(form1->Timer3.Enabled());
+    EXPECT_EQ(form1->Timer3.Interval(), 120);
     EXPECT_EQ(form1->Timer3.Tag, L"Z");
-    Warten(400);
-    EXPECT_FALSE(form1->Timer3.Enabled());
+    ASSERT_TRUE(ZweiterDurchgangFertig());
     EXPECT_EQ(form1->Timer3.Tag, L"");
     // After the second pass the margins follow the new size.
     EXPECT_EQ(form1->Ordner1.Left(), static_cast<int>(std::lround(form1->Picture1.Width() / 100.0 * 2)));

@@ -11,6 +11,7 @@
 #include "tests/support/eigene_einstellungen.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/warten.h"
 
 #include <gtest/gtest.h>
 

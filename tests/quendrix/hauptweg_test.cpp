@@ -15,6 +15,7 @@
 #include "tests/support/recording_sound.h"
 #include "tests/support/recording_starter.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/warten.h"
 
 #include <gtest/gtest.h>
 
@@ -127,12 +128,7 @@ TEST_F(Hauptweg, TippenFiltertNachKurzerZeit)
     form1->Aktualisieren(ordner);
     form1->Text1b().Text(L"*.txt");
     EXPECT_TRUE(form1->TimerFilter.Enabled());
-    const DWORD ende = GetTickCount() + 400;
-    while (GetTickCount() < ende && form1->TimerFilter.Enabled()) {
-        kit::DoEvents();
-        Sleep(10);
-    }
-    EXPECT_FALSE(form1->TimerFilter.Enabled());
+    ASSERT_TRUE(WartenBis([&] { return !form1->TimerFilter.Enabled(); }, "the filter timer"));
     EXPECT_EQ(Liste(), (std::vector<std::wstring>{L"Alpha.TXT", L"beta.txt", L"notiz.txt"}));
     EXPECT_EQ(form1->Gespeichert().Caption(), L"*Filt*er*:  3 von 4 Dateien");
 }

@@ -6,6 +6,9 @@
 // for that pipe until the desktop process ends, long after the test has finished.
 // While this program runs (started before ctest, its output going nowhere), the desktop
 // process it started stays for the whole run and no test starts another.
+//
+// It also parks the pointer in the screen's bottom-right corner, where no test window
+// lies: a window that appears under the pointer gets mouse messages the test did not send.
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
@@ -16,6 +19,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
                                          nullptr, nullptr);
     if (!fenster || !GetDesktopWindow())
         return 1;
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0)
         DispatchMessageW(&msg);
