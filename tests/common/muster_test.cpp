@@ -36,6 +36,10 @@ const LikeFall LikeFaelle[] = {
     // digits
     {L"a1", L"a#", true},
     {L"ab", L"a#", false},
+    {L"0", L"#", true},                        // both ends of the digits ...
+    {L"9", L"#", true},
+    {L"/", L"#", false},                       // ... and their neighbours
+    {L":", L"#", false},
     {L"2024-05", L"####-##", true},
     // lists and ranges
     {L"b", L"[abc]", true},

@@ -137,6 +137,9 @@ TEST_F(Explorer, FilterRangiertTrefferNachObenUndBlasseZeilenNachUnten)
     form1->Filtern();
     EXPECT_EQ(Namen(), (std::vector<std::wstring>{L"Foto 2010.jpg", L"test.png", L"notiz.txt", L"README"}));
     EXPECT_EQ(form1->Gespeichert().Caption(), L"2 Filter = 2 von 4 Dateien");
+    ASSERT_TRUE(Liste().SelectedItem());
+    EXPECT_EQ(Liste().SelectedItem().Text(), L"test.png");  // the last match
+    EXPECT_FALSE(Liste().ListItems(1).Selected());
     form1->Text1b().Text(L"*.gif");
     form1->Filtern();
     EXPECT_EQ(form1->Gespeichert().Caption(), L"0 von 4 Dateien");

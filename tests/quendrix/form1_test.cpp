@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
 #include <shlobj.h>
 
 #include <cmath>
@@ -192,7 +193,12 @@ TEST_F(Form1Test, ClosingWithoutAStartMenuEntryOffersToCreateIt)
 TEST_F(Form1Test, ErrorListShowsInTheTextPanelAndHidesAgain)
 {
     Starten();
+    // The error light comes on in the fourth panel, beside the clock.
+    const HWND leiste = form1->StatusBar1().hWnd();
+    EXPECT_EQ(SendMessageW(leiste, SB_GETICON, 3, 0), 0);
     form1->Fehlerliste(L"7 = Nicht genügend Speicher Test");
+    EXPECT_NE(SendMessageW(leiste, SB_GETICON, 3, 0), 0);
+    EXPECT_EQ(SendMessageW(leiste, SB_GETICON, 2, 0), 0);
     EXPECT_EQ(form1->FehlermeldungEN, L"7 = Nicht genügend Speicher Test _");
     form1->FehlermeldungenZeigen();
     EXPECT_TRUE(form1->RichTextBox1.Visible());
