@@ -1,0 +1,162 @@
+#include "common/kit/form.h"
+#include "common/kit/twips.h"
+#include "common/runtime/einstellungen.h"
+#include "tests/common/util_testhilfen.h"
+#include "tests/support/eigene_einstellungen.h"
+#include "tests/support/scripted_dialogs.h"
+#include "zelqor/form2_ico/form2_ico.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using zelqor::Form2_ico;
+
+namespace {
+
+bool Warten(const std::function<bool()>& bedingung, DWORD millisekunden = 30000)
+{
+    const ULONGLONG ende = GetTickCount64() + millisekunden;
+    while (!bedingung() && GetTickCount64() < ende) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        kit::DoEvents();
+    }
+    return bedingung();
+}
+
+// The icon maker opened as the snapshot window opens it, after its first activation.
+class IconMacher : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.Show();
+        ASSERT_TRUE(Warten([this] { return form.Tag == L"1"; })) << "the first activation did not come";
+    }
+    void TearDown() override { form.Unload(); }
+
+    std::string TempIcon() const { return Testordner::Inhalt(form.TempIconPfad); }
+
+    EigeneEinstellungen einstellungen;
+    ScriptedDialogs dialoge;
+    Form2_ico form;
+};
+
+TEST_F(IconMacher, ErsteOeffnungOhneEinstellungenBautZweiunddreissigBeiAchtBit)
+{
+    EXPECT_EQ(TempIcon().size(), 2238u);
+    EXPECT_EQ(form.StatusBar1.Panels(2).Text(), L"32x32x8");
+    EXPECT_EQ(form.Command1(1).Caption(), L"32x32 Kopieren");
+    EXPECT_EQ(form.Label1(2).BorderStyle, 1);
+    EXPECT_EQ(form.Label2(2).BorderStyle, 1);
+    EXPECT_EQ(form.Text1(0).Text(), L"256");
+    EXPECT_EQ(form.Text1(1).Text(), L"256");
+    EXPECT_EQ(form.LabelEinzelbild.BorderStyle, 0) << "the switch looks off without the setting";
+    // The transparent colour is the source's top-left colour: its pixels are masked.
+    const std::string icon = TempIcon();
+    const size_t maske = 62 + 1024 + 32 * 32;
+    EXPECT_EQ(uint8_t(icon[maske + 31 * 4]) & 0x80, 0x80) << "top-left pixel transparent";
+}
+
+TEST_F(IconMacher, RandkanteWirdBegrenztUndGespiegelt)
+{
+    struct Fall {
+        const wchar_t* getippt;
+        const wchar_t* box0;
+        const wchar_t* box1;
+        size_t laenge;  // 8 bit: 62 + 1024 + n * row + n * mask row
+    } faelle[] = {
+        {L"300", L"256", L"256", 62 + 1024 + 65536 + 8192},
+        {L"40", L"40", L"40", 62 + 1024 + 40 * 40 + 40 * 8},
+        {L"0", L"0", L"0", 62 + 1024 + 4 + 4},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "getippt " << std::string(fall.getippt, fall.getippt + wcslen(fall.getippt)));
+        form.Text1(0).Text(fall.getippt);
+        EXPECT_EQ(form.Text1(0).Text(), fall.box0);
+        EXPECT_EQ(form.Text1(1).Text(), fall.box1);
+        EXPECT_EQ(TempIcon().size(), fall.laenge);
+        EXPECT_EQ(GetSetting(L"Optionen", L"BildformatAuswahl"), L"6");
+    }
+    form.Text1(1).Text(L"300");
+    EXPECT_EQ(form.Text1(0).Text(), L"256");
+    EXPECT_EQ(uint8_t(TempIcon()[6]), 0) << "an edge of 256 is written as 0";
+    EXPECT_EQ(form.CommandIco32.Caption(), L"");
+    EXPECT_EQ(form.StatusBar1.Panels(2).Text(), L"256x256x8");
+}
+
+TEST_F(IconMacher, FaviconJaSchaltetUmNeinSpeichertDasTemporaereIcon)
+{
+    Testordner ordner;
+    dialoge.Erwarte(MsgBoxFrage{L"Ja = favicon.ico mit 16x16x16 anzeigen", true}, vbYes);
+    form.Label11.MouseUp(kit::vbLeftButton, 0, 0, 0);
+    EXPECT_EQ(form.StatusBar1.Panels(2).Text(), L"16x16x4");
+    EXPECT_EQ(TempIcon().size(), 318u);
+    EXPECT_EQ(form.Label11.BorderStyle, 0);
+
+    const std::wstring ziel = ordner / L"favicon.ico";
+    dialoge.Erwarte(MsgBoxFrage{L"Nein = Bild als Favicon.ico", true}, vbNo);
+    dialoge.Erwarte(DateiFrage{true, L"Favicon speichern unter..."}, DateiAuswahl{ziel, 1});
+    form.Label11.MouseUp(kit::vbLeftButton, 0, 0, 0);
+    EXPECT_EQ(Testordner::Inhalt(ziel), TempIcon());
+    EXPECT_EQ(Testordner::Inhalt(ziel).size(), 318u);
+
+    // Cancel at the overwrite question leaves the file and the label's border.
+    ordner.Datei(L"alt.ico", "alt");
+    dialoge.Erwarte(MsgBoxFrage{L"Nein = Bild als Favicon.ico", true}, vbNo);
+    dialoge.Erwarte(DateiFrage{true}, DateiAuswahl{ordner / L"alt.ico", 1});
+    dialoge.Erwarte(MsgBoxFrage{L"Die Datei ist schon vorhanden.", true}, vbCancel);
+    form.Label11.MouseUp(kit::vbLeftButton, 0, 0, 0);
+    EXPECT_EQ(Testordner::Inhalt(ordner / L"alt.ico"), "alt");
+    EXPECT_EQ(form.Label11.BorderStyle, 1);
+}
+
+TEST_F(IconMacher, SpeichernUnterHaengtDieEndungAnUndKopiertByteGleich)
+{
+    Testordner ordner;
+    struct Fall {
+        const wchar_t* name;
+        int filter;
+        const wchar_t* datei;
+    } faelle[] = {
+        {L"eins", 1, L"eins.ico"},
+        {L"zwei.ICO", 1, L"zwei.ICO"},
+        {L"drei", 2, L"drei.bmp"},
+        {L"vier.ico", 3, L"vier.ico.bmp"},
+    };
+    for (const auto& fall : faelle) {
+        dialoge.Erwarte(DateiFrage{true, L"Speichern unter..."}, DateiAuswahl{ordner / fall.name, fall.filter});
+        form.Command1(2).Click();
+        EXPECT_EQ(Testordner::Inhalt(ordner / fall.datei), TempIcon()) << std::wstring(fall.datei).size();
+    }
+    dialoge.Erwarte(DateiFrage{true}, std::nullopt);
+    form.Command1(2).Click();
+}
+
+TEST_F(IconMacher, EinBitZeigtDieSchwarzweissKaestchenUndSchwaerztDenTransparentenBereich)
+{
+    form.Picture6(1).Click();  // white as the transparent colour, 1 bit
+    EXPECT_EQ(form.StatusBar1.Panels(2).Text(), L"32x32x1");
+    EXPECT_EQ(form.TransparenteFarbe, RGB(255, 255, 255));
+    EXPECT_TRUE(form.Picture6(2).Visible());
+    EXPECT_TRUE(form.Picture6(3).Visible());
+    EXPECT_FALSE(form.Picture4.Visible());
+    EXPECT_EQ(TempIcon().size(), 62u + 8 + 32 * 4 + 32 * 4);
+    for (uint32_t p : form.Ergebnis().pixel)
+        ASSERT_TRUE((p & 0xFFFFFF) == 0 || (p & 0xFFFFFF) == 0xFFFFFF);
+}
+
+TEST_F(IconMacher, PipetteNimmtDieFarbeUnterDerMaus)
+{
+    form.FarbtiefeWaehlen(4);  // 24 bit: the work area's colour
+    // The built-in landscape's hills fill the bottom rows of the work area.
+    const auto farbe = [&](int x, int y) {
+        return zelqor::ikon::RotBlauTauschen(zelqor::BitmapPixel(form.Picture1.Picture().Handle())->at(x, y) & 0xFFFFFF);
+    };
+    const COLORREF unten = farbe(128, 250);
+    form.Picture1.MouseUp(kit::vbLeftButton, 0, kit::PixelZuTwipsX(128), kit::PixelZuTwipsY(250));
+    EXPECT_EQ(form.TransparenteFarbe, unten);
+    EXPECT_EQ(form.Picture4.BackColor(), unten);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "common/kit/controls/commandbutton.h"
+#include "common/kit/controls/controlarray.h"
+#include "common/kit/controls/image.h"
+#include "common/kit/controls/label.h"
+#include "common/kit/controls/menu.h"
+#include "common/kit/controls/picturebox.h"
+#include "common/kit/controls/statusbar.h"
+#include "common/kit/controls/textbox.h"
+#include "common/kit/controls/timer.h"
+#include "common/kit/form.h"
+#include "zelqor/ikon/pixelbild.h"
+#include "zelqor/ikon/plattform/ikondateien.h"
+
+#include <string>
+
+namespace zelqor {
+
+// A push button whose caption may run over several lines.
+class MehrzeiligerKnopf : public kit::CommandButton {
+protected:
+    Fensterart Art() const override
+    {
+        Fensterart art = kit::CommandButton::Art();
+        art.stil |= BS_MULTILINE;
+        return art;
+    }
+};
+
+// The icon maker: turns one source picture into a single-image icon of a chosen edge,
+// depth and transparent colour and shows it at seven sizes. Every change rebuilds the
+// icon from the source (IconTempErstellen); the pixel work is done in memory by the
+// window-free picture and file code, the window only shows the results.
+class Form2_ico : public kit::Form {
+public:
+    Form2_ico();
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_Unload(int& cancel) override;
+
+    // The pipeline: template, masks, depth step, the temporary icon, previews and status.
+    void IconTempErstellen();
+    int BildAuswahlBreitex() const;
+    int BildauswahlFarbtiefex() const;
+    void FormatWaehlen(int index);
+    void FormatMarkieren(int index);
+    void FarbtiefeWaehlen(int index);
+    void FarbtiefeMarkieren(int index);
+    void FaviconFormatSetzen();
+    void TransparenteFarbeWaehlen();
+    void FarbeAnzeigen(COLORREF farbe);
+    // The hover reset: true when the element is the one passed last time.
+    bool NullschalterIcon(const std::wstring& elementname);
+
+    // Picture sources and file commands.
+    std::wstring mÖffnen();
+    void Testbild();
+    void IconEinfuegen();
+    void IconKopieren();
+    void IconSpeichernUnter();
+    void Favicon();
+    // The source picture: into PictureOrig and the work area, then a rebuild.
+    void QuelleSetzen(const kit::Bild& bild);
+
+    COLORREF TransparenteFarbe = RGB(192, 192, 192);
+    int StatusFarbtiefe = 8;
+    std::wstring TempIconPfad, TempMaskePfad, TempSkalierPfad, TempBearbeitenPfad;
+
+    // Controls (pixels; the kit places them in twips).
+    kit::Image Image1;
+    kit::PictureBox PictureOrig, Picture1, Picture1Mask1, Picture1Mask2, Picture2, Picture4;
+    kit::ControlArray<kit::PictureBox> Picture3, Picture6;
+    kit::ControlArray<kit::Image> Image3;
+    kit::Image Image4, CommandIco32;
+    kit::ControlArray<kit::Label> Label1, Label2, Label10;
+    kit::ControlArray<kit::TextBox> Text1;
+    kit::ControlArray<kit::CommandButton> Command1;
+    MehrzeiligerKnopf Command6;
+    kit::Label Label3, Label4, Label6, Label7, Label9, Label11, Label12, LabelEinzelbild;
+    kit::StatusBar StatusBar1;
+    kit::Timer Timer1;
+    kit::Menu mnuDatei, mnuBearbeiten, mnuHilfe;
+    kit::MenuArray mnuDateiX, mnuBearbeitenX;
+    kit::Menu mnuBeenden;
+
+    // What the last build made, for tests and the pipette.
+    const ikon::Pixelbild& Ergebnis() const { return ergebnis_; }
+
+protected:
+    SIZE StartGroesse() const override { return SIZE{13500, 10500}; }
+
+private:
+    void Gestalten();
+    void MenusGestalten();
+    void Anordnen();
+    void VorlageUndMaskenErstellen(int n);
+    void FarbtiefeReduzieren(int tiefe);
+    void TransparenzAnzeigen(int tiefe);
+    void VorschauBilderSetzen();
+    void StatusAnzeigen(int n);
+    void Pipette(int x, int y);
+    void RandkanteGeaendert(int index);
+    void SchwarzWeissGewaehlt(int index);
+    void ArbeitsflaecheZeigen();
+    // Copies the temporary icon to a file chosen in a save dialog; false on Cancel.
+    bool TempIconKopieren(const std::wstring& ziel, const std::wstring& ueberschreibenText);
+
+    ikon::Pixelbild quelle_;            // PictureOrig's pixels
+    ikon::Pixelbild arbeitsflaeche_;    // the source stretched over the 256 x 256 work area
+    ikon::Pixelbild vorlage_;           // the template, n x n
+    ikon::Pixelbild ergebnis_;          // the result after the depth step
+    IconBild icon_;                     // the temporary icon read back
+    std::wstring nullschalterElement_;
+    bool aenderungLaeuft_ = false;      // one custom-edge box mirrors the other
+};
+
+}  // namespace zelqor
