@@ -160,3 +160,23 @@ TEST_F(IconMacher, PipetteNimmtDieFarbeUnterDerMaus)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IconMacher, MausradBewegtDieBildleiste)
+{
+    struct Fall {
+        short delta;
+        int erwartet;
+    } faelle[] = {{120, 40 - 20 + 1}, {-120, 40 + 20 - 1}, {240, 40 + 20 + 2}, {0, 40 + 20}};
+    for (const auto& fall : faelle) {
+        form.VScroll1.Value = 40;
+        SendMessageW(form.hWnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(fall.delta)), MAKELPARAM(100, 100));
+        EXPECT_EQ(form.VScroll1.Value, fall.erwartet) << fall.delta;
+    }
+    form.VScroll1.Value = form.VScroll1.Max;
+    SendMessageW(form.hWnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-120)), 0);
+    EXPECT_EQ(form.VScroll1.Value, form.VScroll1.Max);
+}
+
+}  // namespace

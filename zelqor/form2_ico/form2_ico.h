@@ -17,6 +17,14 @@
 
 namespace zelqor {
 
+// The never shown vertical scroll bar that holds the picture strip's position.
+struct Bildlaufleiste {
+    int Min = 1;
+    int Max = 32767;
+    int Value = 1;
+    int SmallChange = 20;
+};
+
 // A push button whose caption may run over several lines.
 class MehrzeiligerKnopf : public kit::CommandButton {
 protected:
@@ -62,6 +70,9 @@ public:
     void IconKopieren();
     void IconSpeichernUnter();
     void Favicon();
+    // Moves the strip position by the wheel's notches.
+    void MausradBewegen(int kerben);
+
     // The source picture: into PictureOrig and the work area, then a rebuild.
     void QuelleSetzen(const kit::Bild& bild);
 
@@ -82,6 +93,7 @@ public:
     kit::Label Label3, Label4, Label6, Label7, Label9, Label11, Label12, LabelEinzelbild;
     kit::StatusBar StatusBar1;
     kit::Timer Timer1;
+    Bildlaufleiste VScroll1;
     kit::Menu mnuDatei, mnuBearbeiten, mnuHilfe;
     kit::MenuArray mnuDateiX, mnuBearbeitenX;
     kit::Menu mnuBeenden;

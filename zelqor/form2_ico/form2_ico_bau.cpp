@@ -255,6 +255,11 @@ void Form2_ico::FarbeAnzeigen(COLORREF farbe)
     Label4.Caption(FarbAnzeige(farbe));
 }
 
+void Form2_ico::MausradBewegen(int kerben)
+{
+    VScroll1.Value = MausradWert(VScroll1.Value, VScroll1.SmallChange, kerben, VScroll1.Min, VScroll1.Max);
+}
+
 bool Form2_ico::NullschalterIcon(const std::wstring& elementname)
 {
     if (!elementname.empty() && elementname == nullschalterElement_)

@@ -7,6 +7,7 @@
 #include "common/util/pfade.h"
 #include "common/dialogs/dialoge.h"
 #include "zelqor/form2_ico/ikonmacher.h"
+#include "zelqor/form2_ico/mausrad.h"
 #include "zelqor/ikon/landschaftsbild.h"
 
 #include <string>
@@ -243,6 +244,7 @@ void Form2_ico::MenusGestalten()
 
 void Form2_ico::Form_Load()
 {
+    MausradEinschalten(*this);
     Gestalten();
     HBITMAP hintergrund = BildLaden(L"ALUMINIUMHINTERGRUND");
     Image1.Picture(kit::Bild::Uebernehmen(hintergrund));
@@ -301,6 +303,7 @@ void Form2_ico::Form_Unload(int&)
 {
     if (DateiVorhanden(TempMaskePfad))
         DeleteFileW(TempMaskePfad.c_str());
+    MausradAusschalten();
 }
 
 void Form2_ico::Anordnen()
