@@ -3,9 +3,11 @@
 #include "common/dialogs/dialoge.h"
 #include "common/runtime/format.h"
 #include "common/runtime/programm.h"
+#include "common/util/dateisuche.h"
 #include "common/util/leseverknuepfung.h"
 #include "common/util/pfade.h"
 #include "common/util/sanduhr.h"
+#include "common/util/shelloperationen.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
 
@@ -79,17 +81,11 @@ std::wstring Feld(Lesen lesen)
     return std::wstring(puffer, wcsnlen(puffer, kFeldlaenge));
 }
 
-// Moves one file to the recycle bin (files only, undo allowed). The user has just
-// confirmed in our own question, so the shell does not ask a second time.
+// One file to the recycle bin (files only, with undo).
 void InDenPapierkorb(const std::wstring& pfad)
 {
-    std::wstring liste = pfad;
-    liste.append(2, L'\0');
-    SHFILEOPSTRUCTW auftrag{};
-    auftrag.wFunc = FO_DELETE;
-    auftrag.pFrom = liste.c_str();
-    auftrag.fFlags = FOF_ALLOWUNDO | FOF_FILESONLY | FOF_NOCONFIRMATION;
-    SHFileOperationW(&auftrag);
+    int modus = 2;
+    InPapierkorbLoeschen(pfad, modus);
 }
 
 std::wstring ProduktVerknuepfungName() { return Programm().Produktname + L".lnk"; }
@@ -137,22 +133,6 @@ void SymbolFragen(const Symbolort& ort)
         InDenPapierkorb(pfad);
         TonSpielen(L"papierkorb");
     }
-}
-
-// The system's search of a folder tree for a file name: the first path found, or empty.
-std::wstring BaumDurchsuchen(const std::wstring& wurzel, const std::wstring& name)
-{
-    using Suche = BOOL(WINAPI*)(PCWSTR, PCWSTR, PWSTR);
-    const HMODULE bibliothek = LoadLibraryW(L"dbghelp.dll");
-    if (!bibliothek)
-        return {};
-    const auto suche = reinterpret_cast<Suche>(reinterpret_cast<void*>(GetProcAddress(bibliothek, "SearchTreeForFileW")));
-    wchar_t gefunden[MAX_PATH + 1] = {};
-    std::wstring ergebnis;
-    if (suche && suche(wurzel.c_str(), name.c_str(), gefunden))
-        ergebnis.assign(gefunden, wcsnlen(gefunden, MAX_PATH + 1));
-    FreeLibrary(bibliothek);
-    return ergebnis;
 }
 
 }  // namespace
@@ -254,7 +234,7 @@ void StartmenueEintragPruefen(bool loeschenFragen)
     std::wstring gefunden;
     if (OrdnerVorhanden(wurzel)) {
         qx::Sanduhr sanduhr;
-        gefunden = BaumDurchsuchen(wurzel, ProduktVerknuepfungName());
+        gefunden = qx::BaumDurchsuchen(wurzel, ProduktVerknuepfungName());
     }
     const std::wstring& produkt = Programm().Produktname;
     if (!gefunden.empty()) {

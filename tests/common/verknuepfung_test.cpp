@@ -9,6 +9,7 @@
 #include "tests/support/eigene_einstellungen.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/shellbestaetigung.h"
 
 #include <gtest/gtest.h>
 #include <shlobj.h>
@@ -241,6 +242,7 @@ TEST(Verknuepfung, SymbolFragenErstellenUndEntfernen)
          L"Das Programm-Symbol (Icon) wurde NICHT im Start-Menü > Programme > Autostart gefunden."},
     };
     EigeneEinstellungen einstellungen;
+    ShellBestaetigung bestaetigung;  // the shell confirms the move to the recycle bin
     const int knoepfe = vbYesNoCancel | vbQuestion | vbDefaultButton3 | vbMsgBoxSetForeground;
     for (const auto& ort : orte) {
         SCOPED_TRACE(ort.name);
@@ -292,6 +294,7 @@ TEST(Verknuepfung, SymbolErstellenErsetztDasVorhandene)
 TEST(Verknuepfung, StartmenueEintragPruefen)
 {
     EigeneEinstellungen einstellungen;
+    ShellBestaetigung bestaetigung;  // the shell confirms the move to the recycle bin
     const std::wstring programme = Shellordner(CSIDL_PROGRAMS);
     const std::wstring direkt = programme + L"\\" + einstellungen.Produkt() + L".lnk";
     const std::wstring fehlt = L"Der Eintrag in der Software-Liste fehlt. Siehe in '' >Start > Programme''.\r\n\r\n"
