@@ -115,6 +115,22 @@ Fehlerwert FehlerAusWin32(DWORD fehlercode)
     return FehlerAusNummer(5);
 }
 
+Fehlerwert FehlerAusSystem(DWORD fehlercode)
+{
+    if (fehlercode == ERROR_SUCCESS)
+        return {};
+    constexpr DWORD art = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
+    wchar_t puffer[1024] = {};
+    DWORD laenge = 0;
+    for (const WORD sprache : {MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT)})
+        if (laenge == 0)
+            laenge = FormatMessageW(art, nullptr, fehlercode, sprache, puffer, 1024, nullptr);
+    std::wstring text(puffer, laenge);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' '))
+        text.pop_back();
+    return {static_cast<long>(fehlercode), text};
+}
+
 std::wstring FehlerText(const Fehlerwert& fehler, std::wstring_view kontext)
 {
     return std::to_wstring(fehler.Nummer) + L" = " + fehler.Beschreibung + std::wstring(kontext);

@@ -21,6 +21,11 @@ Fehlerwert FehlerAusNummer(long nummer);
 // number 0; codes without a VB counterpart give 5.
 Fehlerwert FehlerAusWin32(DWORD fehlercode);
 
+// A failed platform call as it is: the platform's error code (GetLastError) and the
+// system's message for it, in German where the system has it, without its final line
+// break. ERROR_SUCCESS gives number 0; a code without a message keeps an empty text.
+Fehlerwert FehlerAusSystem(DWORD fehlercode);
+
 // An entry of the error list: number, " = ", description, then the caller's context
 // text as it stands (callers begin it with a blank, ", " or ". ").
 std::wstring FehlerText(const Fehlerwert& fehler, std::wstring_view kontext);

@@ -98,4 +98,24 @@ TEST(FehlerText, NummerGleichBeschreibungUndKontext)
     EXPECT_EQ(FehlerText({12, L"eigener Text"}, L", Kontext"), L"12 = eigener Text, Kontext");
 }
 
+// The platform's own code with the system's message, ready to be followed by a context.
+TEST(FehlerAusSystem, CodeUndMeldungDesSystems)
+{
+    EXPECT_EQ(FehlerAusSystem(ERROR_SUCCESS).Nummer, 0);
+    EXPECT_EQ(FehlerAusSystem(ERROR_SUCCESS).Beschreibung, L"");
+    for (const DWORD code : {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_INVALID_NAME}) {
+        SCOPED_TRACE(code);
+        const Fehlerwert fehler = FehlerAusSystem(code);
+        EXPECT_EQ(fehler.Nummer, static_cast<long>(code));
+        ASSERT_FALSE(fehler.Beschreibung.empty());
+        EXPECT_NE(fehler.Beschreibung.back(), L'\n');
+        EXPECT_NE(fehler.Beschreibung.back(), L' ');
+    }
+    // The German locale of the tests gives German texts.
+    EXPECT_NE(FehlerAusSystem(ERROR_PATH_NOT_FOUND).Beschreibung.find(L"Pfad"), std::wstring::npos);
+    const Fehlerwert unbekannt = FehlerAusSystem(0x2FFFFFFF);
+    EXPECT_EQ(unbekannt.Nummer, 0x2FFFFFFF);
+    EXPECT_EQ(unbekannt.Beschreibung, L"");
+}
+
 }  // namespace
