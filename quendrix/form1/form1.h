@@ -23,7 +23,9 @@
 #include "common/kit/controls/treeview.h"
 #include "common/kit/form.h"
 #include "common/util/auswahldialoge.h"
+#include "quendrix/form1/arbeitszustand.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,11 @@ public:
     void Rolladen(const std::wstring& PlusMinus) override;
     void Aktualisieren(const std::wstring& Adresse) override;
     void OrdnerNeuEinlesen();
+
+    // One long job at a time (arbeitszustand.h): loads, filters and page writes mark their
+    // job with Arbeit(); the window's commands go through Befehl and wait while one runs.
+    void Befehl(const std::wstring& Name, std::function<void()> Ausfuehren);
+    [[nodiscard]] Arbeitszustand::Arbeit Arbeit() { return arbeitszustand_.Beginnen(); }
 
     // The explorer view: drive tree and detail list.
     void Laufwerke();
@@ -249,6 +256,13 @@ private:
     static kit::Button* Knopf(kit::Toolbar& leiste, const std::wstring& key);
 
     ULONGLONG startTicks_ = 0;  // the run time is measured in ticks, so midnight does not break it
+    Arbeitszustand arbeitszustand_;
+
+    // Aktualisieren; neuLesen reads the detail list even when it shows the address already.
+    void AdresseLesen(std::wstring Adresse, bool neuLesen);
+    // Whether the detail list shows the folder as the last walk read it, with a row for the
+    // file (a folder address leaves the file empty).
+    bool DetaillisteZeigt(const std::wstring& ordner, const std::wstring& datei);
 
     // Places of later work, called at their steps of the start-up, timers and shut-down.
     void Menuladen();
@@ -279,6 +293,8 @@ private:
     void GespeichertText(const std::wstring& text);
     // The entries the page lists: File1's names, or the detail rows the filter has not greyed.
     std::vector<std::wstring> Seiteneintraege() const;
+    // The selection page of a file; the window remembers it and lists what failed.
+    void ImBrowserOeffnen(const std::wstring& Datei, const std::wstring& Abschnitt);
 
     // Design of the remembered-list entries of "&Datei" and of the program menus.
     void RecentMenusGestalten();

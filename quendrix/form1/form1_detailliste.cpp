@@ -93,6 +93,7 @@ void Form1::DetaillisteVorbereiten()
 
 void Form1::DetaillisteLaden(const std::wstring& Adresse)
 {
+    const auto arbeit = Arbeit();
     FortschrittZeigen(100, 33, true);
     MousePointer(kit::vbHourglass);
     VorschauAusblenden();
@@ -248,6 +249,7 @@ void Form1::Ordnerweg(std::wstring pfad)
 
 void Form1::Listeeinlesen()
 {
+    const auto arbeit = Arbeit();
     MousePointer(kit::vbHourglass);
     VorschauAusblenden();
     FortschrittZeigen(100, 33, true);

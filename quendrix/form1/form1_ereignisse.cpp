@@ -7,8 +7,12 @@ namespace quendrix {
 void Form1::Ereignisse()
 {
     Timer1.Timer = [this] { Timer1_Timer(); };
-    TimerStarten.Timer = [this] { TimerStarten_Timer(); };
-    Timer3.Timer = [this] { Timer3_Timer(); };
+    TimerStarten.Timer = [this] { Befehl(L"TimerStarten", [this] { TimerStarten_Timer(); }); };
+    // A one-shot timer is off once its tick is taken: its work lets messages run.
+    Timer3.Timer = [this] {
+        Timer3.Enabled(false);
+        Befehl(L"Timer3", [this] { Timer3_Timer(); });
+    };
     StatusBar1_.PanelClick = [this](kit::Panel& panel) { StatusBar1_PanelClick(panel.Index()); };
     StatusBar1_.MouseMove = [this](int, int, int x, int) { StatusBar1_MouseMove(x); };
     PictureTon_.Click = [this] { SchaltertoeneUmschalten(); };

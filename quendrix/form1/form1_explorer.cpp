@@ -98,10 +98,12 @@ void Form1::ExplorerEreignisse()
     ListView1_.Modell(&Detailzeilen);
     ListView1_.SmallIcons(&ImageList2);
     TreeView1_.ImageList(&ImageList2);
-    TreeView1_.NodeClick = [this](kit::Node knoten) { Treeview1_Klick(knoten.Key()); };
+    TreeView1_.NodeClick = [this](kit::Node knoten) {
+        Befehl(L"Treeview1_Klick", [this, key = knoten.Key()] { Treeview1_Klick(key); });
+    };
     TreeView1_.BeforeLabelEdit = [](int& cancel) { cancel = 1; };
-    Label11.Click = [this] { Label11_Click(); };
-    Label11b.Click = [this] { Label11_Click(); };
+    Label11.Click = [this] { Befehl(L"Label11_Click", [this] { Label11_Click(); }); };
+    Label11b.Click = [this] { Befehl(L"Label11_Click", [this] { Label11_Click(); }); };
 }
 
 void Form1::Lupe()

@@ -1,6 +1,7 @@
 #include "quendrix/form1/form1.h"
 
 #include "common/dialogs/dialoge.h"
+#include "common/kit/controls/bild.h"
 #include "common/runtime/ressourcen.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
@@ -8,11 +9,24 @@
 
 namespace quendrix {
 
+namespace {
+
+// The two lights are loaded once: the panel makes its own copy of the picture it shows, so
+// a bitmap loaded per entry would stay behind with every entry.
+HBITMAP Licht(std::wstring_view name)
+{
+    static const kit::Bild gelb = kit::Bild::Uebernehmen(BildLaden(L"LEDGELB"));
+    static const kit::Bild rot = kit::Bild::Uebernehmen(BildLaden(L"LEDROT"));
+    return (name == L"LEDROT" ? rot : gelb).Handle();
+}
+
+}  // namespace
+
 void Form1::Fehlerliste(const std::wstring& Fehlermeldung)
 {
-    const std::wstring licht(fehlerliste::Anfuegen(FehlermeldungEN, Fehlermeldung));
+    const std::wstring_view licht = fehlerliste::Anfuegen(FehlermeldungEN, Fehlermeldung);
     if (StatusBar1_.Panels.Count() >= 4)
-        StatusBar1_.Panels(4).Picture(BildLaden(licht));
+        StatusBar1_.Panels(4).Picture(Licht(licht));
 }
 
 void Form1::FehlermeldungenZeigen()

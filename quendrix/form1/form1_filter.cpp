@@ -36,6 +36,7 @@ std::wstring Form1::Filtercheck()
 
 void Form1::Filtern()
 {
+    const auto arbeit = Arbeit();
     FilterSperren();
     const bool explorer = PictureExplo_.Visible() && !File1_.Visible();
     File1_.Visible(false);
@@ -66,6 +67,7 @@ void Form1::FilterfarbeSetzen(COLORREF farbe)
 
 void Form1::Listsuche()
 {
+    const auto arbeit = Arbeit();
     if (!Label1_.Tag.empty())
         Label1_.ForeColor(static_cast<COLORREF>(std::wcstoll(Label1_.Tag.c_str(), nullptr, 10)));
     if (!PictureExplo_.Visible() || File1_.Visible()) {
@@ -165,7 +167,7 @@ void Form1::FilterEreignisse()
         box->KeyUp = [this](int& keyCode, int) {
             if (keyCode == VK_RETURN && PictureExplo_.Visible()) {
                 if (PCFilterAktiv()) {
-                    DetaillisteLaden(L"PC-FILTER");
+                    Befehl(L"PC-FILTER", [this] { DetaillisteLaden(L"PC-FILTER"); });
                     return;
                 }
                 FilterFreigeben();
@@ -174,7 +176,7 @@ void Form1::FilterEreignisse()
             }
             FilterFreigeben();
         };
-    TimerFilter.Timer = [this] { TimerFilter_Timer(); };
+    TimerFilter.Timer = [this] { TimerFilter.Enabled(false); Befehl(L"TimerFilter", [this] { TimerFilter_Timer(); }); };
 }
 
 }  // namespace quendrix

@@ -9,8 +9,12 @@
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
+#include "quendrix/detailliste/spalten.h"
 #include "quendrix/listen/recent.h"
 #include "quendrix/seiten/ordnerseite.h"
+
+#include <new>
+#include <stdexcept>
 
 namespace quendrix {
 
@@ -34,9 +38,11 @@ std::wstring AktuellesVerzeichnis()
 
 }  // namespace
 
-void Form1::Aktualisieren(const std::wstring& AdresseEingang)
+void Form1::Aktualisieren(const std::wstring& Adresse) { AdresseLesen(Adresse, false); }
+
+void Form1::AdresseLesen(std::wstring Adresse, bool neuLesen)
 {
-    std::wstring Adresse = AdresseEingang;
+    const auto arbeit = Arbeit();
     Eingabefeld_.BackColor(kit::SystemFarbe(COLOR_INFOBK));
     MousePointer(kit::vbHourglass);
     if (Adresse.empty())
@@ -102,6 +108,10 @@ void Form1::Aktualisieren(const std::wstring& AdresseEingang)
         art = Adressart::Datei;
         folder = Adresse.substr(0, Adresse.rfind(L'\\') + 1);
     }
+    // What the platform says about an address that names nothing goes to the error list.
+    const DWORD fehlercode = art != Adressart::NichtGefunden ? ERROR_SUCCESS
+                             : GetFileAttributesW(Adresse.c_str()) == INVALID_FILE_ATTRIBUTES ? GetLastError()
+                                                                                                : ERROR_FILE_NOT_FOUND;
     // A text that names nothing keeps the folder shown.
     if (folder.empty())
         folder = File1_.Path();
@@ -118,7 +128,7 @@ void Form1::Aktualisieren(const std::wstring& AdresseEingang)
     folder = MitSchraegstrich(File1_.Path());
 
     if (art == Adressart::NichtGefunden) {
-        Fehlerliste(FehlerText(Fehlerwert{}, L" Aktualisieren. " + Adresse + L", " + folder));
+        Fehlerliste(FehlerText(FehlerAusSystem(fehlercode), L" Aktualisieren. " + Adresse + L", " + folder));
         if (StatusBar1_.Panels.Count() >= 1)
             StatusBar1_.Panels(1).Text(folder + L"     [Siehe eingegebene Adresse: Nicht bereit oder nicht gefunden.]");
         Eingabefeld_.Text(Adresse);
@@ -133,10 +143,10 @@ void Form1::Aktualisieren(const std::wstring& AdresseEingang)
     if (StatusBar1_.Panels.Count() >= 1)
         StatusBar1_.Panels(1).Text(folder + L"...   [" + qx::Gross(qx::Datentraegername(qx::Laufwerksteil(folder))) + L"]  ");
 
-    // Folder caption.
+    // Folder caption; the Windows folder itself counts as inside it.
     const std::wstring pfad = File1_.Path();
     std::wstring titel = pfad.size() <= 3 ? pfad : LetzterOrdnername(MitSchraegstrich(pfad));
-    if (ImWindowsOrdner(pfad))
+    if (ImWindowsOrdner(MitSchraegstrich(pfad)))
         titel += L"\r\n Systemordner";
     if (titel.find(L"\r\n") == std::wstring::npos && titel.size() < 30 && _wtoi(Tag.c_str()) > 0)
         titel = L"\r\n" + titel;
@@ -161,10 +171,13 @@ void Form1::Aktualisieren(const std::wstring& AdresseEingang)
     ListVHinzufuegen(Adresse);
     SaveSetting(qx::RecentAbschnitt(3), qx::RecentSchluessel(0), Adresse);
     Recent_speichern(3);
+    // The detail list is read once; a file of the folder it shows already leaves it as it
+    // is (a new file, another view of the list or a re-read reads it again).
     if (PictureExplo_.Visible()) {
-        const auto neueste = qx::RecentMenueLesen(3);
-        const bool gleicherOrdner = neueste.size() >= 2 && GleicherOrdner(neueste[0].Wert, neueste[1].Wert);
-        if (!gleicherOrdner || ListView1_.ListItems.Count() == 0)
+        if (!neuLesen && art == Adressart::Datei && DetaillisteZeigt(folder, Adresse))
+            GespeichertText(std::to_wstring(Seiteneintraege().size()) + L" von "
+                            + std::to_wstring(ListView1_.ListItems.Count()) + L" Dateien");
+        else
             DetaillisteLaden(Adresse);
     }
     VerlaufSchalten();
@@ -174,15 +187,45 @@ void Form1::Aktualisieren(const std::wstring& AdresseEingang)
     ende();
 }
 
+bool Form1::DetaillisteZeigt(const std::wstring& ordner, const std::wstring& datei)
+{
+    // The walk keeps the folder it read last in ImageExplo's Tag; the recycle-bin view, the
+    // drive tree's rebuild and a stopped load leave other rows or none.
+    if (!qx::GleichOhneGross(ImageExplo.Tag, ordner) || ListView1_.ListItems.Count() == 0
+        || ListView1_.ColumnHeaders(1).Text() == L"...abgebrochen")
+        return false;
+    const std::wstring erste = ListView1_.ListItems(1).SubItems(qx::kSpalteOrdner);
+    if (!qx::GleichOhneGross(OrdnerTeil(erste), ordner))
+        return false;
+    return datei.empty() || static_cast<bool>(ListView1_.FindItem(datei, kit::lvwSubItem));
+}
+
 void Form1::OrdnerNeuEinlesen()
 {
     FortschrittZeigen(100, 30, true);
     const std::wstring adresse = Eingabefeld_.Text();
     if (PictureExplo_.Visible() && !OrdnerVorhanden(adresse) && !DateiVorhanden(adresse))
-        Aktualisieren(TreeView1_.SelectedItem() ? TreeView1_.SelectedItem().Key() : L"");
+        AdresseLesen(TreeView1_.SelectedItem() ? TreeView1_.SelectedItem().Key() : L"", true);
     else
-        Aktualisieren(adresse);
+        AdresseLesen(adresse, true);
     FortschrittZeigen(100, 0, false);
+}
+
+void Form1::Befehl(const std::wstring& Name, std::function<void()> Ausfuehren)
+{
+    // A command that fails ends here, in the window's own code, and is listed: beyond it the
+    // platform's message dispatch would drop the failure and leave the job marked as running.
+    arbeitszustand_.Befehl(Name, [this, Name, ausfuehren = std::move(Ausfuehren)] {
+        try {
+            ausfuehren();
+        } catch (const std::bad_alloc&) {
+            Fehlerliste(FehlerText(FehlerAusNummer(7), L" " + Name));
+        } catch (const std::out_of_range&) {
+            Fehlerliste(FehlerText(FehlerAusNummer(9), L" " + Name));
+        } catch (const std::exception&) {
+            Fehlerliste(FehlerText(FehlerAusNummer(5), L" " + Name));
+        }
+    });
 }
 
 void Form1::OrdnerEreignisse()
@@ -196,11 +239,13 @@ void Form1::OrdnerEreignisse()
         GespeichertAnzeigen();
     };
     File1_.PatternChange = [this] { GespeichertAnzeigen(); };
+    File1_.Hidden(true);
+    File1_.System(true);
     Label1_.MouseUp = [this](int button, int, int, int) {
         if (button != 2)
-            OrdnerNeuEinlesen();
+            Befehl(L"OrdnerNeuEinlesen", [this] { OrdnerNeuEinlesen(); });
     };
-    Gespeichert_.Click = [this] { OrdnerNeuEinlesen(); };
+    Gespeichert_.Click = [this] { Befehl(L"OrdnerNeuEinlesen", [this] { OrdnerNeuEinlesen(); }); };
 }
 
 }  // namespace quendrix

@@ -91,13 +91,33 @@ void Form1::ProgrammMenusGestalten()
 void Form1::ProgrammeEreignisse()
 {
     mnuProgramme.Click = [this] { mnuProgramme_Click(); };
-    mnuBearbeitenMit.Click = [this](int index) { mnuBearbeitenMit_Click(index); };
-    mnuProgramme2Liste.Click = [this](int index) { mnuProgramme2Liste_Click(index); };
-    mnuÖffnenMitProgramm.Click = [this](int index) { mnuÖffnenMitProgramm_Click(index); };
-    mnuProgrammwählen.Click = [this] { mnuProgrammwählen_Click(); };
-    mnuEinstellungFormatProgramm.Click = [this] { mnuEinstellungFormatProgramm_Click(); };
-    mnuÖffnenMit2.Click = [this] { mnuÖffnenMit2_Click(); };
-    qx::StarteranschlussSetzen({ImBrowserOeffnen, {}});
+    mnuBearbeitenMit.Click = [this](int index) {
+        Befehl(L"mnuBearbeitenMit", [this, index] { mnuBearbeitenMit_Click(index); });
+    };
+    mnuProgramme2Liste.Click = [this](int index) {
+        Befehl(L"mnuProgramme2Liste", [this, index] { mnuProgramme2Liste_Click(index); });
+    };
+    mnuÖffnenMitProgramm.Click = [this](int index) {
+        Befehl(L"mnuÖffnenMitProgramm", [this, index] { mnuÖffnenMitProgramm_Click(index); });
+    };
+    mnuProgrammwählen.Click = [this] { Befehl(L"mnuProgrammwählen", [this] { mnuProgrammwählen_Click(); }); };
+    mnuEinstellungFormatProgramm.Click = [this] {
+        Befehl(L"mnuEinstellungFormatProgramm", [this] { mnuEinstellungFormatProgramm_Click(); });
+    };
+    mnuÖffnenMit2.Click = [this] { Befehl(L"mnuÖffnenMit2", [this] { mnuÖffnenMit2_Click(); }); };
+    qx::StarteranschlussSetzen(
+        {[this](const std::wstring& datei, const std::wstring& abschnitt) { ImBrowserOeffnen(datei, abschnitt); }, {}});
+}
+
+void Form1::ImBrowserOeffnen(const std::wstring& Datei, const std::wstring& Abschnitt)
+{
+    MousePointer(kit::vbHourglass);
+    const qx::Browserergebnis ergebnis = qx::ImBrowserOeffnen(Datei, Abschnitt);
+    MousePointer(kit::vbDefault);
+    if (ergebnis.Gemerkt)
+        Recent_speichern(3);
+    if (!ergebnis.Fehlereintrag.empty())
+        Fehlerliste(ergebnis.Fehlereintrag);
 }
 
 void Form1::Programm_Liste()

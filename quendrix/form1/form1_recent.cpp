@@ -76,23 +76,21 @@ void Form1::Recent_einlesen(int Index)
     (*feld)(0).Visible(false);
 }
 
+// The entry's value is taken at the click: reading the folder rebuilds the menu, and a
+// command that waits for a running one may find it rebuilt already.
 void Form1::mnuRecentOrdner_Click(int Index)
 {
-    // The rebuild after reading the folder unloads this entry: its value is taken first.
-    const std::wstring wert = mnuRecentOrdner(Index).Tag;
-    Aktualisieren(wert);
+    Befehl(L"mnuRecentOrdner", [this, wert = mnuRecentOrdner(Index).Tag] { Aktualisieren(wert); });
 }
 
 void Form1::mnuRecentMerken_Click(int Index)
 {
-    const std::wstring wert = mnuRecentMerken(Index).Tag;
-    RecentEintragOeffnen(wert, true);
+    Befehl(L"mnuRecentMerken", [this, wert = mnuRecentMerken(Index).Tag] { RecentEintragOeffnen(wert, true); });
 }
 
 void Form1::mnuRecent_Click(int Index)
 {
-    const std::wstring wert = mnuRecent(Index).Tag;
-    RecentEintragOeffnen(wert, DateiVorhanden(wert));
+    Befehl(L"mnuRecent", [this, wert = mnuRecent(Index).Tag] { RecentEintragOeffnen(wert, DateiVorhanden(wert)); });
 }
 
 void Form1::RecentEintragOeffnen(const std::wstring& Wert, bool einzeln)

@@ -8,20 +8,39 @@
 #include "common/util/fortschritt.h"
 #include "common/util/pfade.h"
 #include "common/util/programmstarter.h"
+#include "common/util/schleifentakt.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
 #include "quendrix/detailliste/spalten.h"
 #include "quendrix/seiten/ordnerseite.h"
 
+#include <memory>
+#include <utility>
+
 namespace quendrix {
 
 namespace {
 
-// Rows the filter greyed are drawn in the system's light 3D colour.
+// Moves the progress bar. Its repaint lets the window's messages run, which would take a
+// key that is to stop the entry loop: while input waits, the bar waits.
+void Balken(double wert)
+{
+    if (!qx::EingabeWartet())
+        FortschrittZeigen(100, wert, true);
+}
 
+// The entry loops of the preview and the writer. Looking for pending input is a trip to the
+// window system, so it is done at most every few milliseconds, as the folder walk does; the
+// bar steps at most every 50 ms.
 qx::Schleifenkontrolle Kontrolle()
 {
-    return {qx::EingabeWartet, [] { FortschrittZeigen(100, 10, true); }};
+    auto eingabe = std::make_shared<Schleifentakt>(kEingabeAbstandMs);
+    auto schritt = std::make_shared<Schleifentakt>(kSchrittAbstandMs);
+    return {[eingabe] { return eingabe->Faellig() && qx::EingabeWartet(); },
+            [schritt] {
+                if (schritt->Faellig())
+                    Balken(10);
+            }};
 }
 
 }  // namespace
@@ -42,6 +61,7 @@ std::vector<std::wstring> Form1::Seiteneintraege() const
 
 void Form1::MenuSpeichern(const std::wstring& Titel)
 {
+    const auto arbeit = Arbeit();
     std::wstring pfad = AktuellerOrdner() + qx::kOrdnerseiteName;
     qx::OrdnerseiteVorschau vorschau;
     vorschau.Titel = Titel;
@@ -61,7 +81,7 @@ void Form1::MenuSpeichern(const std::wstring& Titel)
     vorschau.Seitenpfad = pfad;
     vorschau.SeiteVorhanden = DateiVorhanden(pfad);
     // The progress bar lets pending messages run, so the window's texts are read before.
-    FortschrittZeigen(100, 10, true);
+    Balken(10);
 
     const auto text = qx::OrdnerseiteVorschauText(vorschau, Kontrolle());
     if (!text) {
@@ -81,6 +101,7 @@ void Form1::MenuSpeichern(const std::wstring& Titel)
 
 void Form1::OrdnerseiteSpeichern(std::wstring& Pfad)
 {
+    const auto arbeit = Arbeit();
     if (!qx::HtmlEndungVorhanden(Pfad)) {
         const int antwort = Dialog().MsgBox(qx::HtmlEndungFrage(Pfad), vbYesNoCancel | vbQuestion | vbDefaultButton3);
         if (antwort == vbCancel)
@@ -92,6 +113,10 @@ void Form1::OrdnerseiteSpeichern(std::wstring& Pfad)
     qx::Ordnerseite seite;
     seite.Ueberschrift = Text2.Text();
     seite.Fussnote = Text3.Text();
+    // The texts are taken: reading the folder afterwards offers no save for them, but an edit
+    // made while the page is written is still offered, and so is one whose page was not written.
+    const bool veraendert = std::exchange(Textverändert, false);
+    auto nichtGeschrieben = [&] { Textverändert = Textverändert || veraendert; };
     seite.SelbesFenster = Check1.Value() == kit::vbChecked;
     seite.Namensfilter = Text1_.Text();
     seite.Endungsfilter = Text1b_.Text();
@@ -99,10 +124,11 @@ void Form1::OrdnerseiteSpeichern(std::wstring& Pfad)
     seite.Produktname = Programm().Produktname;
     seite.Firmenname = Programm().Firmenname;
     seite.Eintraege = Seiteneintraege();
-    FortschrittZeigen(100, 10, true);
+    Balken(10);
 
     const auto text = qx::OrdnerseiteText(seite, Kontrolle());
     if (!text) {
+        nichtGeschrieben();
         Fehler();
         return;
     }
@@ -112,6 +138,7 @@ void Form1::OrdnerseiteSpeichern(std::wstring& Pfad)
     ProgressBar1_.Visible(false);
     MousePointer(kit::vbDefault);
     if (geschrieben.empty()) {
+        nichtGeschrieben();
         // The old page, if any, stays as it was.
         Dialog().MsgBox(L"Fehler. Die Datei ist noch in einem anderen Programm geöffnet?\r\n"
                         L"(Schließen und danach neuen Versuch starten.)",
@@ -217,8 +244,8 @@ void Form1::SeiteEreignisse()
         Labeltext3.Caption(Text3.Text());
         Textverändert = true;
     };
-    Label5.Click = [this] { MenuSpeichern(L""); };
-    Label6.Click = [this] { Label6_Click(); };
+    Label5.Click = [this] { Befehl(L"MenuSpeichern", [this] { MenuSpeichern(L""); }); };
+    Label6.Click = [this] { Befehl(L"Label6_Click", [this] { Label6_Click(); }); };
 }
 
 }  // namespace quendrix

@@ -134,7 +134,8 @@ bool Form1::NeuAnordnenVorgemerkt() const { return Timer3.Tag == L"Z"; }
 
 void Form1::Timer3_Timer()
 {
-    if (Eingabefeld_.Text() != AktuelleDatei())
+    // The page's address as typed names the same file as its lower-cased name on disk.
+    if (!qx::GleichOhneGross(Eingabefeld_.Text(), AktuelleDatei()))
         Aktualisieren(Eingabefeld_.Text());
     if (NeuAnordnenVorgemerkt())
         Form_Resize();

@@ -1,48 +1,46 @@
 #include "quendrix/programme/imbrowseroeffnen.h"
 
 #include "common/dialogs/dialoge.h"
-#include "common/host/hauptfenster.h"
 #include "common/platform/befehlszeile.h"
 #include "common/platform/programmstart.h"
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/fehler.h"
 #include "common/runtime/programm.h"
 #include "common/util/pfade.h"
-#include "common/util/sanduhr.h"
 #include "common/util/startwarnung.h"
 #include "common/util/verknuepfungen.h"
 #include "quendrix/seiten/auswahlseite.h"
 
-void ImBrowserOeffnen(const std::wstring& datei, const std::wstring& abschnitt)
+namespace qx {
+
+Browserergebnis ImBrowserOeffnen(const std::wstring& datei, const std::wstring& abschnitt)
 {
+    Browserergebnis ergebnis;
     const std::wstring gewaehlt = OrdnerTeil(datei) + DateinameTeil(datei);
     const std::wstring pfad = VerknuepfungAufloesen(gewaehlt);
     if (!DateiVorhanden(pfad)) {
         Dialog().MsgBox(L"Erst eine Datei markieren.", vbInformation | vbMsgBoxSetForeground);
-        return;
+        return ergebnis;
     }
     SaveSetting(abschnitt, L"Recent00", pfad);
-    if (HostVorhanden())
-        Host().Recent_speichern(3);
+    ergebnis.Gemerkt = true;
 
-    qx::Auswahlseite seite;
+    Auswahlseite seite;
     seite.Hersteller = Programm().Firmenname;
     seite.Produktname = Programm().Produktname;
     seite.Dateiname = DateinameTeil(gewaehlt);
     seite.Pfad = pfad;
     seite.Warnung = StartWarnung(pfad);
 
-    std::wstring fehler;
-    {
-        qx::Sanduhr sanduhr;
-        if (OrdnerVorhanden(OrdnerTeil(pfad)) && qx::AuswahlseiteSchreiben(qx::AuswahlseiteText(seite)).empty())
-            fehler = FehlerText(FehlerAusNummer(75), L" Datei oder Programm. Öffnen im Browser. " + pfad);
-    }
-    const StartErgebnis start = Starter().BefehlAusfuehren(qx::ArgumentQuoten(qx::AuswahlseitePfad()));
+    const std::wstring kontext = L" Datei oder Programm. Öffnen im Browser. " + pfad;
+    if (OrdnerVorhanden(OrdnerTeil(pfad)) && AuswahlseiteSchreiben(AuswahlseiteText(seite)).empty())
+        ergebnis.Fehlereintrag = FehlerText(FehlerAusNummer(75), kontext);
+    const StartErgebnis start = Starter().BefehlAusfuehren(ArgumentQuoten(AuswahlseitePfad()));
     if (!start.Erfolg)
-        fehler = FehlerText(FehlerAusWin32(start.Fehler != 0 ? start.Fehler : ERROR_GEN_FAILURE),
-                            L" Datei oder Programm. Öffnen im Browser. " + pfad);
+        ergebnis.Fehlereintrag =
+            FehlerText(FehlerAusWin32(start.Fehler != 0 ? start.Fehler : ERROR_GEN_FAILURE), kontext);
     VerknuepfungErstellen(pfad, true, L"");
-    if (!fehler.empty() && HostVorhanden())
-        Host().Fehlerliste(fehler);
+    return ergebnis;
 }
+
+}  // namespace qx

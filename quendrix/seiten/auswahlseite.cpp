@@ -1,6 +1,5 @@
 #include "quendrix/seiten/auswahlseite.h"
 
-#include "common/host/hauptfenster.h"
 #include "common/runtime/fehler.h"
 #include "common/util/pfade.h"
 #include "common/util/textdateien.h"
@@ -75,13 +74,12 @@ Listenergebnis ListendateiSchreiben(const std::wstring& pfad, const std::vector<
 
 }  // namespace qx
 
-void ZeileAnhaengen(const std::wstring& pfad, const std::wstring& zeile)
+std::wstring ZeileAnhaengen(const std::wstring& pfad, const std::wstring& zeile)
 {
     if (zeile.empty() || !TextdateiSchreiben(pfad, zeile, false).empty())
-        return;
+        return {};
     Fehlerwert fehler = FehlerAusWin32(GetLastError());
     if (fehler.Nummer == 0)
         fehler = FehlerAusNummer(75);
-    if (HostVorhanden())
-        Host().Fehlerliste(FehlerText(fehler, L"  " + pfad + zeile));
+    return FehlerText(fehler, L"  " + pfad + zeile);
 }

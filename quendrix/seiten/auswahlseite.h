@@ -38,5 +38,5 @@ Listenergebnis ListendateiSchreiben(const std::wstring& pfad, const std::vector<
 }  // namespace qx
 
 // Appends the line and CRLF to the file, creating it when missing; an empty line writes
-// nothing. A failure goes to the main window's error list.
-void ZeileAnhaengen(const std::wstring& pfad, const std::wstring& zeile);
+// nothing. The error-list entry of a failure, empty when nothing failed.
+[[nodiscard]] std::wstring ZeileAnhaengen(const std::wstring& pfad, const std::wstring& zeile);

@@ -1,5 +1,11 @@
 #include "quendrix/seiten/auswahlseite.h"
 
+#include "common/runtime/einstellungen.h"
+#include "common/runtime/val.h"
+#include "quendrix/programme/imbrowseroeffnen.h"
+#include "tests/support/eigene_einstellungen.h"
+#include "tests/support/recording_starter.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/common/util_testhilfen.h"
 #include "tests/quendrix/golden.h"
 
@@ -104,12 +110,61 @@ TEST(ZeileAnhaengen, HaengtAnUndLegtAn)
 {
     Testordner ordner;
     const std::wstring pfad = ordner.Pfad() + L"Suchmaschine.txt";
-    ZeileAnhaengen(pfad, L"");
+    EXPECT_EQ(ZeileAnhaengen(pfad, L""), L"");
     EXPECT_TRUE(qxtest::Namen(ordner.Pfad()).empty());  // an empty line writes nothing, not even the file
-    ZeileAnhaengen(pfad, L"C:\\Neu\\Ordner");
-    ZeileAnhaengen(pfad, L"");
-    ZeileAnhaengen(pfad, L"C:\\Neu\\ä.txt");
+    for (const wchar_t* zeile : {L"C:\\Neu\\Ordner", L"", L"C:\\Neu\\ä.txt"})
+        EXPECT_EQ(ZeileAnhaengen(pfad, zeile), L"");
     EXPECT_EQ(Testordner::Inhalt(pfad), "C:\\Neu\\Ordner\r\nC:\\Neu\\\xE4.txt\r\n");
 }
 
+// A file that cannot be written gives the caller the error-list entry: number, " = ", the
+// description, two blanks, the path and the line.
+TEST(ZeileAnhaengen, FehlerGehtAnDenAufrufer)
+{
+    Testordner ordner;
+    const std::wstring pfad = ordner.Datei(L"keinOrdner.txt") + L"\\Suchmaschine.txt";
+    const std::wstring eintrag = ZeileAnhaengen(pfad, L"C:\\Neu");
+    EXPECT_GT(Val(eintrag), 0) << testing::PrintToString(eintrag);
+    EXPECT_NE(eintrag.find(L" = "), std::wstring::npos);
+    EXPECT_TRUE(eintrag.ends_with(L"  " + pfad + L"C:\\Neu")) << testing::PrintToString(eintrag);
+}
+
+// Opening in the browser needs no main window: it tells its caller whether the file was
+// remembered (the caller compacts the list) and what failed (the caller lists it).
+TEST(ImBrowserOeffnen, SagtDemAufruferWasZuTunIst)
+{
+    EigeneEinstellungen einstellungen;
+    ScriptedDialogs dialoge;
+    RecordingStarter starter;
+    Testordner ordner;
+    const std::wstring datei = ordner.Datei(L"Bild.png");
+    const std::wstring fehlt = ordner.Pfad() + L"fehlt.png";
+    const std::wstring kontext = L" Datei oder Programm. Öffnen im Browser. ";
+    struct Fall {
+        const char* name;
+        std::wstring datei;
+        bool startGelingt;
+        bool gemerkt;
+        std::wstring eintrag;
+    } const faelle[] = {
+        {"geoeffnet", datei, true, true, L""},
+        {"Browser startet nicht", datei, false, true, L"53 = Datei nicht gefunden" + kontext + datei},
+        {"keine Datei", fehlt, true, false, L""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        DeleteSetting(L"Recent_Liste");
+        if (!fall.startGelingt)
+            starter.ErgebnisFolgt(RecordingStarter::Fehlschlag(ERROR_FILE_NOT_FOUND, 2));
+        if (!fall.gemerkt)
+            dialoge.Erwarte(MsgBoxFrage{L"Erst eine Datei markieren.", false}, vbOK);
+        const qx::Browserergebnis ergebnis = qx::ImBrowserOeffnen(fall.datei, L"Recent_Liste");
+        EXPECT_EQ(ergebnis.Gemerkt, fall.gemerkt);
+        EXPECT_EQ(ergebnis.Fehlereintrag, fall.eintrag);
+        EXPECT_EQ(GetSetting(L"Recent_Liste", L"Recent00"), fall.gemerkt ? fall.datei : L"");
+        EXPECT_EQ(dialoge.Offen(), 0u);
+    }
+}
+
 }  // namespace
+

@@ -1,8 +1,11 @@
 #include "quendrix/form1/fehlerliste.h"
 
+#include "tests/quendrix/hauptfenster_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,4 +51,41 @@ TEST(Fehlerliste, ShownOneEntryPerLineUnderItsHeading)
               L"Fehlermeldungen:\r\n\r\n53 = Datei nicht gefunden c:\\a.txt\r\n76 = Pfad nicht gefunden\r\n");
 }
 
+// The GDI objects the process holds, for comparing two moments. Wine answers
+// GetGuiResources with 0; there the count is the negative of how many more objects the
+// process can make before the system refuses, which grows by one with each object held.
+long GdiObjekte()
+{
+    if (const DWORD anzahl = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS))
+        return static_cast<long>(anzahl);
+    std::vector<HBITMAP> proben;
+    while (proben.size() < 1000000)
+        if (HBITMAP probe = CreateBitmap(1, 1, 1, 1, nullptr))
+            proben.push_back(probe);
+        else
+            break;
+    for (HBITMAP probe : proben)
+        DeleteObject(probe);
+    return -static_cast<long>(proben.size());
+}
+
+using FehlerlisteFenster = HauptfensterTest;
+
+// Each entry sets the status light; the lights do not pile up as the entries do.
+TEST_F(FehlerlisteFenster, DasLichtKostetKeinBildJeEintrag)
+{
+    Starten();
+    form1->Fehlerliste(L"53 = Datei nicht gefunden erster");
+    form1->Fehlerliste(L"7 = Nicht genügend Speicher erster");
+    const long vorher = GdiObjekte();
+    for (int i = 0; i < 1000; ++i) {
+        const wchar_t* meldung = i % 2 ? L"7 = Nicht genügend Speicher " : L"53 = Datei nicht gefunden ";
+        form1->Fehlerliste(meldung + std::to_wstring(i));
+    }
+    const long nachher = GdiObjekte();
+    EXPECT_LE(nachher - vorher, 5) << "GDI objects before " << vorher << ", after " << nachher;
+    EXPECT_TRUE(form1->StatusBar1().Panels(4).Picture());
+}
+
 }  // namespace
+

@@ -228,23 +228,135 @@ TEST_F(Hauptweg, SpeichernUnterMitEndungskorrekturUndQuelltext)
     EXPECT_TRUE(Gespielt(L"BLUBB"));
 }
 
+// An address that names nothing keeps the folder; its error-list entry carries the
+// platform's error number and message for the address.
 TEST_F(Hauptweg, EineNichtGefundeneAdresseLaesstAllesStehen)
 {
     form1->Aktualisieren(ordner);
     const std::wstring titel = form1->Label1().Caption();
     const std::wstring recent = GetSetting(L"Recent_Liste", L"Recent01");
-    const long long fehler = Fehlereintraege();
-    const std::wstring adresse = ordner + L"gibtsnicht\\auch nicht";
-    form1->Aktualisieren(adresse);
-    EXPECT_EQ(form1->File1().Path() + L"\\", ordner);
-    EXPECT_EQ(Liste().size(), 4u);
-    EXPECT_EQ(form1->Label1().Caption(), titel);
-    EXPECT_EQ(GetSetting(L"Recent_Liste", L"Recent01"), recent);
-    EXPECT_EQ(GetSetting(L"Recent_Liste", L"Recent02"), L"");
-    EXPECT_EQ(Fehlereintraege(), fehler + 1);
-    EXPECT_NE(form1->FehlermeldungEN.find(L" Aktualisieren. " + adresse + L", " + ordner), std::wstring::npos);
-    EXPECT_EQ(form1->StatusBar1().Panels(1).Text(),
-              ordner + L"     [Siehe eingegebene Adresse: Nicht bereit oder nicht gefunden.]");
+    const struct {
+        std::wstring adresse;
+        const wchar_t* nummer;
+    } faelle[] = {
+        {ordner + L"gibtsnicht\\auch nicht", L"3 = "},  // the path is missing
+        {ordner + L"fehlt.txt", L"2 = "},              // the folder is there, the file is not
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.adresse.begin(), fall.adresse.end()));
+        form1->FehlermeldungEN.clear();
+        form1->Aktualisieren(fall.adresse);
+        EXPECT_EQ(form1->File1().Path() + L"\\", ordner);
+        EXPECT_EQ(Liste().size(), 4u);
+        EXPECT_EQ(form1->Label1().Caption(), titel);
+        EXPECT_EQ(GetSetting(L"Recent_Liste", L"Recent01"), recent);
+        EXPECT_EQ(GetSetting(L"Recent_Liste", L"Recent02"), L"");
+        EXPECT_EQ(Fehlereintraege(), 1);
+        const std::wstring kontext = L" Aktualisieren. " + fall.adresse + L", " + ordner + L" _";
+        const std::wstring& eintrag = form1->FehlermeldungEN;
+        EXPECT_TRUE(eintrag.starts_with(fall.nummer)) << testing::PrintToString(eintrag);
+        EXPECT_TRUE(eintrag.ends_with(kontext)) << testing::PrintToString(eintrag);
+        // The platform's message stands between the number and the context.
+        EXPECT_GT(eintrag.size(), wcslen(fall.nummer) + kontext.size() + 3) << testing::PrintToString(eintrag);
+        EXPECT_EQ(form1->StatusBar1().Panels(1).Text(),
+                  ordner + L"     [Siehe eingegebene Adresse: Nicht bereit oder nicht gefunden.]");
+    }
+}
+
+// The Windows folder itself and the folders in it carry " Systemordner" on a second line.
+TEST_F(Hauptweg, WindowsordnerHeisstSystemordner)
+{
+    wchar_t puffer[MAX_PATH] = {};
+    GetWindowsDirectoryW(puffer, MAX_PATH);
+    const std::wstring windows = puffer;
+    const std::wstring name = windows.substr(windows.rfind(L'\\') + 1);
+    const struct {
+        std::wstring adresse;
+        std::wstring titel;
+    } faelle[] = {
+        {windows, name + L"\r\n Systemordner"},
+        {windows + L"\\", name + L"\r\n Systemordner"},
+        {windows + L"\\system32", L"system32\r\n Systemordner"},
+        {ordner, L"Hauptweg Fixture"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.adresse.begin(), fall.adresse.end()));
+        form1->Aktualisieren(fall.adresse);
+        EXPECT_EQ(form1->Label1().Caption(), fall.titel);
+    }
+}
+
+// Hidden and system files are files of the folder: the list, its count and the page show them.
+TEST_F(Hauptweg, VersteckteUndSystemdateienGehoerenDazu)
+{
+    SetFileAttributesW(basis.Datei(L"Hauptweg Fixture\\versteckt.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    SetFileAttributesW(basis.Datei(L"Hauptweg Fixture\\system.dat").c_str(), FILE_ATTRIBUTE_SYSTEM);
+    form1->Aktualisieren(ordner);
+    EXPECT_EQ(Liste(), (std::vector<std::wstring>{L"Alpha.TXT", L"beta.txt", L"Gamma & Delta.doc", L"notiz.txt",
+                                                  L"system.dat", L"versteckt.txt"}));
+    EXPECT_EQ(form1->Gespeichert().Caption(), L"6 von 6 Dateien");
+    dialoge.Erwarte(MsgBoxFrage{L"\r\n6 von 6 Dateien\r\n", true}, vbYes);
+    form1->MenuSpeichern(L"");
+    const std::string seite = Testordner::Inhalt(ordner + L"anfang-quendrix.html");
+    for (const char* name : {">versteckt.txt</a>", ">system.dat</a>"})
+        EXPECT_NE(seite.find(name), std::string::npos) << name;
+}
+
+// After saving an edited heading, reading the page's folder offers no second save.
+TEST_F(Hauptweg, GespeicherteUeberschriftWirdNichtNochmalAngeboten)
+{
+    form1->Aktualisieren(ordner);
+    form1->Text2.Text(L"Meine Liste");
+    dialoge.Erwarte(MsgBoxFrage{L"Eine Datei mit Inhalts-Liste erstellen?\r\n\r\nMeine Liste\r\n", true}, vbYes);
+    form1->MenuSpeichern(L"");
+    EXPECT_EQ(dialoge.Offen(), 0u);
+    EXPECT_EQ(dialoge.Gefragt().size(), 1u);
+    EXPECT_FALSE(form1->Textverändert);
+    EXPECT_NE(Testordner::Inhalt(ordner + L"anfang-quendrix.html").find("<h2>\r\nMeine Liste\r\n</h2>"),
+              std::string::npos);
+    form1->Aktualisieren(leer);
+    EXPECT_EQ(dialoge.Gefragt().size(), 1u);
+}
+
+// The detail list follows the address: after the recycle-bin view a file of the folder
+// reads the folder; another file of the folder the list shows leaves it as it is (with its
+// count); a file the list does not hold yet, and a re-read, read the folder again.
+TEST_F(Hauptweg, DieDetaillisteFolgtDerAdresse)
+{
+    form1->Eingabefeld().Text(ordner);
+    form1->Label11_Click();
+    ASSERT_TRUE(form1->PictureExplo().Visible());
+    auto zeilen = [&] {
+        std::vector<std::wstring> namen;
+        for (int i = 1; i <= form1->ListView1().ListItems.Count(); ++i)
+            namen.push_back(form1->ListView1().ListItems(i).Text());
+        return namen;
+    };
+    const std::vector<std::wstring> vier{L"Alpha.TXT", L"beta.txt", L"Gamma & Delta.doc", L"notiz.txt"};
+    form1->Aktualisieren(ordner + L"Alpha.TXT");
+    EXPECT_EQ(zeilen(), vier);
+
+    form1->DetaillisteLaden(L"PAPIERKORB");
+    form1->Aktualisieren(ordner + L"beta.txt");
+    EXPECT_EQ(zeilen(), vier);
+    EXPECT_EQ(form1->Gespeichert().Caption(), L"4 von 4 Dateien");
+
+    basis.Datei(L"Hauptweg Fixture\\neu.txt");
+    form1->Aktualisieren(ordner + L"notiz.txt");
+    EXPECT_EQ(zeilen(), vier);
+    EXPECT_EQ(form1->Gespeichert().Caption(), L"4 von 4 Dateien");
+    ASSERT_TRUE(form1->ListView1().SelectedItem());
+    EXPECT_EQ(form1->ListView1().SelectedItem().Text(), L"notiz.txt");
+
+    form1->Aktualisieren(ordner + L"neu.txt");
+    EXPECT_EQ(zeilen().size(), 5u);
+    EXPECT_EQ(form1->Gespeichert().Caption(), L"5 von 5 Dateien");
+    ASSERT_TRUE(form1->ListView1().SelectedItem());
+    EXPECT_EQ(form1->ListView1().SelectedItem().Text(), L"neu.txt");
+
+    basis.Datei(L"Hauptweg Fixture\\spaet.txt");
+    form1->OrdnerNeuEinlesen();
+    EXPECT_EQ(zeilen().size(), 6u);
 }
 
 TEST_F(Hauptweg, GeaenderteUeberschriftWirdVorDemOrdnerwechselAngeboten)
