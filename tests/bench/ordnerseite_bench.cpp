@@ -1,40 +1,168 @@
-// Times the folder index page of 100,000 entries: built in memory, then written in one call.
+// Times the Save command of the main window on a folder of 100,000 files (the preview
+// MenuSpeichern answered with Yes, the writer OrdnerseiteSpeichern and its re-read of the
+// folder) against a bare write of the same bytes in the same process.
+#include "common/dialogs/dialoge.h"
+#include "common/host/hauptfenster.h"
+#include "common/kit/form.h"
+#include "common/runtime/einstellungen.h"
+#include "common/runtime/programm.h"
 #include "common/util/pfade.h"
-#include "quendrix/seiten/ordnerseite.h"
+#include "quendrix/form1/form1.h"
 
 #include <windows.h>
 
 #include <chrono>
 #include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kDateien = 100000;
+
+using Uhr = std::chrono::steady_clock;
+
+double Millisekunden(Uhr::time_point von, Uhr::time_point bis)
+{
+    return std::chrono::duration<double, std::milli>(bis - von).count();
+}
+
+// Answers every message box with Yes (the preview's question); other dialogs are not asked.
+class JaDialoge final : public Dialoge {
+public:
+    std::optional<DateiAuswahl> DateiOeffnen(const DateiDialogOptionen&) override { return std::nullopt; }
+    std::optional<DateiAuswahl> DateiSpeichern(const DateiDialogOptionen&) override { return std::nullopt; }
+    std::optional<std::wstring> OrdnerWaehlen(const std::wstring&, const std::wstring&, bool) override
+    {
+        return std::nullopt;
+    }
+    std::optional<COLORREF> FarbeWaehlen(COLORREF, const std::wstring&) override { return std::nullopt; }
+    std::optional<std::wstring> DruckerWaehlen() override { return std::nullopt; }
+    int Fragen = 0;
+
+protected:
+    int MsgBoxZeigen(const std::wstring&, int, const std::wstring&) override
+    {
+        ++Fragen;
+        return vbYes;
+    }
+    std::optional<std::wstring> InputBoxZeigen(const std::wstring&, const std::wstring&, const std::wstring&) override
+    {
+        return std::nullopt;
+    }
+};
+
+long Dateizahl(const std::wstring& ordner)
+{
+    WIN32_FIND_DATAW daten;
+    HANDLE suche = FindFirstFileW((ordner + L"*.*").c_str(), &daten);
+    if (suche == INVALID_HANDLE_VALUE)
+        return 0;
+    long anzahl = 0;
+    do {
+        if (!(daten.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            ++anzahl;
+    } while (FindNextFileW(suche, &daten));
+    FindClose(suche);
+    return anzahl;
+}
+
+// The folder of the measurement, filled once and kept for later runs (some 20 minutes
+// under Wine; files made by other means count as well).
+std::wstring Messordner()
+{
+    const std::wstring ordner = ProgrammTempOrdner(L"QuendrixSeite100000");
+    if (Dateizahl(ordner) >= kDateien)
+        return ordner;
+    std::printf("making %d files in %ls ...\n", kDateien, ordner.c_str());
+    for (int i = 0; i < kDateien; ++i) {
+        const std::wstring pfad = ordner + L"Bild Nummer " + std::to_wstring(i) + L" vom Urlaub.JPG";
+        HANDLE h = CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE)
+            CloseHandle(h);
+    }
+    return ordner;
+}
+
+std::string Lesen(const std::wstring& pfad)
+{
+    std::string bytes;
+    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return bytes;
+    LARGE_INTEGER groesse{};
+    GetFileSizeEx(h, &groesse);
+    bytes.resize(static_cast<size_t>(groesse.QuadPart));
+    DWORD gelesen = 0;
+    ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &gelesen, nullptr);
+    CloseHandle(h);
+    bytes.resize(gelesen);
+    return bytes;
+}
+
+// The same bytes written in one call, nothing else.
+bool BlossSchreiben(const std::wstring& pfad, const std::string& bytes)
+{
+    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD geschrieben = 0;
+    const bool ok = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &geschrieben, nullptr) &&
+                    geschrieben == bytes.size();
+    CloseHandle(h);
+    return ok;
+}
+
+}  // namespace
 
 int wmain()
 {
-    using Uhr = std::chrono::steady_clock;
-    qx::Ordnerseite seite;
-    seite.Ueberschrift = L"Dateien im Ordner\r\n";
-    seite.Fussnote = L"Ende\r\n";
-    seite.SelbesFenster = true;
-    seite.Namensfilter = L"*";
-    seite.Endungsfilter = L"*.*";
-    seite.Ordnertitel = L"Messung";
-    seite.Produktname = L"Quendrix";
-    seite.Firmenname = L"Trelmark";
-    seite.Eintraege.reserve(100000);
-    for (int i = 0; i < 100000; ++i)
-        seite.Eintraege.push_back(L"Bild Nummer " + std::to_wstring(i) + L" vom Urlaub.JPG");
+    ProgrammProduktnameSetzen(L"QuendrixMessung");
+    DeleteAllSettings();
+    const std::wstring ordner = Messordner();
+    const std::wstring seite = ordner + L"anfang-quendrix.html";
+    const std::wstring blosse = ordner + L"bloss-geschrieben.html";
+    DeleteFileW(seite.c_str());
+    DeleteFileW(blosse.c_str());
+    JaDialoge dialoge;
+    DialogeSetzen(&dialoge);
 
-    const auto anfang = Uhr::now();
-    const auto text = qx::OrdnerseiteText(seite);
-    const auto gebaut = Uhr::now();
-    const std::wstring pfad = ProgrammTempOrdner(L"QuendrixMessung") + L"Anfang-Quendrix.html";
-    const std::wstring geschrieben = text ? qx::OrdnerseiteSchreiben(pfad, *text) : std::wstring();
-    const auto ende = Uhr::now();
-    DeleteFileW(geschrieben.c_str());
+    auto form1 = std::make_unique<quendrix::Form1>();
+    HostSetzen(form1.get());
+    form1->Load();
+    // The start-up finishes on its timers (splash, first sound): let it end before timing.
+    for (const auto ende = Uhr::now() + std::chrono::milliseconds(1500); Uhr::now() < ende; Sleep(10))
+        kit::DoEvents();
+    form1->Aktualisieren(ordner);
+    const int eintraege = form1->File1().ListCount();
 
-    const auto ms = [](auto von, auto bis) {
-        return static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(bis - von).count());
-    };
-    std::printf("index page of 100000 entries: built %lld ms, written %lld ms, %zu characters%s\n",
-                ms(anfang, gebaut), ms(gebaut, ende), text ? text->size() : 0u, geschrieben.empty() ? " (write failed)" : "");
-    return geschrieben.empty() ? 1 : 0;
+    const auto speichern0 = Uhr::now();
+    form1->MenuSpeichern(L"");
+    const auto speichern1 = Uhr::now();
+    // The writer ends by reading the folder again (going to the new page); that step alone:
+    std::wstring adresse = seite;
+    const auto lesen0 = Uhr::now();
+    form1->Aktualisieren(adresse);
+    const auto lesen1 = Uhr::now();
+
+    const std::string bytes = Lesen(seite);
+    const auto schreiben0 = Uhr::now();
+    const bool geschrieben = BlossSchreiben(blosse, bytes);
+    const auto schreiben1 = Uhr::now();
+    DeleteFileW(blosse.c_str());
+    DeleteFileW(seite.c_str());
+
+    const double speichern = Millisekunden(speichern0, speichern1);
+    const double lesen = Millisekunden(lesen0, lesen1);
+    const double bloss = Millisekunden(schreiben0, schreiben1);
+    std::printf("index page of %d entries (%zu bytes, %d question(s)):\n", eintraege, bytes.size(), dialoge.Fragen);
+    std::printf("  Save through the main window %.0f ms (the folder re-read at its end inside; that re-read alone "
+                "%.0f ms)\n",
+                speichern, lesen);
+    std::printf("  bare write of the same bytes %.0f ms\n", bloss);
+    std::printf("  ratio %.2f with the re-read, %.2f without it\n", bloss > 0 ? speichern / bloss : 0.0,
+                bloss > 0 ? (speichern - lesen) / bloss : 0.0);
+
+    DeleteAllSettings();
+    // The window is left to the process's end: closing it would ask the shut-down questions.
+    ExitProcess(geschrieben && eintraege >= kDateien && dialoge.Fragen == 1 ? 0 : 1);
 }
