@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,23 +18,18 @@ public:
     // of it. The end of the outermost one runs the waiting commands.
     class Arbeit {
     public:
-        explicit Arbeit(Arbeitszustand& zustand) : zustand_(&zustand) { ++zustand_->tiefe_; }
-        Arbeit(Arbeit&& andere) noexcept : zustand_(std::exchange(andere.zustand_, nullptr)) {}
+        explicit Arbeit(Arbeitszustand& zustand) : zustand_(zustand) { zustand_.Begonnen(Stelle()); }
         Arbeit(const Arbeit&) = delete;
         Arbeit& operator=(const Arbeit&) = delete;
-        Arbeit& operator=(Arbeit&&) = delete;
-        ~Arbeit()
-        {
-            if (zustand_)
-                zustand_->Beendet();
-        }
+        ~Arbeit() { zustand_.Beendet(Stelle()); }
 
     private:
-        Arbeitszustand* zustand_;
+        std::uintptr_t Stelle() const { return reinterpret_cast<std::uintptr_t>(this); }
+        Arbeitszustand& zustand_;
     };
 
     [[nodiscard]] Arbeit Beginnen() { return Arbeit(*this); }
-    bool Beschaeftigt() const { return tiefe_ > 0; }
+    bool Beschaeftigt() const { return !laufend_.empty(); }
 
     // Runs the command as a job of its own when nothing runs; else it waits. A command of
     // the same name that is still waiting gives way to the newer one, which goes last
@@ -41,9 +37,18 @@ public:
     void Befehl(const std::wstring& name, std::function<void()> befehl);
 
 private:
-    void Beendet();
+    void Begonnen(std::uintptr_t stelle);
+    void Beendet(std::uintptr_t stelle);
+    void Nachholen();
+    // Forgets the jobs that cannot be running around the code that calls in now: the platform
+    // drops a failure inside a timer's tick together with the frames of the tick, and a job
+    // begun there never ends.
+    void Verlassene();
 
-    int tiefe_ = 0;
+    // Where each running job keeps its mark on the stack, outermost first. The stack grows
+    // downwards: a job that still runs lies above everything that runs inside it, so a mark
+    // below the code running now belongs to a job that was left.
+    std::vector<std::uintptr_t> laufend_;
     std::vector<std::pair<std::wstring, std::function<void()>>> wartend_;
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -73,6 +74,42 @@ TEST(Arbeitszustand, WasWaehrendEinesNachgeholtenBefehlsKommtLaeuftNachIhm)
         zustand.Befehl(L"zweiter", [&] { lauf.push_back(L"zweiter"); });
     }
     EXPECT_EQ(lauf, (std::vector<std::wstring>{L"erster", L"zweiter", L"dritter"}));
+    EXPECT_FALSE(zustand.Beschaeftigt());
+}
+
+// A job begun a few frames down that are left without ending it, as the platform leaves a
+// timer's tick that failed inside a loop's message pump.
+[[gnu::noinline]] void VerlasseneArbeit(Arbeitszustand& zustand, int tiefe)
+{
+    volatile char rahmen[256] = {};
+    if (tiefe > 0) {
+        VerlasseneArbeit(zustand, tiefe - 1);
+    } else {
+        alignas(Arbeitszustand::Arbeit) unsigned char platz[sizeof(Arbeitszustand::Arbeit)];
+        new (platz) Arbeitszustand::Arbeit(zustand);
+    }
+    rahmen[0] = rahmen[1];
+}
+
+TEST(Arbeitszustand, EineVerlasseneArbeitHaeltKeinenBefehlAuf)
+{
+    Arbeitszustand zustand;
+    VerlasseneArbeit(zustand, 8);
+    EXPECT_TRUE(zustand.Beschaeftigt());
+    bool gelaufen = false;
+    zustand.Befehl(L"ordner", [&] { gelaufen = true; });
+    EXPECT_TRUE(gelaufen);
+    EXPECT_FALSE(zustand.Beschaeftigt());
+
+    // Inside a running job the left one is dropped with the job that started it.
+    std::vector<std::wstring> lauf;
+    {
+        const auto laden = zustand.Beginnen();
+        VerlasseneArbeit(zustand, 8);
+        zustand.Befehl(L"ordner", [&] { lauf.push_back(L"ordner"); });
+        EXPECT_TRUE(lauf.empty());
+    }
+    EXPECT_EQ(lauf, (std::vector<std::wstring>{L"ordner"}));
     EXPECT_FALSE(zustand.Beschaeftigt());
 }
 
