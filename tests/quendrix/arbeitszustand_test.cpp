@@ -130,21 +130,9 @@ protected:
             basis.Datei(std::wstring(L"Klein\\") + name);
         SaveSetting(L"Recent_Ordner", L"Recent01", klein.substr(0, klein.size() - 1));
         form1->Recent_einlesen(1);
-        Ruhe();
+        EXPECT_TRUE(StartAbgeschlossen());
     }
 
-    // Waits until the start-up and the second layout pass have run: their timers would
-    // otherwise tick in the middle of what a test does.
-    void Ruhe()
-    {
-        const DWORD ende = GetTickCount() + 30000;
-        while ((form1->TimerStarten.Enabled() || form1->Timer3.Enabled()) && GetTickCount() < ende) {
-            kit::DoEvents();
-            Sleep(5);
-        }
-        ASSERT_FALSE(form1->TimerStarten.Enabled() || form1->Timer3.Enabled())
-            << "the start-up timers still run after 30 s";
-    }
 
     // A click on the remembered small folder, waiting in the queue until a loop lets it through.
     void KlickAufKleinWartet()
@@ -209,8 +197,11 @@ TEST_F(Beschaeftigt, EinOrdnerWaehrendDesSpeichernsFolgtNachDemSpeichern)
 
 // A key pressed while the entries are collected (here: waiting when the collection starts)
 // stops the preview or the writer through the cancel rule; the page on disk stays as it
-// was, and the edited heading is still offered for saving.
-TEST_F(Beschaeftigt, EineTasteBeimSammelnHaeltVorschauUndSchreibenAn)
+// was, and the edited heading is still offered for saving. The key is injected: the test
+// runs alone.
+using BeschaeftigtExklusiv = Beschaeftigt;
+
+TEST_F(BeschaeftigtExklusiv, EineTasteBeimSammelnHaeltVorschauUndSchreibenAn)
 {
     const std::wstring seite = basis.Datei(L"Gross\\anfang-quendrix.html", "alt");
     const struct {
@@ -227,7 +218,7 @@ TEST_F(Beschaeftigt, EineTasteBeimSammelnHaeltVorschauUndSchreibenAn)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         form1->Aktualisieren(gross);
-        Ruhe();
+        ASSERT_TRUE(StartAbgeschlossen());
         form1->Text2.Text(L"Meine Liste");
         dialoge.Erwarte(MsgBoxFrage{L"Abgebrochen!", false, vbInformation}, vbOK);
         {

@@ -21,6 +21,7 @@ protected:
     Explorer()
     {
         Starten();
+        EXPECT_TRUE(StartAbgeschlossen());
         ordner = basis.Ordner(L"Bilder") + L"\\";
         for (const wchar_t* name : {L"test.png", L"Foto 2010.jpg", L"notiz.txt", L"README"})
             basis.Datei(std::wstring(L"Bilder\\") + name);

@@ -49,6 +49,14 @@ protected:
         form1->Load();
     }
 
+    // Waits until the start-up timer and the second layout pass have run: a tick of theirs
+    // would otherwise come in the middle of what the test does (and wait for its end).
+    testing::AssertionResult StartAbgeschlossen()
+    {
+        return WartenBis([&] { return !form1->TimerStarten.Enabled() && !form1->Timer3.Enabled(); },
+                         "the end of the start-up and the second layout pass");
+    }
+
     bool Gespielt(const wchar_t* name) const
     {
         const std::string_view daten = RessourceDaten(name, L"MUSIK");

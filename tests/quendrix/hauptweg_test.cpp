@@ -33,6 +33,7 @@ protected:
     Hauptweg()
     {
         Starten();
+        EXPECT_TRUE(StartAbgeschlossen());
         ordner = basis.Ordner(L"Hauptweg Fixture") + L"\\";
         for (const wchar_t* name : {L"Alpha.TXT", L"beta.txt", L"Gamma & Delta.doc", L"notiz.txt"})
             basis.Datei(std::wstring(L"Hauptweg Fixture\\") + name);
