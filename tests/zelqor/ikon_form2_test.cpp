@@ -180,3 +180,44 @@ TEST_F(IconMacher, MausradBewegtDieBildleiste)
 }
 
 }  // namespace
+
+namespace {
+
+bool Durchscheinend(HWND fenster) { return (GetWindowLongPtrW(fenster, GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }
+
+TEST_F(IconMacher, PickerNimmtMitFEinsEinFotoUndWirdDeckend)
+{
+    auto& picker = form.Form2_ICONpicker_;
+    form.Command6.MouseUp(kit::vbLeftButton, 0, 0, 0);
+    ASSERT_TRUE(Warten([&] { return picker.Loaded() && picker.Visible() && Durchscheinend(picker.hWnd()); }));
+    EXPECT_EQ(picker.ScaleWidth(), kit::PixelZuTwipsX(32)) << "as large as the icon edge";
+    DeleteFileW(picker.IconTempdatei.c_str());
+
+    int taste = VK_F1;
+    picker.Form_KeyUp(taste, 0);
+    EXPECT_EQ(Testordner::Inhalt(picker.IconTempdatei).size(), 58u + 32 * 32 * 3);
+    EXPECT_FALSE(Durchscheinend(picker.hWnd()));
+    EXPECT_EQ(picker.Tag, L"1");
+    EXPECT_TRUE(form.Label12.Caption().ends_with(L"32x32")) << "the copy became the source";
+
+    // Another activation after the snapshot changes nothing; Esc closes the picker.
+    picker.Form_Activate();
+    EXPECT_FALSE(Durchscheinend(picker.hWnd()));
+    taste = VK_ESCAPE;
+    picker.Form_KeyUp(taste, 0);
+    EXPECT_FALSE(picker.Loaded());
+    DeleteFileW(picker.IconTempdatei.c_str());
+}
+
+TEST_F(IconMacher, FotoknopfSchliesstDenOffenenPicker)
+{
+    auto& picker = form.Form2_ICONpicker_;
+    form.Command6.MouseUp(kit::vbLeftButton, 0, 0, 0);
+    ASSERT_TRUE(Warten([&] { return picker.Loaded() && picker.Visible(); }));
+    EXPECT_EQ(form.Command6.BackColor(), RGB(0, 255, 0));
+    form.Command6.MouseUp(kit::vbRightButton, 0, 0, 0);
+    EXPECT_FALSE(picker.Loaded());
+    EXPECT_EQ(form.Command6.BackColor(), GetSysColor(COLOR_BTNFACE));
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "common/kit/controls/textbox.h"
 #include "common/kit/controls/timer.h"
 #include "common/kit/form.h"
+#include "zelqor/form2_ico/form2_iconpicker.h"
 #include "zelqor/ikon/pixelbild.h"
 #include "zelqor/ikon/plattform/ikondateien.h"
 
@@ -70,6 +71,8 @@ public:
     void IconKopieren();
     void IconSpeichernUnter();
     void Favicon();
+    // The photo button: opens the screen picker beside it, or closes it when it is shown.
+    void FotoKnopf(int x, int y);
     // Moves the strip position by the wheel's notches.
     void MausradBewegen(int kerben);
 
@@ -94,6 +97,7 @@ public:
     kit::StatusBar StatusBar1;
     kit::Timer Timer1;
     Bildlaufleiste VScroll1;
+    Form2_ICONpicker Form2_ICONpicker_{*this};
     kit::Menu mnuDatei, mnuBearbeiten, mnuHilfe;
     kit::MenuArray mnuDateiX, mnuBearbeitenX;
     kit::Menu mnuBeenden;

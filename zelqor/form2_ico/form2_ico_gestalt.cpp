@@ -121,6 +121,7 @@ void Form2_ico::Gestalten()
 
     Command6.ToolTipText(L"Foto vom Bildschirm. Maustaste über dem Rahmen gedrückt halten und verschieben.  "
                          L"Foto mit Doppelklick. ");
+    Command6.MouseUp = [this](int, int, int x, int y) { FotoKnopf(x, y); };
     Erstellen(Command6, *this, L"[F1]=Foto 32x32\r\n[Esc]=Abbrechen");
 
     for (int i = 0; i <= 6; ++i) {
@@ -304,6 +305,25 @@ void Form2_ico::Form_Unload(int&)
     if (DateiVorhanden(TempMaskePfad))
         DeleteFileW(TempMaskePfad.c_str());
     MausradAusschalten();
+    if (Form2_ICONpicker_.Loaded())
+        Form2_ICONpicker_.Unload();
+}
+
+void Form2_ico::FotoKnopf(int x, int y)
+{
+    Command6.BackColor(RGB(0, 255, 0));
+    const int kante = BildAuswahlBreitex();
+    if (Form2_ICONpicker_.Loaded() && Form2_ICONpicker_.Visible()) {
+        Form2_ICONpicker_.mBeenden();
+        return;
+    }
+    Form2_ICONpicker_.IconBreite = kante;
+    Form2_ICONpicker_.IconHöhe = kante;
+    Form2_ICONpicker_.Load();
+    Form2_ICONpicker_.Move(Left() + Command6.Left() + (x - Command6.Width()),
+                           Top() + Command6.Top() + Command6.Height() + (y - Command6.Height()),
+                           kit::PixelZuTwipsX(kante), kit::PixelZuTwipsX(kante));
+    Form2_ICONpicker_.Show();
 }
 
 void Form2_ico::Anordnen()
