@@ -3,6 +3,7 @@
 #include "common/runtime/einstellungen.h"
 #include "tests/common/util_testhilfen.h"
 #include "tests/support/eigene_einstellungen.h"
+#include "tests/support/recording_starter.h"
 #include "tests/support/scripted_dialogs.h"
 #include "zelqor/form2_ico/form2_ico.h"
 
@@ -218,6 +219,60 @@ TEST_F(IconMacher, FotoknopfSchliesstDenOffenenPicker)
     form.Command6.MouseUp(kit::vbRightButton, 0, 0, 0);
     EXPECT_FALSE(picker.Loaded());
     EXPECT_EQ(form.Command6.BackColor(), GetSysColor(COLOR_BTNFACE));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IconMacher, BitmapBefehlSchreibtEchteVierundzwanzigBitBitmapDerKante)
+{
+    Testordner ordner;
+    const std::wstring ziel = ordner / L"bild.bmp";
+    dialoge.Erwarte(DateiFrage{true, L"Speichern unter..."}, DateiAuswahl{ziel, 1});
+    form.mnuDateiX(4).Ausloesen();
+    const std::string datei = Testordner::Inhalt(ziel);
+    ASSERT_EQ(datei.size(), 58u + 32 * 32 * 3);
+    EXPECT_EQ(datei.substr(0, 2), "BM");
+    EXPECT_EQ(uint8_t(datei[28]), 24);
+    // No transparent area: the top-left pixel (the last stored row) keeps the transparent colour.
+    const size_t links_oben = 58 + 31 * 96;
+    EXPECT_EQ(RGB(uint8_t(datei[links_oben + 2]), uint8_t(datei[links_oben + 1]), uint8_t(datei[links_oben])),
+              form.TransparenteFarbe);
+}
+
+TEST_F(IconMacher, TestdateienLoeschenNurNachJa)
+{
+    SaveSetting(L"Optionen", L"LetzteDatei", L"C:\\bild.bmp");
+    dialoge.Erwarte(MsgBoxFrage{L"Testbild auf Null zurücksetzen?\r\n"}, vbCancel);
+    form.mnuDateiX(6).Ausloesen();
+    EXPECT_EQ(GetSetting(L"Optionen", L"LetzteDatei"), L"C:\\bild.bmp");
+    dialoge.Erwarte(MsgBoxFrage{L"Testbild auf Null zurücksetzen?\r\n"}, vbOK);
+    form.mnuDateiX(6).Ausloesen();
+    EXPECT_EQ(GetSetting(L"Optionen", L"LetzteDatei"), L"");
+    EXPECT_EQ(form.Label12.Caption(), L"  0x0");
+    EXPECT_EQ(TempIcon().size(), 2238u) << "rebuilt from the empty source";
+}
+
+TEST_F(IconMacher, ProgrammIconWirdDieQuelle)
+{
+    wchar_t windows[MAX_PATH];
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    const std::wstring programm = std::wstring(windows) + L"\\notepad.exe";
+    dialoge.Erwarte(DateiFrage{false, L"Öffnen"}, DateiAuswahl{programm, 1});
+    form.mnuDateiX(1).Ausloesen();
+    EXPECT_EQ(GetSetting(L"Optionen", L"LetzteDatei"), programm);
+    EXPECT_TRUE(form.Label12.Caption().ends_with(L"  32x32")) << std::string(form.Label12.Caption().begin(), form.Label12.Caption().end());
+}
+
+TEST_F(IconMacher, PaintBekommtDieArbeitsflaeche)
+{
+    RecordingStarter starter;
+    form.mnuBearbeitenX(2).Ausloesen();
+    ASSERT_EQ(starter.Aufrufe().size(), 1u);
+    EXPECT_NE(starter.Aufrufe()[0].Befehlszeile.find(L"mspaint"), std::wstring::npos);
+    EXPECT_NE(starter.Aufrufe()[0].Befehlszeile.find(L"~tempiconbearbeiten.ico"), std::wstring::npos);
+    EXPECT_EQ(Testordner::Inhalt(form.TempBearbeitenPfad).size(), 58u + 256 * 256 * 3);
 }
 
 }  // namespace

@@ -71,6 +71,14 @@ public:
     void IconKopieren();
     void IconSpeichernUnter();
     void Favicon();
+    // A true 24-bit bitmap of the current edge, without transparent areas.
+    void BitmapSpeichernUnter();
+    void ProgrammIcon();
+    void TestdateienLoeschen();
+    // The source read again from the last file (or the temporary icon), on the button face.
+    void NeuEinlesen();
+    // The work area handed to Paint.
+    void InPaintBearbeiten();
     // The photo button: opens the screen picker beside it, or closes it when it is shown.
     void FotoKnopf(int x, int y);
     // Moves the strip position by the wheel's notches.

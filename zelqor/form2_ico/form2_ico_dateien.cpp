@@ -5,6 +5,7 @@
 #include "common/runtime/programm.h"
 #include "common/util/auswahldialoge.h"
 #include "common/util/pfade.h"
+#include "common/util/programmstarter.h"
 #include "common/util/textdateien.h"
 #include "zelqor/ikon/landschaftsbild.h"
 
@@ -192,6 +193,68 @@ void Form2_ico::Favicon()
         Label11.BorderStyle = 0;
         Label11.Refresh();
     }
+}
+
+void Form2_ico::BitmapSpeichernUnter()
+{
+    const auto ziel = DateiSpeichernWaehlen(GetSetting(OPTIONEN, L"LetzteDatei"), L"Speichern unter...", L"Bitmap ", L"*.bmp");
+    if (!ziel || ziel->empty())
+        return;
+    if (DateiVorhanden(*ziel) &&
+        Dialog().MsgBox(L"Die Datei ist schon vorhanden.\r\n\r\nÜberschreiben?\r\n",
+                        vbOKCancel | vbDefaultButton2 | vbMsgBoxSetForeground) != vbOK)
+        return;
+    // The template is the source at the current edge, before any colour was made transparent.
+    const kit::Bild bild = kit::Bild::Uebernehmen(PixelAlsBitmap(vorlage_));
+    BitmapSchreiben(bild.Handle(), 24, *ziel);
+}
+
+void Form2_ico::ProgrammIcon()
+{
+    const auto datei = DateiOeffnenWaehlen(L"", L"Öffnen", L"Programm ", L"*.exe");
+    if (!datei || datei->empty())
+        return;
+    const kit::Bild symbol = DateiSymbol(*datei);
+    if (!symbol)
+        return;
+    SaveSetting(OPTIONEN, L"LetzteDatei", *datei);
+    QuelleSetzen(symbol);
+}
+
+void Form2_ico::TestdateienLoeschen()
+{
+    if (Dialog().MsgBox(L"Testbild auf Null zurücksetzen?\r\n",
+                        vbOKCancel | vbQuestion | vbDefaultButton2 | vbMsgBoxSetForeground) != vbOK)
+        return;
+    for (const auto* pfad : {&TempIconPfad, &TempMaskePfad, &TempSkalierPfad, &TempBearbeitenPfad})
+        if (DateiVorhanden(*pfad))
+            DeleteFileW(pfad->c_str());
+    SaveSetting(OPTIONEN, L"LetzteDatei", L"");
+    quelle_ = {};
+    ArbeitsflaecheZeigen();
+    IconTempErstellen();
+}
+
+void Form2_ico::NeuEinlesen()
+{
+    const std::wstring letzte = GetSetting(OPTIONEN, L"LetzteDatei");
+    kit::Bild bild;
+    if (DateiVorhanden(letzte))
+        bild = QuelleLaden(letzte);
+    else if (DateiVorhanden(TempIconPfad))
+        bild = BildDateiLaden(TempIconPfad);
+    if (auto pixel = BitmapPixel(bild.Handle()))
+        quelle_ = *pixel;
+    Picture4.BackColor(GetSysColor(COLOR_BTNFACE));
+    TransparenteFarbe = Picture4.BackColor();
+    IconTempErstellen();
+}
+
+void Form2_ico::InPaintBearbeiten()
+{
+    const kit::Bild bild = kit::Bild::Uebernehmen(PixelAlsBitmap(arbeitsflaeche_));
+    if (BitmapSchreiben(bild.Handle(), 24, TempBearbeitenPfad) > 0)
+        ProgrammStarten(L"mspaint", TempBearbeitenPfad);
 }
 
 }  // namespace zelqor

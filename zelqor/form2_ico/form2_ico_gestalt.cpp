@@ -5,6 +5,7 @@
 #include "common/runtime/programm.h"
 #include "common/runtime/ressourcen.h"
 #include "common/util/pfade.h"
+#include "common/util/programmstarter.h"
 #include "common/dialogs/dialoge.h"
 #include "zelqor/form2_ico/ikonmacher.h"
 #include "zelqor/form2_ico/mausrad.h"
@@ -188,7 +189,10 @@ void Form2_ico::Gestalten()
         LabelEinzelbild.BackStyle = an ? kit::vbOpaque : kit::vbTransparent;
         LabelEinzelbild.Refresh();
         SaveSetting(OPTIONEN, L"IconEinzelbild", an ? L"1" : L"0");
-        IconTempErstellen();
+        if (an)
+            IconTempErstellen();
+        else
+            NeuEinlesen();
     };
     Erstellen(LabelEinzelbild, *this, L"Einzelbild");
     Label7.Alignment = kit::vbCenter;
@@ -208,36 +212,50 @@ void Form2_ico::Gestalten()
 void Form2_ico::MenusGestalten()
 {
     mnuDatei.Caption(L"&Datei");
-    const wchar_t* datei[] = {L"&Öffnen...", L"Speichern unter... ", L"-", L"Testbild"};
-    for (int i = 0; i < 4; ++i) {
+    const std::pair<int, const wchar_t*> datei[] = {
+        {0, L"&Öffnen..."},
+        {1, L"Icon aus Programmdatei...     *.exe"},
+        {2, L"-"},
+        {3, L"Speichern unter... "},
+        {4, L"Speichern unter...    *.bmp   (ohne transparente Bereiche)"},
+        {6, L"Testdateien löschen...   (Cache)"},
+        {7, L"Testbild"},
+        {9, L"-"},
+    };
+    for (const auto& [i, text] : datei) {
         mnuDateiX.Load(i);
-        mnuDateiX(i).Caption(datei[i]);
+        mnuDateiX(i).Caption(text);
     }
     mnuDateiX.Click = [this](int i) {
-        if (i == 0)
-            mÖffnen();
-        else if (i == 1)
-            IconSpeichernUnter();
-        else if (i == 3)
-            Testbild();
+        switch (i) {
+        case 0: mÖffnen(); break;
+        case 1: ProgrammIcon(); break;
+        case 3: IconSpeichernUnter(); break;
+        case 4: BitmapSpeichernUnter(); break;
+        case 6: TestdateienLoeschen(); break;
+        case 7: Testbild(); break;
+        default: break;
+        }
     };
     mnuDatei.Hinzufuegen(mnuDateiX);
     mnuBeenden.Caption(L"&Beenden");
     mnuBeenden.Click = [this] { Unload(); };
     mnuDatei.Hinzufuegen(mnuBeenden);
     mnuBearbeiten.Caption(L"&Bearbeiten");
-    const wchar_t* bearbeiten[] = {L"Einfügen", L"Kopieren", L"Transparente Farbe wählen..."};
-    for (int i = 0; i < 3; ++i) {
+    const wchar_t* bearbeiten[] = {L"Einfügen", L"Kopieren", L"Bild bearbeiten...    (Paint)",
+                                   L"Bild bearbeiten...    (mit Programm-Auswahl)", L"Transparente Farbe wählen..."};
+    for (int i = 0; i < 5; ++i) {
         mnuBearbeitenX.Load(i);
         mnuBearbeitenX(i).Caption(bearbeiten[i]);
     }
     mnuBearbeitenX.Click = [this](int i) {
-        if (i == 0)
-            IconEinfuegen();
-        else if (i == 1)
-            IconKopieren();
-        else
-            TransparenteFarbeWaehlen();
+        switch (i) {
+        case 0: IconEinfuegen(); break;
+        case 1: IconKopieren(); break;
+        case 2: InPaintBearbeiten(); break;
+        case 3: OeffnenMitDialog(TempIconPfad); break;
+        default: TransparenteFarbeWaehlen(); break;
+        }
     };
     mnuBearbeiten.Hinzufuegen(mnuBearbeitenX);
     kit::Menuleiste(*this, {&mnuDatei, &mnuBearbeiten});
