@@ -1,5 +1,6 @@
 // Times reading a folder of 100,000 files into the explorer view's detail list (Aktualisieren
-// to a filled, drawn list) against a bare directory walk of the same folder.
+// to a filled, drawn list) against a bare directory walk of the same folder, in rounds, and
+// prints the median ratio.
 #include "common/host/hauptfenster.h"
 #include "common/kit/form.h"
 #include "common/runtime/einstellungen.h"
@@ -9,12 +10,15 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int kDateien = 100000;
+constexpr int kRunden = 5;
 
 using Uhr = std::chrono::steady_clock;
 
@@ -63,31 +67,45 @@ int wmain()
     DeleteAllSettings();
     const std::wstring ordner = Messordner();
 
-    const auto lauf0 = Uhr::now();
-    const long gefunden = Verzeichnislauf(ordner);
-    const auto lauf1 = Uhr::now();
-
     auto form1 = std::make_unique<quendrix::Form1>();
     HostSetzen(form1.get());
     form1->Load();
     form1->Umschalten(2);
-    form1->Laufwerke();
     // The start-up finishes on its timers (splash, first sound): let it end before timing.
     for (const auto ende = Uhr::now() + std::chrono::milliseconds(1500); Uhr::now() < ende; Sleep(10))
         kit::DoEvents();
 
-    const auto lesen0 = Uhr::now();
-    form1->Aktualisieren(ordner);
-    RedrawWindow(form1->hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const auto lesen1 = Uhr::now();
+    // Rounds of walk and load side by side, so that a busy machine slows both alike. Each
+    // load starts as the first one after switching the view on: an empty list sorted by name.
+    std::vector<double> verhaeltnisse;
+    bool vollstaendig = true;
+    for (int runde = 1; runde <= kRunden; ++runde) {
+        form1->Laufwerke();
+        form1->ListView1().SortKey(0);
+        kit::DoEvents();
 
-    const int zeilen = form1->ListView1().ListItems.Count();
-    const double lauf = Millisekunden(lauf0, lauf1);
-    const double lesen = Millisekunden(lesen0, lesen1);
-    std::printf("folder of %ld files: bare walk %.0f ms, Aktualisieren into the detail list %.0f ms (%d rows), ratio %.2f\n",
-                gefunden, lauf, lesen, zeilen, lauf > 0 ? lesen / lauf : 0.0);
+        const auto lauf0 = Uhr::now();
+        const long gefunden = Verzeichnislauf(ordner);
+        const auto lauf1 = Uhr::now();
+
+        const auto lesen0 = Uhr::now();
+        form1->Aktualisieren(ordner);
+        RedrawWindow(form1->hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        const auto lesen1 = Uhr::now();
+
+        const int zeilen = form1->ListView1().ListItems.Count();
+        vollstaendig = vollstaendig && zeilen == gefunden;
+        const double lauf = Millisekunden(lauf0, lauf1);
+        const double lesen = Millisekunden(lesen0, lesen1);
+        verhaeltnisse.push_back(lauf > 0 ? lesen / lauf : 0.0);
+        std::printf("round %d, folder of %ld files: bare walk %.0f ms, Aktualisieren into the detail list %.0f ms "
+                    "(%d rows), ratio %.2f\n",
+                    runde, gefunden, lauf, lesen, zeilen, verhaeltnisse.back());
+    }
+    std::sort(verhaeltnisse.begin(), verhaeltnisse.end());
+    std::printf("median ratio of %d rounds: %.2f\n", kRunden, verhaeltnisse[verhaeltnisse.size() / 2]);
 
     DeleteAllSettings();
     // The window is left to the process's end: closing it would ask the shut-down questions.
-    ExitProcess(zeilen == gefunden ? 0 : 1);
+    ExitProcess(vollstaendig ? 0 : 1);
 }
