@@ -59,6 +59,13 @@ std::wstring Detailzeile::Spalte(int spalte) const
     }
 }
 
+std::wstring Detailzeile::TagText() const
+{
+    if (!Tag.empty())
+        return Tag;
+    return Text + L"@" + (DetailsGelesen ? Spalte(kSpalteGeaendert) : std::wstring());
+}
+
 void Detailzeile::SpalteSetzen(int spalte, const std::wstring& text)
 {
     if (spalte > kSpalteName && spalte < kSpaltenAnzahl)
@@ -83,7 +90,6 @@ std::unique_ptr<Detailzeile> Dateizeile(const std::shared_ptr<const std::wstring
     zeile->Nummer = nummer;
     zeile->Art = ArtsymbolNachEndung(Endung(name));
     zeile->SmallIcon = zeile->Art;
-    zeile->Tag = name + L"@";
     if (!textmarker.empty())
         Markierfarbe(*zeile, zeile->Pfad(), textmarker);
     return zeile;
@@ -137,7 +143,7 @@ void DetailsEintragen(Detailzeile& zeile, Dateidetails details, long long nummer
         zeile.ForeColor = kit::vbGrayText;
     }
     zeile.SmallIcon = zeile.Art;
-    zeile.Tag = zeile.Text + L"@" + zeile.Spalte(kSpalteGeaendert);
+    zeile.Tag.clear();
     Markierfarbe(zeile, zeile.Pfad(), textmarker);
 }
 

@@ -29,6 +29,8 @@ class Detailzeile : public kit::Zeile {
 public:
     std::wstring Spalte(int spalte) const override;
     void SpalteSetzen(int spalte, const std::wstring& text) override;
+    // While Tag is empty: name & "@", after the details name & "@" & the date column.
+    std::wstring TagText() const override;
 
     // The file's folder with "\" (shared by the rows of one folder); Text is its name.
     std::shared_ptr<const std::wstring> Ordner;
@@ -50,8 +52,7 @@ inline constexpr COLORREF kMarkiert = 0x00C000;
 void Markierfarbe(kit::Zeile& zeile, const std::wstring& pfad, const std::wstring& textmarker);
 
 // The row of a file as the folder walk lists it: extension in lower case, kind icon by
-// extension (also in the kind column), tag name & "@", the running number and the
-// marking colour.
+// extension (also in the kind column), the running number and the marking colour.
 std::unique_ptr<Detailzeile> Dateizeile(const std::shared_ptr<const std::wstring>& ordner, const std::wstring& name,
                                         long long nummer, const std::wstring& textmarker);
 
@@ -72,8 +73,8 @@ Dateidetails DetailsLesen(const std::wstring& pfad, Typnamen& typen);
 
 // Puts the details into the row: the extension column "." & the extension as written,
 // the rank emptied, the running number, the kind icon by type name ("ICONFRAGE" for a
-// vanished file), grey with "ICONROT" for system extensions, tag name & "@" & the date
-// text, then the marking colour.
+// vanished file), grey with "ICONROT" for system extensions, the tag made of name and
+// date again, then the marking colour.
 void DetailsEintragen(Detailzeile& zeile, Dateidetails details, long long nummer, const std::wstring& textmarker);
 
 // How a loop over the rows ended: every row done, stopped by the caller, or stopped

@@ -31,12 +31,16 @@ std::vector<std::wstring> Listsuchmuster(const std::wstring& namensfilter, const
     return muster;
 }
 
+bool NimmtAlles(const std::vector<std::wstring>& muster)
+{
+    return std::any_of(muster.begin(), muster.end(), [](const std::wstring& m) {
+        return !m.empty() && m.find_first_not_of(L'*') == std::wstring::npos;
+    });
+}
+
 bool ListsucheTrifft(const std::wstring& tag, const std::vector<std::wstring>& muster)
 {
-    const auto nurSterne = [](const std::wstring& m) {
-        return !m.empty() && m.find_first_not_of(L'*') == std::wstring::npos;
-    };
-    if (std::any_of(muster.begin(), muster.end(), nurSterne))
+    if (NimmtAlles(muster))
         return true;
     const std::wstring text = Klein(tag);
     return std::any_of(muster.begin(), muster.end(), [&](const std::wstring& m) { return Like(text, m); });
@@ -56,6 +60,7 @@ Rangfolge ZeilenRangieren(kit::ListenModell& zeilen, const std::vector<std::wstr
     Rangfolge folge;
     const std::uint64_t stand = zeilen.Stand();
     bool blassDavor = false;
+    const bool alles = NimmtAlles(muster);
     bool inListenfolge = true;
     kit::ListenModell::Massenaenderung sammeln(zeilen);
     for (std::size_t i = 0; i < zeilen.Anzahl(); ++i) {
@@ -67,8 +72,8 @@ Rangfolge ZeilenRangieren(kit::ListenModell& zeilen, const std::vector<std::wstr
             folge.Ende = Schleifenende::ZeilenGeaendert;
             return folge;
         }
-        zeilen.Aendern(zeilen[i], [&](kit::Zeile& zeile) {
-            if (ListsucheTrifft(zeile.Tag, muster)) {
+        zeilen.AendernSpalte(zeilen[i], kSpalteRang, [&](kit::Zeile& zeile) {
+            if (alles || ListsucheTrifft(zeile.TagText(), muster)) {
                 // Assigned in place: the icon key's buffer is kept.
                 if (const auto* detail = dynamic_cast<const Detailzeile*>(&zeile))
                     zeile.SmallIcon.assign(detail->Art);

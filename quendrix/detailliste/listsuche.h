@@ -16,6 +16,9 @@ namespace qx {
 // every name, also one without a dot.
 std::vector<std::wstring> Listsuchmuster(const std::wstring& namensfilter, const std::wstring& dateimuster);
 
+// Whether the patterns take every text (one of them is stars only).
+bool NimmtAlles(const std::vector<std::wstring>& muster);
+
 // Whether the tag (name & "@" ...) matches any of the patterns, ignoring case.
 bool ListsucheTrifft(const std::wstring& tag, const std::vector<std::wstring>& muster);
 

@@ -183,7 +183,7 @@ TEST(ListenModell, RowsThatMakeTheirColumnsSortAndChangeByTheMadeTexts)
     m.Aendern(m[2], [](kit::Zeile& z) { static_cast<Zahlzeile&>(z).zahl = 1; });
     m.Sortieren();
     EXPECT_EQ(Texte(m), (std::vector<std::wstring>{L"neun", L"zehn", L"hundert"}));
-    m.Aendern(m[0], [](kit::Zeile& z) { z.SpalteSetzen(1, L"zz"); });
+    m.AendernSpalte(m[0], 1, [](kit::Zeile& z) { z.SpalteSetzen(1, L"zz"); });
     EXPECT_EQ(m[0].Spalte(1), L"zz");
     m.Sortieren();
     EXPECT_EQ(Texte(m), (std::vector<std::wstring>{L"zehn", L"hundert", L"neun"}));

@@ -138,9 +138,10 @@ TEST(ListView, FindsRowsByKeyAndKeepsKeysUnique)
     form.Unload();
 }
 
-// A row that makes its path column from its name when asked.
+// A row that makes its path column and, while it has none, its tag from its name.
 struct Pfadzeile : kit::Zeile {
     std::wstring Spalte(int spalte) const override { return spalte == 2 ? L"d:\\" + Text : Zeile::Spalte(spalte); }
+    std::wstring TagText() const override { return Tag.empty() ? Text + L"@" : Tag; }
 };
 
 TEST(ListView, ShowsAndFindsTheTextsARowMakes)
@@ -155,6 +156,11 @@ TEST(ListView, ShowsAndFindsTheTextsARowMakes)
     EXPECT_EQ(form.Angezeigt(1, 2), L"d:\\zwei");
     EXPECT_EQ(form.ListView1.ListItems(2).SubItems(2), L"d:\\zwei");
     EXPECT_EQ(form.ListView1.FindItem(L"D:\\ZWEI", kit::lvwSubItem).Text(), L"zwei");
+    EXPECT_EQ(form.ListView1.FindItem(L"zwei@", kit::lvwTag).Text(), L"zwei");
+    kit::ListItem eins = form.ListView1.ListItems(1);
+    EXPECT_EQ(eins.Tag(), L"eins@");
+    eins.Tag(L"eigen");
+    EXPECT_EQ(eins.Tag(), L"eigen");
     form.Unload();
 }
 

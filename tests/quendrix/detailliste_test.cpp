@@ -136,7 +136,7 @@ TEST(Detailzeile, DieOrdnerlesungFuelltNurDieBilligenSpalten)
     EXPECT_EQ(Spalten(*foto), (std::vector<std::wstring>{L"Foto 2010.JPG", L"", L"", L"jpg", L"", L"", L"0000000000000012", L"",
                                                          L"ICONBILD", L"C:\\Bilder\\Foto 2010.JPG"}));
     EXPECT_EQ(foto->SmallIcon, L"ICONBILD");
-    EXPECT_EQ(foto->Tag, L"Foto 2010.JPG@");
+    EXPECT_EQ(foto->TagText(), L"Foto 2010.JPG@");
     EXPECT_EQ(foto->ForeColor, kit::vbWindowText);
     EXPECT_FALSE(foto->Bold);
 
@@ -190,7 +190,7 @@ TEST(Detailzeile, DetailsAufAbruf)
         EXPECT_EQ(std::vector<std::wstring>(spalten.begin() + 1, spalten.end() - 1), fall.spalten);
         EXPECT_EQ(zeile->SmallIcon, fall.spalten.back());
         EXPECT_EQ(zeile->ForeColor, fall.farbe);
-        EXPECT_EQ(zeile->Tag, std::wstring(fall.name) + L"@" + fall.spalten[1]);
+        EXPECT_EQ(zeile->TagText(), std::wstring(fall.name) + L"@" + fall.spalten[1]);
     }
     // Marked after the details too, also over the grey of a system file.
     auto dll = qx::Dateizeile(ordner, L"Treiber.dll", 1, L"");

@@ -37,6 +37,9 @@ struct Zeile {
     // type of its own makes sub-items only: column 0 is always Text.
     virtual std::wstring Spalte(int spalte) const;
     virtual void SpalteSetzen(int spalte, const std::wstring& text);
+    // The tag as the list reads it: Tag, or what a row type of its own makes of its data
+    // while Tag is empty.
+    virtual std::wstring TagText() const { return Tag; }
 
 protected:
     // The stored text, without a copy.
@@ -88,6 +91,21 @@ public:
     // Counts every change of which rows the list holds or of their order. A loop that lets
     // messages run while it walks the rows stops when this has moved.
     std::uint64_t Stand() const { return stand_; }
+
+    // As Aendern, for a change of how the row is drawn and of the text of one column at
+    // most: the order is checked only when the list sorts by that column.
+    template <class F>
+    void AendernSpalte(const Zeile& zeile, int spalte, F&& aenderung)
+    {
+        if (spalte == sortKey_) {
+            Aendern(zeile, std::forward<F>(aenderung));
+            return;
+        }
+        Zeile& z = const_cast<Zeile&>(zeile);
+        const std::wstring alterKey = z.Key;
+        aenderung(z);
+        NachAenderung(z, alterKey);
+    }
 
     // Changes a row and tells the view; a changed key is indexed again.
     template <class F>

@@ -50,7 +50,7 @@ void ListItem::SubItems(int index, const std::wstring& text)
         Aendern([&](Zeile& z) { z.SpalteSetzen(index, text); });
 }
 const std::wstring& ListItem::Key() const { return *this ? zeile_->Key : Leer(); }
-const std::wstring& ListItem::Tag() const { return *this ? zeile_->Tag : Leer(); }
+std::wstring ListItem::Tag() const { return *this ? zeile_->TagText() : Leer(); }
 void ListItem::Tag(const std::wstring& text) { Aendern([&](Zeile& z) { z.Tag = text; }); }
 const std::wstring& ListItem::SmallIcon() const { return *this ? zeile_->SmallIcon : Leer(); }
 void ListItem::SmallIcon(const std::wstring& key) { Aendern([&](Zeile& z) { z.SmallIcon = key; }); }
@@ -469,7 +469,7 @@ ListItem ListView::FindItem(const std::wstring& text, int where, int start, int 
             for (size_t k = 1; k < spalten && !gefunden; ++k)
                 gefunden = passt(zeile.Spalte(static_cast<int>(k)));
         } else
-            gefunden = passt(where == lvwTag ? zeile.Tag : zeile.Text);
+            gefunden = where == lvwTag ? passt(zeile.TagText()) : passt(zeile.Text);
         if (gefunden)
             return ListItem(const_cast<ListView*>(this), &zeile);
     }

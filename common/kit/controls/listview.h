@@ -37,7 +37,7 @@ public:
     std::wstring SubItems(int index) const;
     void SubItems(int index, const std::wstring& text);
     const std::wstring& Key() const;
-    const std::wstring& Tag() const;
+    std::wstring Tag() const;
     void Tag(const std::wstring& text);
     // Key of the row's picture in the list's SmallIcons; empty for none.
     const std::wstring& SmallIcon() const;
