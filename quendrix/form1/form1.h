@@ -22,10 +22,12 @@
 #include "common/kit/controls/toolbar.h"
 #include "common/kit/controls/treeview.h"
 #include "common/kit/form.h"
+#include "common/runtime/fehler.h"
 #include "common/util/auswahldialoge.h"
 #include "quendrix/form1/arbeitszustand.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -236,6 +238,18 @@ public:
         mnuProgramminfos, mnuProgrammTrenner2, mnuEinstellungFormatProgramm, mnuProgrammsuchen;
     kit::MenuArray mnuBearbeitenMit, mnuÖffnenMitProgramm, mnuProgrammauswahl;
 
+    // ---- The settings text file (form1_einstellungen) ----
+    // Mode 1 reads the file, 2 saves it, 3 saves it when missing and deletes the settings
+    // tree. An empty Pfad is the default file, which the caller's variable then holds.
+    void EinstellungenDatei(std::wstring& Pfad, int Modus);
+    // The default file: the program folder, the executable's name and "_Einstellungen.txt".
+    static std::wstring Einstellungsdatei();
+    void mnuUpdateMerkdaten_Click(int Index);
+    void mnuEinstellungenlöschen_Click();
+    // "E&instellungen" of "&Datei".
+    kit::Menu mnuEinstellungen, mnuEinstellungenlöschen;
+    kit::MenuArray mnuUpdateMerkdaten;
+
 private:
     void Gestalten();
     void MenusGestalten();
@@ -275,6 +289,13 @@ private:
     void PCFilterLaden();
     void ListVHinzufuegen(const std::wstring& Adresse);
     void VerlaufSchalten();
+
+    // Steps of the settings text file.
+    void EinstellungenMenusGestalten();
+    void EinstellungenEinlesen(std::wstring& Pfad);
+    std::optional<Fehlerwert> EinstellungenSpeichern(const std::wstring& Pfad, int Modus);
+    void EinstellungenLoeschenSchalter();
+    void EinstellungsdateiBearbeiten();
 
     // Event bindings of the folder reading, the filters and the page.
     void OrdnerEreignisse();

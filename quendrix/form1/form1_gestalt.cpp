@@ -352,6 +352,8 @@ void Form1::MenusGestalten()
     mnuAnsicht.Hinzufuegen(mnuFensterPosition);
     mnuDatei.Caption(L"&Datei");
     RecentMenusGestalten();
+    EinstellungenMenusGestalten();
+    mnuDatei.Hinzufuegen(mnuEinstellungen);
     mnuBeenden.Caption(L"&Beenden");
     mnuDatei.Hinzufuegen(mnuBeenden);
     mnuHilfe.Caption(L"&?");

@@ -7,7 +7,6 @@ namespace quendrix {
 void Form1::DesignAnwenden(int) {}
 void Form1::SymbolenleisteProgramme() {}
 void Form1::OrdnerBearbeiten() {}
-void Form1::EinstellungenDateiLesen() {}
 void Form1::Hilfefenstercheck() {}
 void Form1::OeffnenListeStarten(const std::wstring&, const std::wstring&, const std::wstring&) {}
 void Form1::Rolladen(const std::wstring&) {}

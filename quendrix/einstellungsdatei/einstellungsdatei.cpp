@@ -1,0 +1,143 @@
+#include "quendrix/einstellungsdatei/einstellungsdatei.h"
+
+#include "common/runtime/format.h"
+#include "common/util/texte.h"
+#include "common/util/zeilenleser.h"
+
+#include <string_view>
+#include <unordered_set>
+
+namespace quendrix {
+
+namespace {
+
+constexpr long kFragenAlle = 300;
+constexpr std::string_view kUtf8Kennung = "\xEF\xBB\xBF";
+
+std::wstring AlsText(std::string_view bytes, UINT codepage)
+{
+    if (bytes.empty())
+        return {};
+    const int laenge = static_cast<int>(bytes.size());
+    const int n = MultiByteToWideChar(codepage, 0, bytes.data(), laenge, nullptr, 0);
+    std::wstring text(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(codepage, 0, bytes.data(), laenge, text.data(), n);
+    return text;
+}
+
+// The first three TAB-separated fields of a line that can be written whole; nothing
+// for any other line.
+struct Einstellung {
+    std::wstring Abschnitt, Schluessel, Wert;
+};
+
+std::optional<Einstellung> Felder(const std::wstring& zeile)
+{
+    const size_t tab1 = zeile.find(L'\t');
+    const size_t tab2 = tab1 == std::wstring::npos ? tab1 : zeile.find(L'\t', tab1 + 1);
+    if (tab2 == std::wstring::npos)
+        return std::nullopt;
+    const size_t tab3 = zeile.find(L'\t', tab2 + 1);
+    Einstellung e{zeile.substr(0, tab1), zeile.substr(tab1 + 1, tab2 - tab1 - 1),
+                  zeile.substr(tab2 + 1, tab3 == std::wstring::npos ? std::wstring::npos : tab3 - tab2 - 1)};
+    if (e.Abschnitt.empty() || e.Schluessel.empty() || e.Wert.empty())
+        return std::nullopt;
+    if (e.Abschnitt.find(L'\\') != std::wstring::npos)
+        return std::nullopt;
+    for (const std::wstring* feld : {&e.Abschnitt, &e.Schluessel, &e.Wert})
+        if (feld->find(L'\0') != std::wstring::npos)
+            return std::nullopt;
+    return e;
+}
+
+}  // namespace
+
+const std::vector<std::wstring>& Einstellungsabschnitte()
+{
+    static const std::vector<std::wstring> abschnitte = {
+        L"Recent_Ordner",           L"Recent_Dateien",          L"Recent_Liste",
+        L"Optionen",                L"Recent_Filter",           L"Recent_Programme",
+        L"Recent_ListeAlbum",       L"Recent_OrdnerMerkenAlbum", L"Recent_FilterAlbum",
+        L"Recent_OrdnerAB1",        L"Recent_OrdnerAB1b",       L"Recent_OrdnerMerkerAB",
+        L"Recent_FilterABKopierer", L"Recent_FilterMerkerABKopierer", L"Recent_MarkierungAB",
+        L"Recent_OrdnerDateienSuche", L"Symbolleiste"};
+    return abschnitte;
+}
+
+std::wstring Einstellungszeile(const std::wstring& abschnitt, const std::wstring& schluessel,
+                               const std::wstring& wert)
+{
+    std::wstring zeile;
+    zeile.reserve(abschnitt.size() + schluessel.size() + wert.size() + 5);
+    zeile.append(abschnitt).append(1, L'\t').append(schluessel).append(1, L'\t').append(wert).append(L"\t\r\n");
+    return zeile;
+}
+
+std::wstring EinstellungsKopfzeile(const std::wstring& produkt, const SYSTEMTIME& zeit)
+{
+    return L"[+++ " + produkt + L", Liste gespeichert: " + FormatDatum(zeit, L" ddd dd.mm.yyyy hh:mm") +
+           L". Trennzeichen = TABulator. Einlesbare Einstellungen, Vorsicht bei Veränderungen. +++]";
+}
+
+std::wstring Sicherungsname(const std::wstring& pfad, const SYSTEMTIME& zeit)
+{
+    return pfad + L" Sicherungskopie " + FormatDatum(zeit, L"yyyy-mm-dd ddd hh.nn.ss") + L".txt";
+}
+
+std::optional<Einstellungszeilen> EinstellungenSammeln(
+    const std::function<std::vector<std::pair<std::wstring, std::wstring>>(const std::wstring&)>& lesen,
+    const Einstellungsrueckmeldung& rueckmeldung)
+{
+    Einstellungszeilen ergebnis;
+    const auto& abschnitte = Einstellungsabschnitte();
+    for (size_t i = 0; i < abschnitte.size(); ++i) {
+        if ((i + 1) % 3 == 0)
+            rueckmeldung.Schritt();
+        for (const auto& [schluessel, wert] : lesen(abschnitte[i])) {
+            if (ergebnis.Anzahl % kFragenAlle == 0 && rueckmeldung.EingabeWartet() && !rueckmeldung.Weiter())
+                return std::nullopt;
+            ergebnis.Text += Einstellungszeile(abschnitte[i], schluessel, wert);
+            ++ergebnis.Anzahl;
+        }
+    }
+    return ergebnis;
+}
+
+long EinstellungsdateiLesen(
+    const std::wstring& pfad,
+    const std::function<void(const std::wstring&, const std::wstring&, const std::wstring&)>& anwenden,
+    const Einstellungsrueckmeldung& rueckmeldung)
+{
+    qx::Zeilenleser leser(pfad);
+    if (!leser.Offen())
+        return 0;
+    // Only lines that were applied need to be remembered: a line that was skipped or not
+    // applied gives the same outcome when it comes again.
+    std::unordered_set<std::wstring> gesehen;
+    UINT codepage = 1252;
+    long anzahl = 0;
+    std::string bytes;
+    for (;;) {
+        if (rueckmeldung.EingabeWartet() && !rueckmeldung.Weiter())
+            break;
+        if (!leser.Naechste(bytes))
+            break;
+        if (anzahl == 0 && bytes.starts_with(kUtf8Kennung)) {
+            codepage = CP_UTF8;
+            bytes.erase(0, kUtf8Kennung.size());
+        }
+        ++anzahl;
+        if (anzahl % kFragenAlle == 0)
+            rueckmeldung.Schritt();
+        if (bytes.find('\t') == std::string::npos)
+            continue;
+        const std::wstring zeile = AlsText(bytes, codepage);
+        const auto einstellung = Felder(zeile);
+        if (!einstellung || !gesehen.insert(qx::Klein(zeile)).second)
+            continue;
+        anwenden(einstellung->Abschnitt, einstellung->Schluessel, einstellung->Wert);
+    }
+    return anzahl;
+}
+
+}  // namespace quendrix

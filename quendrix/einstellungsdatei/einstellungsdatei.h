@@ -1,0 +1,63 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quendrix {
+
+// The settings text file: the program's settings tree written as lines
+// section TAB key TAB value TAB, and read back into the tree.
+
+// The sections the file holds, in file order.
+const std::vector<std::wstring>& Einstellungsabschnitte();
+
+// One line of the file, CRLF included.
+std::wstring Einstellungszeile(const std::wstring& abschnitt, const std::wstring& schluessel,
+                               const std::wstring& wert);
+
+// The first line of the file (no TAB, no line end).
+std::wstring EinstellungsKopfzeile(const std::wstring& produkt, const SYSTEMTIME& zeit);
+
+// The name an existing file is given before a new one is saved over it.
+std::wstring Sicherungsname(const std::wstring& pfad, const SYSTEMTIME& zeit);
+
+// What the long loops ask of the window that runs them.
+struct Einstellungsrueckmeldung {
+    std::function<bool()> EingabeWartet;  // user input is pending
+    // Asked while input is pending: true goes on, false stops.
+    std::function<bool()> Weiter;
+    std::function<void()> Schritt;  // a step of the progress bar
+};
+
+// The lines of every section in file order, without the header.
+struct Einstellungszeilen {
+    std::wstring Text;
+    long Anzahl = 0;
+};
+
+// Collects the lines of the sections that lesen gives (key/value pairs in the store's
+// order). Every third section steps the progress; with input pending, every 300 lines
+// asks whether to go on. No value when the user stops.
+std::optional<Einstellungszeilen> EinstellungenSammeln(
+    const std::function<std::vector<std::pair<std::wstring, std::wstring>>(const std::wstring&)>& lesen,
+    const Einstellungsrueckmeldung& rueckmeldung);
+
+// Reads a settings file line by line and hands every setting it holds to anwenden
+// (section, key, value). A line ends at CRLF, CR or LF. The file is ANSI; one that
+// starts with the UTF-8 byte order mark is read as UTF-8. Skipped: lines without TAB,
+// lines equal to a line taken before (ignoring case), lines whose first three fields
+// are not all filled, lines holding NUL, and lines whose section holds "\" (it would
+// name a key below a section). Input pending before a line asks whether to go on;
+// every 300 lines step the progress. Gives the number of lines read, every line
+// counted; 0 for a missing file.
+long EinstellungsdateiLesen(
+    const std::wstring& pfad,
+    const std::function<void(const std::wstring&, const std::wstring&, const std::wstring&)>& anwenden,
+    const Einstellungsrueckmeldung& rueckmeldung);
+
+}  // namespace quendrix
