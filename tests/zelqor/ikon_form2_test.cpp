@@ -1,10 +1,13 @@
 #include "common/kit/form.h"
 #include "common/kit/twips.h"
 #include "common/runtime/einstellungen.h"
+#include "common/util/pfade.h"
 #include "tests/common/util_testhilfen.h"
 #include "tests/support/eigene_einstellungen.h"
 #include "tests/support/recording_starter.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/zelqor/schnappschuss_fixture.h"
+#include "common/kit/fenster.h"
 #include "zelqor/form2_ico/form2_ico.h"
 
 #include <gtest/gtest.h>
@@ -273,6 +276,45 @@ TEST_F(IconMacher, PaintBekommtDieArbeitsflaeche)
     EXPECT_NE(starter.Aufrufe()[0].Befehlszeile.find(L"mspaint"), std::wstring::npos);
     EXPECT_NE(starter.Aufrufe()[0].Befehlszeile.find(L"~tempiconbearbeiten.ico"), std::wstring::npos);
     EXPECT_EQ(Testordner::Inhalt(form.TempBearbeitenPfad).size(), 58u + 256 * 256 * 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IconMacher, ZweitesLadenBautDasFensterWieBeimErstenMal)
+{
+    const int eintraege = GetMenuItemCount(GetSubMenu(GetMenu(form.hWnd()), 0));
+    form.FormatWaehlen(0);
+    form.Unload();
+    EXPECT_FALSE(DateiVorhanden(form.TempMaskePfad)) << "the mask scratch file goes with the window";
+    form.Tag.clear();
+    form.Show();
+    ASSERT_TRUE(Warten([this] { return form.Tag == L"1"; }));
+    EXPECT_EQ(form.StatusBar1.Panels.Count(), 3);
+    EXPECT_EQ(GetMenuItemCount(GetMenu(form.hWnd())), 2);
+    EXPECT_EQ(GetMenuItemCount(GetSubMenu(GetMenu(form.hWnd()), 0)), eintraege);
+    EXPECT_EQ(form.StatusBar1.Panels(2).Text(), L"16x16x8") << "the stored size comes back";
+    EXPECT_EQ(TempIcon().size(), 62u + 1024 + 16 * 16 + 16 * 4);
+}
+
+}  // namespace
+
+namespace {
+
+class IconFensterAusDemSchnappschussfenster : public SchnappschussTest {};
+
+TEST_F(IconFensterAusDemSchnappschussfenster, IconKnopfZeigtDenIconMacherUndNimmtDasFensterAusDemVordergrund)
+{
+    Starten();
+    form1->HauptfensterImVordergrund(true);
+    ASSERT_TRUE(GetWindowLongPtrW(form1->hWnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    auto& iconMacher = kit::Fenster<Form2_ico>();
+    form1->GallerieMenu(13).MouseUp(kit::vbLeftButton, 0, 0, 0);
+    EXPECT_TRUE(iconMacher.Visible());
+    EXPECT_FALSE(GetWindowLongPtrW(form1->hWnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_TRUE(WartenBis([&] { return iconMacher.Tag == L"1"; })) << "the first activation builds the icon";
+    iconMacher.Unload();
 }
 
 }  // namespace

@@ -142,6 +142,8 @@ public:
     void LetzteBilderFragen();
     void GalerieBildZeigen(double Nr, int Anzeigen);
     void GalerieAlbumfensterZeigen();
+    // Takes the window out of the topmost state and shows the icon maker.
+    void IconFensterOeffnen();
     void BilderGalerie();
     void GalerieLeeren();
     // The progress bar across the window under the toolbar.

@@ -1,11 +1,13 @@
 #include "zelqor/form1/form1.h"
 
+#include "common/kit/fenster.h"
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/programm.h"
 #include "common/util/fenstereffekte.h"
 #include "common/util/pfade.h"
 #include "common/util/verknuepfungen.h"
 #include "zelqor/dienste/dienste.h"
+#include "zelqor/form2_ico/form2_ico.h"
 #include "zelqor/rahmen/ton.h"
 
 #include <shlobj.h>
@@ -208,9 +210,18 @@ void Form1::Ausfuehren(Befehl befehl)
                        ScaleHeight() - 2000 - GallerieMenu(5).Height());
         break;
     case Befehl::Transparenz: FensterTransparentUmschalten(); break;
+    case Befehl::IconFenster: IconFensterOeffnen(); break;
     case Befehl::Beenden: Unload(kit::vbFormCode); break;
     default: break;
     }
+}
+
+void Form1::IconFensterOeffnen()
+{
+    HauptfensterImVordergrund(false);
+    kit::Form& fenster = kit::Fenster<Form2_ico>();
+    fenster.Show();
+    fenster.Visible(true);
 }
 
 // ---- Toolbar, status bar and the pop-up ----

@@ -201,6 +201,7 @@ void Form2_ico::Gestalten()
 
     StatusBar1.Align(kit::vbAlignBottom);
     StatusBar1.Erstellen(*this, 0, 0, 3000, 360);
+    StatusBar1.Panels.Clear();
     for (int i = 1; i <= 3; ++i)
         StatusBar1.Panels.Add(i);
     StatusBar1.Panels(1).AutoSize(kit::sbrSpring);

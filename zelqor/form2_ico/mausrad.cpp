@@ -3,20 +3,24 @@
 #include "zelqor/form2_ico/form2_ico.h"
 #include "zelqor/form2_ico/ikonmacher.h"
 
+#include <commctrl.h>
+
 namespace zelqor {
 
 namespace {
 
+constexpr UINT_PTR MAUSRAD_ID = 0x4D52;  // "MR"
+
 Form2_ico* bedient = nullptr;
 HWND fenster = nullptr;
-WNDPROC vorherige = nullptr;
 
-LRESULT CALLBACK MausradFensterprozedur(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+// Sits in the window's subclass chain (as the form kit's own handlers do), so that
+// taking it out again leaves every other handler in place.
+LRESULT CALLBACK MausradFensterprozedur(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
-    const WNDPROC weiter = vorherige;
     if (msg == WM_MOUSEWHEEL && bedient)
         bedient->MausradBewegen(MausradKerben(wParam));
-    return CallWindowProcW(weiter, hwnd, msg, wParam, lParam);
+    return DefSubclassProc(hwnd, msg, wParam, lParam);
 }
 
 }  // namespace
@@ -24,21 +28,18 @@ LRESULT CALLBACK MausradFensterprozedur(HWND hwnd, UINT msg, WPARAM wParam, LPAR
 void MausradEinschalten(Form2_ico& form)
 {
     MausradAusschalten();
-    if (!form.hWnd())
+    if (!form.hWnd() || !SetWindowSubclass(form.hWnd(), MausradFensterprozedur, MAUSRAD_ID, 0))
         return;
     bedient = &form;
     fenster = form.hWnd();
-    vorherige = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(fenster, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MausradFensterprozedur)));
 }
 
 void MausradAusschalten()
 {
-    if (fenster && vorherige && IsWindow(fenster))
-        SetWindowLongPtrW(fenster, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(vorherige));
+    if (fenster && IsWindow(fenster))
+        RemoveWindowSubclass(fenster, MausradFensterprozedur, MAUSRAD_ID);
     bedient = nullptr;
     fenster = nullptr;
-    vorherige = nullptr;
 }
 
 }  // namespace zelqor

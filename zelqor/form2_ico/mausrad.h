@@ -6,9 +6,9 @@ namespace zelqor {
 
 class Form2_ico;
 
-// The mouse wheel over the icon maker: while it is loaded its window procedure is replaced
-// by one that turns each wheel message into a step of the picture strip and then passes
-// the message on to the previous procedure.
+// The mouse wheel over the icon maker: while it is loaded a procedure in its window's
+// subclass chain turns each wheel message into a step of the picture strip and passes
+// the message on.
 void MausradEinschalten(Form2_ico& form);
 void MausradAusschalten();
 
