@@ -106,13 +106,24 @@ bool Vorhanden(const std::wstring& pfad)
 
 std::string Ansi(const std::wstring& text)
 {
-    if (text.empty())
-        return {};
-    const int n = WideCharToMultiByte(kAnsi, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()),
-                                      nullptr, 0, "?", nullptr);
-    std::string bytes(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(kAnsi, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()), bytes.data(), n,
-                        "?", nullptr);
+    // ASCII is the same in the code page and is copied as it is; only the stretches of other
+    // characters go through the platform's conversion, which is slow for long texts under
+    // Wine. Each character gives one byte at most.
+    std::string bytes(text.size(), '\0');
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] < 0x80) {
+            bytes[n++] = static_cast<char>(text[i++]);
+            continue;
+        }
+        const std::size_t anfang = i;
+        while (i < text.size() && text[i] >= 0x80)
+            ++i;
+        n += static_cast<std::size_t>(WideCharToMultiByte(kAnsi, WC_NO_BEST_FIT_CHARS, text.data() + anfang,
+                                                          static_cast<int>(i - anfang), bytes.data() + n,
+                                                          static_cast<int>(bytes.size() - n), "?", nullptr));
+    }
+    bytes.resize(n);
     return bytes;
 }
 
@@ -151,7 +162,7 @@ Schreibergebnis DateiSchreiben(const std::wstring& pfad, std::string_view bytes,
 
 namespace {
 
-std::string AnsiZeile(const std::wstring& text) { return qx::Ansi(text + L"\r\n"); }
+std::string AnsiZeile(const std::wstring& text) { return qx::Ansi(text).append("\r\n"); }
 
 std::optional<std::string> DateiLesen(const std::wstring& pfad)
 {

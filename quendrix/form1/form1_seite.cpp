@@ -148,7 +148,7 @@ void Form1::OrdnerseiteSpeichern(std::wstring& Pfad)
         return;
     }
 
-    File1_.Refresh();
+    // Going to the page reads the folder again, the new page with it.
     Aktualisieren(Pfad);
     TonSpielen(L"speichern");
     GespeichertText(Gespeichert_.Tag);

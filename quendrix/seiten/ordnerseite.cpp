@@ -5,22 +5,13 @@
 #include "common/util/texte.h"
 #include "quendrix/seiten/seitentext.h"
 
+#include <windows.h>
+
 namespace qx {
 
 namespace {
 
 const wchar_t kZeilenende[] = L"\r\n";
-
-std::wstring Zusammenfuegen(const std::vector<std::wstring>& zeilen)
-{
-    std::wstring text;
-    for (size_t i = 0; i < zeilen.size(); ++i) {
-        if (i > 0)
-            text += kZeilenende;
-        text += zeilen[i];
-    }
-    return text;
-}
 
 // Heading and footnote: every line break becomes "<br>" and a line break.
 std::wstring MitBr(const std::wstring& text) { return ZeilenumbruecheErsetzen(text, L"<br>\r\n"); }
@@ -41,17 +32,32 @@ bool Abgebrochen(const Schleifenkontrolle& kontrolle, size_t nr)
     return kontrolle.Abbrechen && kontrolle.Abbrechen();
 }
 
+// One entry line, without its line end, appended to the page text.
+void EintragszeileAnhaengen(std::wstring& text, const std::wstring& name, bool selbesFenster)
+{
+    text += selbesFenster ? L"<font color=silver><li></font> &nbsp;<a target=_self href=\""
+                          : L"<font color=silver><li></font> &nbsp;<a target=_new href=\"";
+    const std::size_t ziel = text.size();
+    LinkZielAnhaengen(text, name);
+    // The link goes to the lower-cased name; its escapes hold no letters.
+    CharLowerBuffW(text.data() + ziel, static_cast<DWORD>(text.size() - ziel));
+    text += L"\" >";
+    HtmlTextAnhaengen(text, name);
+    text += L"</a><br>";
+}
+
 }  // namespace
 
 std::wstring OrdnerseiteEintragszeile(const std::wstring& name, bool selbesFenster)
 {
-    return L"<font color=silver><li></font> &nbsp;<a target=" + std::wstring(selbesFenster ? L"_self" : L"_new")
-           + L" href=\"" + LinkZiel(Klein(name)) + L"\" >" + HtmlText(name) + L"</a><br>";
+    std::wstring zeile;
+    EintragszeileAnhaengen(zeile, name, selbesFenster);
+    return zeile;
 }
 
 std::optional<std::wstring> OrdnerseiteText(const Ordnerseite& seite, const Schleifenkontrolle& kontrolle)
 {
-    std::vector<std::wstring> zeilen = {
+    const std::wstring kopf[] = {
         L"<!-- autom. erzeugt vom Programm " + seite.Produktname + L" -->",
         L"<!-- " + seite.Firmenname + L" -->",
         L"<html>",
@@ -78,19 +84,28 @@ std::optional<std::wstring> OrdnerseiteText(const Ordnerseite& seite, const Schl
             ? L"<font color=silver face=wingdings>\u00FE</font><font color=silver> Im SELBEN Fenster öffnen:</font><br>"
             : L"<font color=silver face=wingdings>\u00A8</font><font color=silver> Im EXTRA Fenster öffnen:</font><br>",
     };
+    const std::wstring fuss = MitBr(seite.Fussnote);
+
+    // The page is built in one text: a page of 100,000 entries is some 14 million characters.
+    std::size_t groesse = fuss.size() + 64;
+    for (const auto& zeile : kopf)
+        groesse += zeile.size() + 2;
+    for (const auto& name : seite.Eintraege)
+        groesse += 2 * name.size() + 80;
+    std::wstring text;
+    text.reserve(groesse);
+    for (const auto& zeile : kopf)
+        text.append(zeile).append(kZeilenende);
     if (seite.Eintraege.empty())
-        zeilen.push_back(L"Leer");
+        text.append(L"Leer").append(kZeilenende);
     for (size_t i = 0; i < seite.Eintraege.size(); ++i) {
         if (Abgebrochen(kontrolle, i))
             return std::nullopt;
-        zeilen.push_back(OrdnerseiteEintragszeile(seite.Eintraege[i], seite.SelbesFenster));
+        EintragszeileAnhaengen(text, seite.Eintraege[i], seite.SelbesFenster);
+        text.append(kZeilenende);
     }
-    for (const wchar_t* zeile : {L"</ol>", L"<p><hr>"})
-        zeilen.push_back(zeile);
-    zeilen.push_back(MitBr(seite.Fussnote));
-    for (const wchar_t* zeile : {L"</font>", L"</body>", L"</html>"})
-        zeilen.push_back(zeile);
-    return Zusammenfuegen(zeilen);
+    text.append(L"</ol>\r\n<p><hr>\r\n").append(fuss).append(L"\r\n</font>\r\n</body>\r\n</html>");
+    return text;
 }
 
 bool HtmlEndungVorhanden(const std::wstring& pfad)

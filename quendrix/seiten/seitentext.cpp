@@ -1,7 +1,5 @@
 #include "quendrix/seiten/seitentext.h"
 
-#include "common/util/texte.h"
-
 namespace qx {
 
 std::wstring ZeilenumbruecheErsetzen(const std::wstring& text, const std::wstring& ersatz)
@@ -19,8 +17,40 @@ std::wstring ZeilenumbruecheErsetzen(const std::wstring& text, const std::wstrin
     return ergebnis;
 }
 
-std::wstring LinkZiel(const std::wstring& name) { return ErsetzenAlle(ErsetzenAlle(name, L"%", L"%25"), L"#", L"%23"); }
+void LinkZielAnhaengen(std::wstring& ziel, std::wstring_view name)
+{
+    for (const wchar_t zeichen : name) {
+        if (zeichen == L'%')
+            ziel += L"%25";
+        else if (zeichen == L'#')
+            ziel += L"%23";
+        else
+            ziel += zeichen;
+    }
+}
 
-std::wstring HtmlText(const std::wstring& name) { return ErsetzenAlle(name, L"&", L"&amp;"); }
+std::wstring LinkZiel(const std::wstring& name)
+{
+    std::wstring ziel;
+    LinkZielAnhaengen(ziel, name);
+    return ziel;
+}
+
+void HtmlTextAnhaengen(std::wstring& ziel, std::wstring_view name)
+{
+    for (const wchar_t zeichen : name) {
+        if (zeichen == L'&')
+            ziel += L"&amp;";
+        else
+            ziel += zeichen;
+    }
+}
+
+std::wstring HtmlText(const std::wstring& name)
+{
+    std::wstring ziel;
+    HtmlTextAnhaengen(ziel, name);
+    return ziel;
+}
 
 }  // namespace qx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Texts that go into the program's HTML pages.
 
@@ -10,10 +11,13 @@ namespace qx {
 std::wstring ZeilenumbruecheErsetzen(const std::wstring& text, const std::wstring& ersatz);
 
 // A file name or path as a link target: "%" as "%25" and "#" as "%23", so that the
-// browser neither decodes nor cuts it.
+// browser neither decodes nor cuts it. The appending form adds it to the end of `ziel`.
 std::wstring LinkZiel(const std::wstring& name);
+void LinkZielAnhaengen(std::wstring& ziel, std::wstring_view name);
 
-// A file name or path as shown text or attribute value: "&" as "&amp;".
+// A file name or path as shown text or attribute value: "&" as "&amp;". The appending
+// form adds it to the end of `ziel`.
 std::wstring HtmlText(const std::wstring& name);
+void HtmlTextAnhaengen(std::wstring& ziel, std::wstring_view name);
 
 }  // namespace qx

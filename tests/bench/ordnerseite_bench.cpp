@@ -1,6 +1,8 @@
 // Times the Save command of the main window on a folder of 100,000 files (the preview
 // MenuSpeichern answered with Yes, the writer OrdnerseiteSpeichern and its re-read of the
-// folder) against a bare write of the same bytes in the same process.
+// folder) against a bare write of the same bytes in the same process. The writer ends by
+// going to the new page, which reads the folder again; that re-read is timed inside the
+// command and reported apart.
 #include "common/dialogs/dialoge.h"
 #include "common/host/hauptfenster.h"
 #include "common/kit/form.h"
@@ -49,6 +51,18 @@ protected:
     {
         return std::nullopt;
     }
+};
+
+// The main window that times its folder reads.
+class MessendesForm1 final : public quendrix::Form1 {
+public:
+    void Aktualisieren(const std::wstring& Adresse) override
+    {
+        const auto anfang = Uhr::now();
+        Form1::Aktualisieren(Adresse);
+        Einlesen += Millisekunden(anfang, Uhr::now());
+    }
+    double Einlesen = 0;
 };
 
 long Dateizahl(const std::wstring& ordner)
@@ -126,7 +140,7 @@ int wmain()
     JaDialoge dialoge;
     DialogeSetzen(&dialoge);
 
-    auto form1 = std::make_unique<quendrix::Form1>();
+    auto form1 = std::make_unique<MessendesForm1>();
     HostSetzen(form1.get());
     form1->Load();
     // The start-up finishes on its timers (splash, first sound): let it end before timing.
@@ -135,14 +149,10 @@ int wmain()
     form1->Aktualisieren(ordner);
     const int eintraege = form1->File1().ListCount();
 
+    form1->Einlesen = 0;
     const auto speichern0 = Uhr::now();
     form1->MenuSpeichern(L"");
     const auto speichern1 = Uhr::now();
-    // The writer ends by reading the folder again (going to the new page); that step alone:
-    std::wstring adresse = seite;
-    const auto lesen0 = Uhr::now();
-    form1->Aktualisieren(adresse);
-    const auto lesen1 = Uhr::now();
 
     const std::string bytes = Lesen(seite);
     const auto schreiben0 = Uhr::now();
@@ -152,15 +162,15 @@ int wmain()
     DeleteFileW(seite.c_str());
 
     const double speichern = Millisekunden(speichern0, speichern1);
-    const double lesen = Millisekunden(lesen0, lesen1);
+    const double lesen = form1->Einlesen;
     const double bloss = Millisekunden(schreiben0, schreiben1);
     std::printf("index page of %d entries (%zu bytes, %d question(s)):\n", eintraege, bytes.size(), dialoge.Fragen);
-    std::printf("  Save through the main window %.0f ms (the folder re-read at its end inside; that re-read alone "
-                "%.0f ms)\n",
-                speichern, lesen);
+    std::printf("  Save through the main window %.0f ms: preview and writer %.0f ms, going to the new page (the "
+                "folder read again) %.0f ms\n",
+                speichern, speichern - lesen, lesen);
     std::printf("  bare write of the same bytes %.0f ms\n", bloss);
-    std::printf("  ratio %.2f with the re-read, %.2f without it\n", bloss > 0 ? speichern / bloss : 0.0,
-                bloss > 0 ? (speichern - lesen) / bloss : 0.0);
+    std::printf("  ratio %.2f for preview and writer, %.2f with the re-read\n",
+                bloss > 0 ? (speichern - lesen) / bloss : 0.0, bloss > 0 ? speichern / bloss : 0.0);
 
     DeleteAllSettings();
     // The window is left to the process's end: closing it would ask the shut-down questions.

@@ -36,6 +36,32 @@ TEST(TextdateiSchreiben, LegtEineOrdnerebeneAnUndSchreibtAnsiMitCrLf)
     EXPECT_FALSE(OrdnerVorhanden(t / L"a"));
 }
 
+// The code page's bytes; what it cannot show becomes "?", a surrogate pair as the platform
+// converts it.
+TEST(Ansi, CodeSeite1252)
+{
+    const wchar_t paar[] = {0xD83D, 0xDE00, 0};  // one character outside the basic plane
+    char umgewandelt[8] = {};
+    const int n = WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, paar, 2, umgewandelt, 8, "?", nullptr);
+    const std::wstring mitPaar = std::wstring(L"x").append(paar).append(L"y");
+    const std::string paarBytes = std::string("x").append(umgewandelt, static_cast<size_t>(n)).append("y");
+    const struct {
+        std::wstring text;
+        std::string bytes;
+    } faelle[] = {
+        {L"", ""},
+        {L"Anfang-Quendrix.html\r\n", "Anfang-Quendrix.html\r\n"},
+        {L"Grüße € ¨þ", "Gr\xFC\xDF" "e \x80 \xA8\xFE"},
+        {L"ä", "\xE4"},
+        {L"a中b", "a?b"},
+        {mitPaar, paarBytes},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::PrintToString(fall.text));
+        EXPECT_EQ(qx::Ansi(fall.text), fall.bytes);
+    }
+}
+
 TEST(TextdateiSchreiben, AnhaengenUndErsetzen)
 {
     Testordner t;
