@@ -2,9 +2,9 @@
 
 #include "common/runtime/fehler.h"
 #include "common/util/pfade.h"
+#include "common/util/seitentext.h"
 #include "common/util/textdateien.h"
 #include "common/util/texte.h"
-#include "quendrix/seiten/seitentext.h"
 
 namespace qx {
 

@@ -1,9 +1,9 @@
 #include "quendrix/seiten/ordnerseite.h"
 
 #include "common/util/groessen.h"
+#include "common/util/seitentext.h"
 #include "common/util/textdateien.h"
 #include "common/util/texte.h"
-#include "quendrix/seiten/seitentext.h"
 
 #include <windows.h>
 

@@ -14,11 +14,12 @@
 
 namespace {
 
-// The snapshot window over a window of a known colour. Test programs run side by side
+// The snapshot window over a window of a known colour; these cases copy the screen and use
+// the clipboard, so they run one at a time. Other test programs still run side by side
 // on one display: each case that copies the screen puts the window at a place of its own,
 // away from the top left corner where the other tests open theirs, and the coloured
 // window lies in the topmost band just under it.
-class Foto : public SchnappschussTest {
+class FotoExklusiv : public SchnappschussTest {
 protected:
     void SetUp() override { Oeffnen(0); }
 
@@ -57,7 +58,7 @@ protected:
     static uint32_t Mitte(const zelqor::Pixelbild& bild) { return bild.Punkt(bild.breite / 2, bild.hoehe / 2); }
 };
 
-TEST_F(Foto, ASnapshotStoresThePictureAndItsMiniTwin)
+TEST_F(FotoExklusiv, ASnapshotStoresThePictureAndItsMiniTwin)
 {
     Oeffnen(1);
     const RECT bereich = Kopierbereich();
@@ -93,7 +94,7 @@ TEST_F(Foto, ASnapshotStoresThePictureAndItsMiniTwin)
     EXPECT_EQ(form1->WindowState(), kit::vbNormal);
 }
 
-TEST_F(Foto, ASnapshotWhileTheSeriesIsPausedStoresTheNewCopy)
+TEST_F(FotoExklusiv, ASnapshotWhileTheSeriesIsPausedStoresTheNewCopy)
 {
     Oeffnen(2);
     const RECT bereich = Kopierbereich();
@@ -112,7 +113,7 @@ TEST_F(Foto, ASnapshotWhileTheSeriesIsPausedStoresTheNewCopy)
     EXPECT_TRUE(Gespielt(L"EINBLENDEN"));
 }
 
-TEST_F(Foto, CancellingTheSeriesPutsTheCopyOnTheClipboard)
+TEST_F(FotoExklusiv, CancellingTheSeriesPutsTheCopyOnTheClipboard)
 {
     Oeffnen(3);
     const RECT bereich = Kopierbereich();
@@ -129,7 +130,7 @@ TEST_F(Foto, CancellingTheSeriesPutsTheCopyOnTheClipboard)
     EXPECT_EQ(Mitte(*ablage), zelqor::AlsPixel(RGB(0, 160, 0)));
 }
 
-TEST_F(Foto, ReducedCopiesGoToTheClipboardAndTheCopyStays)
+TEST_F(FotoExklusiv, ReducedCopiesGoToTheClipboardAndTheCopyStays)
 {
     zelqor::Pixelbild bild(400, 300, 0x336699);
     form1->KopieSetzen(bild);
@@ -148,7 +149,7 @@ TEST_F(Foto, ReducedCopiesGoToTheClipboardAndTheCopyStays)
     EXPECT_EQ(form1->Kopie.breite, 400);
 }
 
-TEST_F(Foto, CopyInAChosenSizeWritesThatBitmap)
+TEST_F(FotoExklusiv, CopyInAChosenSizeWritesThatBitmap)
 {
     form1->KopieSetzen(zelqor::Pixelbild(100, 50, 0xFF8000));
     form1->mnuKopierenKleinerX(8).Ausloesen();  // "800 x 600"
@@ -166,7 +167,7 @@ TEST_F(Foto, CopyInAChosenSizeWritesThatBitmap)
     DeleteFileW(datei.c_str());
 }
 
-TEST_F(Foto, PasteStoresTheClipboardPicture)
+TEST_F(FotoExklusiv, PasteStoresTheClipboardPicture)
 {
     zelqor::BildInZwischenablage(zelqor::Pixelbild(60, 40, 0x123456));
     form1->mnuEinfügen.Ausloesen();
@@ -179,14 +180,14 @@ TEST_F(Foto, PasteStoresTheClipboardPicture)
     EXPECT_TRUE(Gespielt(L"STANDARD"));
 }
 
-TEST_F(Foto, FileInfoWithoutAFileSaysSo)
+TEST_F(FotoExklusiv, FileInfoWithoutAFileSaysSo)
 {
     form1->Umschalten(2, -1);
     dialoge.Erwarte(MsgBoxFrage{.Text = L"Keine Datei-Information vorhanden.", .Buttons = vbInformation}, vbOK);
     form1->DateinameInfo();
 }
 
-TEST_F(Foto, FileInfoAfterAZoomNamesAFileThatExistedWhenAsked)
+TEST_F(FotoExklusiv, FileInfoAfterAZoomNamesAFileThatExistedWhenAsked)
 {
     form1->KopieSetzen(zelqor::Pixelbild(40, 30, 0x00FF00));
     form1->mnuZoomX(0).Tag = L"4";

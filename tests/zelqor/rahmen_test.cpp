@@ -23,7 +23,11 @@ protected:
     static std::string Schmal(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 };
 
-TEST_F(Rahmen, FirstStartOnAnEmptyStore)
+// Cases that read what the window manager keeps (place, topmost band) or that cancel (which
+// puts the copy on the clipboard) run one at a time.
+using RahmenExklusiv = Rahmen;
+
+TEST_F(RahmenExklusiv, FirstStartOnAnEmptyStore)
 {
     Starten(false);
     EXPECT_TRUE(form1->Visible());
@@ -53,7 +57,7 @@ TEST_F(Rahmen, FirstStartOnAnEmptyStore)
     EXPECT_TRUE(Gespielt(L"BLUBB"));
 }
 
-TEST_F(Rahmen, StoredPlaces)
+TEST_F(RahmenExklusiv, StoredPlaces)
 {
     struct Fall {
         const char* name;
@@ -90,7 +94,7 @@ TEST_F(Rahmen, SavingTheMaximisedPlaceWritesOnlyMinusOne)
     EXPECT_TRUE(Gespielt(L"STANDARD"));
 }
 
-TEST_F(Rahmen, CtrlCyclesThePagesAndTheCopyPageIsTranslucent)
+TEST_F(RahmenExklusiv, CtrlCyclesThePagesAndTheCopyPageIsTranslucent)
 {
     Starten();
     // The copy page makes the window translucent; it stays so until Esc or "Trans".
@@ -120,7 +124,7 @@ TEST_F(Rahmen, CtrlCyclesThePagesAndTheCopyPageIsTranslucent)
     EXPECT_EQ(form1->GallerieMenu(4).BackColor(), RGB(0, 255, 0));
 }
 
-TEST_F(Rahmen, EscLeavesTheHelpPageForTheCopyPage)
+TEST_F(RahmenExklusiv, EscLeavesTheHelpPageForTheCopyPage)
 {
     Starten();
     form1->Umschalten(4, -1);

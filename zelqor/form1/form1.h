@@ -146,6 +146,23 @@ public:
     void IconFensterOeffnen();
     void BilderGalerie();
     void GalerieLeeren();
+    // Marking and bulk commands: a non-empty text asks first.
+    void BildXLöschen(const std::wstring& Text);
+    void BildXKopieren(const std::wstring& Fragen);
+    void GalerieMarkierenLoeschen();
+    void Hintergrundbild(int Index);
+    void AlbumSpeichern();
+    // Writes the album pages of the file list's thumbnails; the first page's path, or empty.
+    std::wstring GalerieAlbumSpeichern(const std::wstring& Ordner, const std::wstring& Seitenname, bool Vorschau);
+    void GalerieOrdnerOeffnen();
+    void CacheMenu(int Index);
+    void CacheLoeschen();
+    void DiaOrdner();
+    void AnderenOrdnerEinlesen();
+    void OeffnenMitAuswahl();
+    void PapierkorbOeffnen();
+    void BildInfoZeigen();
+    void SystemsteuerungOeffnen();
     // The progress bar across the window under the toolbar.
     void FortschrittZeigen(double Unbenutzt, double Wert, bool Zeigen);
 
@@ -220,6 +237,8 @@ public:
 
 protected:
     LRESULT Nachricht(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    // Created in the topmost band: the platform may not move a window there while it is hidden.
+    DWORD ExStil() const override { return kit::Form::ExStil() | WS_EX_TOPMOST; }
 
 private:
     void Gestalten();
@@ -245,6 +264,12 @@ private:
     void SanduhrZeigen(bool an);
     // A one-colour picture in the private temp folder; its path.
     std::wstring LeeresFarbbild(COLORREF farbe);
+
+    // Marking helpers.
+    std::wstring MiniVon(int index);
+    bool MarkierenFragen(const std::wstring& tipp, const std::wstring& titel);
+    void MarkierungenAufheben();
+    void AuswahlZeigen();
 
     std::wstring LeeresBildPfad;  // the red picture the preview falls back to
 

@@ -116,14 +116,14 @@ void Form1::BefehlsEreignisse()
     mnuBildergalerie.Click = [this] { BilderGalerie(); };
     mnuBildergalerielöschen.Click = [this] { GalerieLeeren(); };
     mnuLetzeBildereinlesen.Click = [this] { LetzteBilderEinlesen(50, L""); };
-    mnuCache.Click = [this](int index) {
-        switch (index) {
-        case 0: LetzteBilderEinlesen(0, L""); break;
-        case 1: LetzteBilderEinlesen(500, L""); break;
-        case 5: GalerieBildZeigen(AuswahlBild, -1); break;
-        default: break;
-        }
-    };
+    mnuCache.Click = [this](int index) { CacheMenu(index); };
+    mnuSpeichernalsAlbum.Click = [this] { AlbumSpeichern(); };
+    mnuPapierkorb.Click = [this] { PapierkorbOeffnen(); };
+    mnuÖffnenMit.Click = [this] { OeffnenMitAuswahl(); };
+    mnuDiaOrdner2.Click = [this] { DiaOrdner(); };
+    mnuHintergrundbild.Click = [this](int index) { Hintergrundbild(index); };
+    mnuBilderlöschen.Click = [this] { BildXLöschen(L"Fragen"); };
+    mnuBilderVerschieben.Click = [this] { BildXKopieren(Markiermodus ? L"" : L"Fragen"); };
     mnuInfo.Click = [] { ProgrammInfoZeigen(); };
     mnuBeenden.Click = [this] { Menuleiste_ObenUnten(L"Beenden"); };
 }
@@ -201,6 +201,12 @@ void Form1::Ausfuehren(Befehl befehl)
     case Befehl::LetzteBilderFragen: LetzteBilderFragen(); break;
     case Befehl::Einfuegen: Einfuegen(); break;
     case Befehl::ABKopierer: ABKopiererZeigen(); break;
+    case Befehl::BilderLoeschen: BildXLöschen(L"Fragen"); break;
+    case Befehl::BilderKopieren: BildXKopieren(Markiermodus ? L"" : L"Fragen"); break;
+    case Befehl::GalerieMarkierenLoeschen: GalerieMarkierenLoeschen(); break;
+    case Befehl::GalerieOrdnerOeffnen: GalerieOrdnerOeffnen(); break;
+    case Befehl::Hintergrundbild: Hintergrundbild(0); break;
+    case Befehl::BildInfo: BildInfoZeigen(); break;
     case Befehl::AlbumDia:
         HauptfensterImVordergrund(false);
         GalerieAlbumfensterZeigen();

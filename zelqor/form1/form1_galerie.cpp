@@ -91,7 +91,10 @@ void Form1::Bildergalerie(int loeschen)
             Galerie.Load(nummer);
             Galerie.Zeigen(nummer, true);
         }
-        const std::wstring name = CacheBildname(Jetzt(), TempDateiname());
+        // A fresh name also in the cache, so that no earlier copy is overwritten.
+        std::wstring name = CacheBildname(Jetzt(), TempDateiname());
+        while (DateiVorhanden(OrdnerBilderTemp + name))
+            name = CacheBildname(Jetzt(), TempDateiname());
         const std::wstring bild = OrdnerBilderTemp + name;
         const std::wstring miniPfad = MiniPfad(bild);
         BmpSpeichern(bild, Kopie);

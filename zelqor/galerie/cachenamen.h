@@ -21,4 +21,8 @@ std::wstring MiniPfad(const std::wstring& bild);
 // with every "mini" taken out; the folder stays as it is.
 std::wstring VollbildAusMini(const std::wstring& ordner, const std::wstring& name);
 
+// Whether a copy target is a system area: it contains the program files folder or the
+// Windows folder, or it is the root of the Windows drive (compared without case).
+bool ZielIstSystemordner(const std::wstring& ziel, const std::wstring& programme, const std::wstring& windows);
+
 }  // namespace zelqor

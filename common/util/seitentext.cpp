@@ -1,4 +1,4 @@
-#include "quendrix/seiten/seitentext.h"
+#include "common/util/seitentext.h"
 
 namespace qx {
 

@@ -1,0 +1,222 @@
+#include "common/runtime/einstellungen.h"
+#include "common/util/pfade.h"
+#include "common/util/texte.h"
+#include "tests/support/papierkorb.h"
+#include "tests/support/shellbestaetigung.h"
+#include "tests/zelqor/schnappschuss_fixture.h"
+#include "zelqor/bild/pixelbild.h"
+#include "zelqor/galerie/cachenamen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <shlobj.h>
+
+namespace {
+
+class Galerie : public SchnappschussTest {
+protected:
+    void SetUp() override { Starten(); }
+
+    // Stores n copies of one colour each, as snapshots do.
+    void Speichern(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            form1->KopieSetzen(zelqor::Pixelbild(70, 35, 0x101010u * static_cast<uint32_t>(i % 15 + 1)));
+            form1->Bildergalerie(0);
+        }
+    }
+
+    size_t DateienIn(const std::wstring& ordner) const
+    {
+        size_t n = 0;
+        for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
+            n += eintrag.is_regular_file() ? 1 : 0;
+        return n;
+    }
+
+    void Klicken(int platz) { form1->Galerie.PlatzMouseUp(platz, kit::vbLeftButton, 0, 0, 0); }
+
+    // Marking mode on, and the places marked.
+    void Markieren(std::initializer_list<int> plaetze)
+    {
+        form1->Markiermodus = -1;
+        for (int platz : plaetze)
+            Klicken(platz);
+    }
+};
+
+TEST_F(Galerie, ReadingTheLastPicturesOfTheCache)
+{
+    Speichern(30);
+    ASSERT_EQ(DateienIn(Cache()), 60u);
+    // Fewer pictures than asked for: all of them, and the grid still counts the 49 kept places.
+    form1->mnuLetzeBildereinlesen.Ausloesen();
+    EXPECT_EQ(form1->Bildpos, 30);
+    EXPECT_EQ(form1->Galerie.Count(), 50);
+    EXPECT_EQ(form1->Caption(), L"Einlesen beendet");
+    EXPECT_EQ(form1->Toolbar1.Buttons(L"LED").Caption(), L"30 von 30");
+    for (int i = 1; i <= 30; ++i) {
+        const auto& platz = form1->Galerie(i);
+        EXPECT_TRUE(DateiVorhanden(platz.Tag)) << i;
+        EXPECT_EQ(platz.Tag, zelqor::VollbildAusMini(Cache(), DateinameTeil(platz.Miniatur)));
+        EXPECT_EQ(platz.ToolTipText, std::to_wstring(i) + L". " + DateinameTeil(platz.Miniatur));
+        EXPECT_FALSE(platz.Bild.Leer());
+    }
+    ASSERT_TRUE(WartenBis([&] { return form1->Galerie(49).Visible; }));
+    EXPECT_EQ(form1->Galerie(8).Left, form1->Galerie(1).Left);  // 7 columns
+
+    // 60 pictures need 60 places: 8 columns.
+    Speichern(30);
+    form1->mnuCache(0).Ausloesen();
+    EXPECT_EQ(form1->Bildpos, 60);
+    EXPECT_EQ(form1->Galerie.Count(), 61);
+    ASSERT_TRUE(WartenBis([&] { return form1->Galerie(60).Visible; }));
+    EXPECT_EQ(form1->Galerie(9).Left, form1->Galerie(1).Left);
+    EXPECT_GT(form1->Galerie(8).Left, form1->Galerie(1).Left);
+}
+
+TEST_F(Galerie, ClearingKeepsTheFilesAndFortyNinePlaces)
+{
+    Speichern(52);
+    EXPECT_EQ(form1->Galerie.Count(), 53);
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Bilder-Galerie leeren? (Die Kopien bleiben im Cache erhalten)\r\n"}, vbOK);
+    form1->mnuBildergalerielöschen.Ausloesen();
+    EXPECT_EQ(form1->Galerie.Count(), 50);
+    EXPECT_EQ(form1->Bildpos, 0);
+    EXPECT_TRUE(form1->Galerie(1).Tag.empty());
+    EXPECT_EQ(DateienIn(Cache()), 104u);
+}
+
+TEST_F(Galerie, MarkingAndUnmarkingAPictureOfAnotherFolder)
+{
+    const std::wstring ordner = basis.Ordner(L"fotos") + L"\\";
+    zelqor::BmpSpeichern(ordner + L"a.bmp", zelqor::Pixelbild(20, 10, 0xFF0000));
+    zelqor::BmpSpeichern(ordner + L"b.bmp", zelqor::Pixelbild(20, 10, 0x00FF00));
+    form1->LetzteBilderEinlesen(0, ordner + L"a.bmp");
+    ASSERT_EQ(form1->Bildpos, 2);
+    EXPECT_EQ(form1->Galerie(1).Tag, ordner + L"a.bmp");  // its own thumbnail
+    Markieren({2});
+    EXPECT_TRUE(form1->Galerie(2).Bild.Leer());
+    Klicken(2);
+    EXPECT_FALSE(form1->Galerie(2).Bild.Leer());
+    EXPECT_EQ(form1->Galerie(2).Bild.Punkt(0, 0), 0x00FF00u);
+}
+
+TEST_F(Galerie, DeletingThreeMarkedPicturesSendsSixFilesToTheRecycleBin)
+{
+    Speichern(5);
+    std::vector<std::wstring> weg;
+    for (int i : {1, 3, 4}) {
+        weg.push_back(form1->Galerie(i).Tag);
+        weg.push_back(zelqor::MiniPfad(form1->Galerie(i).Tag));
+    }
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Markieren?", .Teiltext = true}, vbYes);
+    form1->mnuBilderlöschen.Ausloesen();
+    ASSERT_EQ(form1->Markiermodus, -1);
+    for (int i : {1, 3, 4})
+        Klicken(i);
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Löschen?...", .Teiltext = true}, vbYes);
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"3 Bilder + Minikopien (=6)\r\nDie markierten Bilder in der Galerie löschen?\r\n"},
+                    vbOK);
+    {
+        ShellBestaetigung bestaetigung;
+        form1->mnuBilderlöschen.Ausloesen();
+    }
+    for (const std::wstring& datei : weg) {
+        EXPECT_FALSE(DateiVorhanden(datei)) << std::string(datei.begin(), datei.end());
+        EXPECT_TRUE(papierkorb::Enthaelt(datei)) << std::string(datei.begin(), datei.end());
+    }
+    EXPECT_EQ(DateienIn(Cache()), 4u);
+    EXPECT_EQ(form1->Markiermodus, 0);
+    EXPECT_TRUE(form1->Galerie(1).Tag.empty());
+    EXPECT_FALSE(form1->Galerie(1).Bild.Leer());  // the "deleted" picture
+    EXPECT_FALSE(form1->Galerie(2).Tag.empty());
+    EXPECT_TRUE(Gespielt(L"PAPIERKORB"));
+}
+
+TEST_F(Galerie, CopyingThreeMarkedPicturesDeliversAllThree)
+{
+    Speichern(4);
+    const std::wstring ziel = basis.Ordner(L"ziel");
+    Markieren({1, 2, 4});
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Ja = In diesen Ordner kopieren", .Teiltext = true}, vbNo);
+    dialoge.Erwarte(OrdnerFrage{.Titel = L"Markieren Sie einen Ordner für die markierten Bilder:"}, ziel);
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"3 Bilder ", .Teiltext = true}, vbOK);
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Nach dem Kopieren markierte Bilddateien mit Minibildern in der Gallerie löschen?"},
+                    vbNo);
+    form1->mnuBilderVerschieben.Ausloesen();
+    for (int i : {1, 2, 4})
+        EXPECT_TRUE(DateiVorhanden(ziel + L"\\" + DateinameTeil(form1->Galerie(i).Tag))) << i;
+    EXPECT_EQ(DateienIn(ziel + L"\\"), 3u);
+    EXPECT_EQ(GetSetting(L"Optionen", L"Zielordner"), ziel + L"\\");
+    EXPECT_EQ(form1->Markiermodus, 0);
+    EXPECT_FALSE(form1->Galerie(1).Bild.Leer());  // shows the "copied" picture
+}
+
+TEST_F(Galerie, CopyingIntoTheWindowsFolderIsRefused)
+{
+    Speichern(2);
+    Markieren({1});
+    const std::wstring windows = SpezialordnerPfad(CSIDL_WINDOWS, false, true).value_or(L"");
+    for (const std::wstring& ziel : {windows, windows.substr(0, 3)}) {
+        SaveSetting(L"Optionen", L"Zielordner", ziel);
+        dialoge.Erwarte(MsgBoxFrage{.Text = L"Ja = In diesen Ordner kopieren", .Teiltext = true}, vbYes);
+        dialoge.Erwarte(MsgBoxFrage{.Text = L"Systembereiche. Der Vorgang wird vorsichtshalber abgebrochen.",
+                                    .Teiltext = true},
+                        vbOK);
+        form1->BildXKopieren(L"");
+    }
+    EXPECT_FALSE(DateiVorhanden(windows + L"\\" + DateinameTeil(form1->Galerie(1).Tag)));
+}
+
+TEST_F(Galerie, TheCacheAlbumHasAHundredEntriesAPage)
+{
+    Speichern(150);
+    starter.ErgebnisFolgt(RecordingStarter::Erfolg());
+    form1->mnuSpeichernalsAlbum.Ausloesen();
+    const std::wstring basis = qx::Klein(SystemordnerPfad(2) + L"album_" + Programm().Produktname + L"_");
+    for (const auto& [seite, eintraege] : {std::pair{1, 100}, std::pair{2, 50}}) {
+        const std::wstring pfad = basis + (seite == 1 ? L"001" : L"002") + L".html";
+        const std::string text = Testordner::Inhalt(pfad);
+        EXPECT_EQ(text.rfind("<!-- autom. erzeugt vom Programm " + std::string(Programm().Produktname.begin(),
+                                                                               Programm().Produktname.end()) + " -->\r\n",
+                             0),
+                  0u);
+        size_t n = 0;
+        for (size_t stelle = text.find("<img src="); stelle != std::string::npos; stelle = text.find("<img src=", stelle + 1))
+            ++n;
+        EXPECT_EQ(n, static_cast<size_t>(eintraege)) << seite;
+        DeleteFileW(pfad.c_str());
+    }
+    // The first page is opened.
+    ASSERT_FALSE(starter.Aufrufe().empty());
+    EXPECT_NE(starter.Aufrufe().back().Befehlszeile.find(L"001.html"), std::wstring::npos);
+}
+
+TEST_F(Galerie, DeletingTheCacheTakesEveryBitmapAndNothingElse)
+{
+    Speichern(3);
+    basis.Datei(L"cache\\notiz.txt");
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Alle Bilder im Cache und die Bilder-Galerie löschen?", .Teiltext = true}, vbOK);
+    {
+        ShellBestaetigung bestaetigung;
+        form1->mnuCache(2).Ausloesen();
+    }
+    EXPECT_EQ(DateienIn(Cache()), 1u);
+    EXPECT_TRUE(DateiVorhanden(Cache() + L"notiz.txt"));
+    EXPECT_EQ(form1->Bildpos, 0);
+}
+
+TEST_F(Galerie, SelectingAThumbnailMakesItTheCurrentCopy)
+{
+    Speichern(3);
+    Klicken(2);
+    EXPECT_EQ(form1->AuswahlBild, 2);
+    EXPECT_EQ(form1->Text2.Text(), form1->Galerie(2).Tag);
+    EXPECT_EQ(form1->Picture1.Tag, form1->Galerie(2).Tag);
+    EXPECT_EQ(form1->Kopie.Punkt(0, 0), 0x202020u);
+    EXPECT_TRUE(form1->Shape3.Visible());
+}
+
+}  // namespace
