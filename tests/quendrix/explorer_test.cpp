@@ -105,9 +105,10 @@ TEST_F(Explorer, DetailsLabelZeigtBaumUndListeDesOrdners)
 
 TEST_F(Explorer, ZweitesLadenVerdoppeltKeineKnotenUndEineDateiadresseLiestIhrenOrdner)
 {
-    const int knoten = form1->TreeView1().Nodes.Count();
+    // Only the test's own folders: those of tests running beside it come and go in the temp folder.
+    const std::vector<std::wstring> knoten = Unterknoten(Schluessel(basis.Pfad()));
     form1->DetaillisteLaden(ordner + L"notiz.txt");
-    EXPECT_EQ(form1->TreeView1().Nodes.Count(), knoten);
+    EXPECT_EQ(Unterknoten(Schluessel(basis.Pfad())), knoten);
     EXPECT_EQ(Unterknoten(Schluessel(ordner)), (std::vector<std::wstring>{L"Arbeit", L"Urlaub"}));
     EXPECT_EQ(Liste().ListItems.Count(), 4);
 }

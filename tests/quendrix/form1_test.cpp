@@ -23,11 +23,6 @@ namespace {
 // Starts the main window on a settings tree of the test's own and lets its timers run.
 class Form1Test : public HauptfensterTest {
 protected:
-    // The start timer has run its ticks (splash gone, start sound, last view back).
-    testing::AssertionResult StartFertig()
-    {
-        return WartenBis([&] { return !form1->TimerStarten.Enabled(); }, "the start timer to finish");
-    }
     // The second layout pass has run.
     testing::AssertionResult ZweiterDurchgangFertig()
     {
@@ -37,7 +32,7 @@ protected:
 
 TEST_F(Form1Test, FirstStartOnAnEmptyStore)
 {
-    Starten();
+    Laden();
     EXPECT_TRUE(form1->Visible());
     EXPECT_EQ(form1->WindowState(), kit::vbNormal);
     EXPECT_NEAR(form1->Left(), 0, kit::TwipsProPixelX());
@@ -61,9 +56,9 @@ TEST_F(Form1Test, ExplorerViewComesBackWithTheLastFolder)
     basis.Datei(L"Zuletzt\\bild.jpg");
     SaveSetting(L"Optionen", L"DetailsAnAus", L"1");
     SaveSetting(L"Recent_Liste", L"Recent01", ordner);
-    Starten();
+    Laden();
     EXPECT_FALSE(form1->PictureExplo().Visible());
-    ASSERT_TRUE(StartFertig());
+    ASSERT_TRUE(StartAbgeschlossen());
     ASSERT_TRUE(form1->PictureExplo().Visible());
     EXPECT_FALSE(form1->File1().Visible());
     ASSERT_EQ(form1->ListView1().ListItems.Count(), 1);
@@ -75,7 +70,6 @@ TEST_F(Form1Test, NoStartSoundWhenSoundsAreOff)
 {
     SaveSetting(L"Optionen", L"Schaltertöne", L"0");
     Starten();
-    ASSERT_TRUE(StartFertig());
     EXPECT_TRUE(klang.Aufrufe().empty());
     EXPECT_EQ(form1->PictureTon().Tag, L"0");
 }
@@ -119,7 +113,6 @@ TEST_F(Form1Test, TheWoodenFrameDesignTriplesTheMargins)
 TEST_F(Form1Test, EveryLayoutRunsASecondTime120MillisecondsLater)
 {
     Starten();
-    ASSERT_TRUE(ZweiterDurchgangFertig());
     form1->Move(0, 0, 10000, 10000);
     EXPECT_TRUE(form1->Timer3.Enabled());
     EXPECT_EQ(form1->Timer3.Interval(), 120);

@@ -126,29 +126,18 @@ RECT Innen(const kit::Control& c)
 
 class GestaltTest : public HauptfensterTest {
 protected:
-    // Pumps messages until the condition holds; fails after 30 s.
-    static void WartenBis(const std::function<bool()>& erfuellt, const char* was)
-    {
-        const ULONGLONG ende = GetTickCount64() + 30000;
-        while (!erfuellt()) {
-            ASSERT_LT(GetTickCount64(), ende) << "waited 30 s for " << was;
-            kit::DoEvents();
-            Sleep(10);
-        }
-    }
-
     // The window at the size, once both layout passes have run.
     void Groesse(int breite, int hoehe)
     {
         form1->Move(0, 0, breite, hoehe);
-        WartenBis([this] { return !form1->Timer3.Enabled(); }, "the second layout pass");
+        EXPECT_TRUE(WartenBis([this] { return !form1->Timer3.Enabled(); }, "the second layout pass"));
     }
 };
 
 TEST_F(GestaltTest, AddressLineAndFilterRowLieSideBySideInsideTheWindow)
 {
     Starten();
-    WartenBis([this] { return !form1->TimerStarten.Enabled(); }, "the end of the start-up");
+    ASSERT_TRUE(WartenBis([this] { return !form1->TimerStarten.Enabled(); }, "the end of the start-up"));
     struct Fall {
         const char* name;
         int breite, hoehe;
@@ -187,7 +176,8 @@ TEST_F(GestaltTest, AddressLineAndFilterRowLieSideBySideInsideTheWindow)
 TEST_F(GestaltTest, PicturesShowWithoutTheirKeyColour)
 {
     Starten();
-    WartenBis([this] { return !form1->TimerStarten.Enabled() && !form1->Timer3.Enabled(); }, "the end of the start-up");
+    ASSERT_TRUE(WartenBis([this] { return !form1->TimerStarten.Enabled() && !form1->Timer3.Enabled(); },
+                          "the end of the start-up"));
 
     // Status panel 1: the folder picture with the key colour cut away.
     const HICON ordner = form1->StatusBar1().Panels(1).Picture();

@@ -40,21 +40,32 @@ protected:
         return SpezialordnerPfad(CSIDL_PROGRAMS, true, false).value_or(L"") + L"\\" + Programm().Produktname + L".lnk";
     }
 
+    // Loads the main window and waits until its start-up timers have run, so that none
+    // of them acts in the middle of the test.
     void Starten(bool mitStartmenueeintrag = true)
+    {
+        Laden(mitStartmenueeintrag);
+        EXPECT_TRUE(StartAbgeschlossen());
+    }
+
+    // Loads the main window; its start-up timers are still to run.
+    void Laden(bool mitStartmenueeintrag = true, std::unique_ptr<quendrix::Form1> fenster = nullptr)
     {
         if (mitStartmenueeintrag)
             TextdateiSchreiben(Startmenueeintrag(), L"", true);
-        form1 = std::make_unique<quendrix::Form1>();
+        form1 = fenster ? std::move(fenster) : std::make_unique<quendrix::Form1>();
         HostSetzen(form1.get());
         form1->Load();
     }
 
-    // Waits until the start-up timer and the second layout pass have run: a tick of theirs
-    // would otherwise come in the middle of what the test does (and wait for its end).
+    // Waits until the start-up timer, the second layout pass and the filter the start-up
+    // set off have run: a tick of theirs would otherwise come in the middle of what the
+    // test does (and wait for its end).
     testing::AssertionResult StartAbgeschlossen()
     {
-        return WartenBis([&] { return !form1->TimerStarten.Enabled() && !form1->Timer3.Enabled(); },
-                         "the end of the start-up and the second layout pass");
+        return WartenBis(
+            [&] { return !form1->TimerStarten.Enabled() && !form1->Timer3.Enabled() && !form1->TimerFilter.Enabled(); },
+            "the end of the start-up, the second layout pass and the start-up's filter");
     }
 
     bool Gespielt(const wchar_t* name) const

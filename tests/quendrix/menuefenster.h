@@ -32,16 +32,16 @@ class MenueFenster : public HauptfensterTest {
 protected:
     MenueFenster() { SaveSetting(L"Optionen", L"OrdnerGeleseneTitel", gelesen); }
 
-    // Starts the noting main window on the settings written so far.
+    // Starts the noting main window on the settings written so far; what the start-up
+    // itself read and played is forgotten.
     void Starten()
     {
-        TextdateiSchreiben(Startmenueeintrag(), L"", true);
         auto fenster = std::make_unique<NotierendesForm1>();
         notiert = fenster.get();
-        form1 = std::move(fenster);
-        HostSetzen(form1.get());
-        form1->Load();
+        Laden(true, std::move(fenster));
+        EXPECT_TRUE(StartAbgeschlossen());
         notiert->Aktualisiert.clear();
+        klang.Vergessen();
     }
 
     RecordingStarter starter;

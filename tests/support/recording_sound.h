@@ -24,6 +24,8 @@ public:
     void Stoppen() override { aufrufe_.push_back({true, {}}); }
 
     const std::vector<KlangAufruf>& Aufrufe() const { return aufrufe_; }
+    // Forgets the calls so far (a fixture's set-up is not what its tests look at).
+    void Vergessen() { aufrufe_.clear(); }
 
 private:
     std::vector<KlangAufruf> aufrufe_;

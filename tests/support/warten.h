@@ -16,7 +16,7 @@ inline constexpr std::chrono::milliseconds kWartefrist{30000};
 // ASSERT_TRUE or EXPECT_TRUE) with `was` in the message when it has not held after the
 // deadline. Checks `bedingung` first, so what already holds costs no wait.
 template <class Bedingung>
-testing::AssertionResult WartenBis(Bedingung bedingung, const std::string& was,
+[[nodiscard]] testing::AssertionResult WartenBis(Bedingung bedingung, const std::string& was,
                                    std::chrono::milliseconds frist = kWartefrist)
 {
     const ULONGLONG ende = GetTickCount64() + static_cast<ULONGLONG>(frist.count());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/warten.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -32,8 +34,7 @@ public:
                 DispatchMessageW(&msg);
             DestroyWindow(fenster);
         });
-        while (!fenster_)
-            Sleep(5);
+        EXPECT_TRUE(WartenBis([&] { return fenster_ != nullptr; }, "the colour window"));
     }
     ~Farbfenster()
     {

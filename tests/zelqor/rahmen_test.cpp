@@ -51,7 +51,7 @@ TEST_F(RahmenExklusiv, FirstStartOnAnEmptyStore)
     EXPECT_EQ(form1->Eingabefeld().Text(), form1->OrdnerBilderTemp);
     // 49 thumbnail places are loaded, empty; the grid lays them out as 7 x 7.
     EXPECT_EQ(form1->Galerie.Count(), 50);
-    ASSERT_TRUE(WartenBis([&] { return form1->Galerie(49).Visible; }));
+    ASSERT_TRUE(WartenBis([&] { return form1->Galerie(49).Visible; }, "the last gallery place"));
     EXPECT_EQ(form1->Galerie(8).Left, form1->Galerie(1).Left);
     EXPECT_GT(form1->Galerie(8).Top, form1->Galerie(1).Top);
     EXPECT_TRUE(Gespielt(L"BLUBB"));
@@ -230,11 +230,11 @@ TEST_F(Rahmen, TheTimerCountsSecondsAndTurnsTheLedRedWhilePaused)
     TasteLoslassen(VK_SPACE);
     EXPECT_EQ(form1->RekorderPause, 0);
     EXPECT_EQ(form1->Label1().Caption(), L" [Leertaste] = Start/Pause ");
-    ASSERT_TRUE(WartenBis([&] { return form1->Toolbar1.Buttons(L"LED").Image().key == L"ROT"; }));
+    ASSERT_TRUE(WartenBis([&] { return form1->Toolbar1.Buttons(L"LED").Image().key == L"ROT"; }, "the red light"));
     EXPECT_TRUE(form1->mnuKopieimSekundentakt.Checked());
     EXPECT_GE(form1->ZeitvergangeneProgramm, 1);
     const long vorher = form1->ZeitvergangeneProgramm;
-    ASSERT_TRUE(WartenBis([&] { return form1->ZeitvergangeneProgramm > vorher; }));
+    ASSERT_TRUE(WartenBis([&] { return form1->ZeitvergangeneProgramm > vorher; }, "the next second"));
 }
 
 }  // namespace

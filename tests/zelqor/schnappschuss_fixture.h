@@ -12,6 +12,7 @@
 #include "tests/support/recording_sound.h"
 #include "tests/support/recording_starter.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/warten.h"
 #include "zelqor/form1/form1.h"
 
 #include <gtest/gtest.h>
@@ -21,19 +22,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-
-// Lets messages and timers run until the condition holds; false after 30 seconds.
-inline bool WartenBis(const std::function<bool()>& bedingung)
-{
-    const ULONGLONG ende = GetTickCount64() + 30000;
-    while (!bedingung()) {
-        if (GetTickCount64() > ende)
-            return false;
-        kit::DoEvents();
-        Sleep(5);
-    }
-    return true;
-}
 
 // Zelqor's snapshot window on a settings tree of the test's own, with the picture cache
 // in a folder of the test's own; sounds and starts are recorded, questions scripted.
