@@ -313,7 +313,7 @@ TEST_F(IconFensterAusDemSchnappschussfenster, IconKnopfZeigtDenIconMacherUndNimm
     form1->GallerieMenu(13).MouseUp(kit::vbLeftButton, 0, 0, 0);
     EXPECT_TRUE(iconMacher.Visible());
     EXPECT_FALSE(GetWindowLongPtrW(form1->hWnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-    EXPECT_TRUE(WartenBis([&] { return iconMacher.Tag == L"1"; })) << "the first activation builds the icon";
+    EXPECT_TRUE(WartenBis([&] { return iconMacher.Tag == L"1"; }, "the first activation to build the icon"));
     iconMacher.Unload();
 }
 
