@@ -63,7 +63,7 @@ TEST_F(Galerie, ReadingTheLastPicturesOfTheCache)
         EXPECT_EQ(platz.ToolTipText, std::to_wstring(i) + L". " + DateinameTeil(platz.Miniatur));
         EXPECT_FALSE(platz.Bild.Leer());
     }
-    ASSERT_TRUE(WartenBis([&] { return form1->Galerie(49).Visible; }));
+    ASSERT_TRUE(WartenBis([&] { return form1->Galerie(49).Visible; }, "the 49th gallery place"));
     EXPECT_EQ(form1->Galerie(8).Left, form1->Galerie(1).Left);  // 7 columns
 
     // 60 pictures need 60 places: 8 columns.
@@ -71,7 +71,7 @@ TEST_F(Galerie, ReadingTheLastPicturesOfTheCache)
     form1->mnuCache(0).Ausloesen();
     EXPECT_EQ(form1->Bildpos, 60);
     EXPECT_EQ(form1->Galerie.Count(), 61);
-    ASSERT_TRUE(WartenBis([&] { return form1->Galerie(60).Visible; }));
+    ASSERT_TRUE(WartenBis([&] { return form1->Galerie(60).Visible; }, "the 60th gallery place"));
     EXPECT_EQ(form1->Galerie(9).Left, form1->Galerie(1).Left);
     EXPECT_GT(form1->Galerie(8).Left, form1->Galerie(1).Left);
 }
