@@ -58,7 +58,8 @@ public:
     virtual void Fehlerliste(const std::wstring& Fehlermeldung) = 0;
     virtual void Fehler() = 0;
     virtual void Abbruch() = 0;
-    virtual void OeffnenListeStarten(const std::wstring& FSettingOrdner, const std::wstring& FFenstertitel,
+    // Shows the list dialog on the section; whether it is showing.
+    virtual bool OeffnenListeStarten(const std::wstring& FSettingOrdner, const std::wstring& FFenstertitel,
                                      const std::wstring& FTitel) = 0;
     virtual void Recent_speichern(int Index) = 0;
     virtual void Recent_einlesen(int Index) = 0;

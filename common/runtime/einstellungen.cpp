@@ -68,9 +68,9 @@ std::optional<std::wstring> TextWert(HKEY hkey, const wchar_t* name)
         if (ergebnis != ERROR_SUCCESS || typ != REG_SZ)
             return std::nullopt;
         wert.resize(gelesen / sizeof(wchar_t));
-        const size_t ende = wert.find(L'\0');
-        if (ende != std::wstring::npos)
-            wert.resize(ende);
+        // The terminating NULs go; a NUL inside the value stays, as it was written.
+        while (!wert.empty() && wert.back() == L'\0')
+            wert.pop_back();
         return wert;
     }
 }

@@ -25,6 +25,7 @@
 #include "common/runtime/fehler.h"
 #include "common/util/auswahldialoge.h"
 #include "quendrix/form1/arbeitszustand.h"
+#include "quendrix/form1/listenteil.h"
 
 #include <functional>
 #include <optional>
@@ -78,7 +79,7 @@ public:
     // then, Fehler cleans up and the result is true.
     bool EscAbbruch();
 
-    void OeffnenListeStarten(const std::wstring& FSettingOrdner, const std::wstring& FFenstertitel,
+    bool OeffnenListeStarten(const std::wstring& FSettingOrdner, const std::wstring& FFenstertitel,
                              const std::wstring& FTitel) override;
     void Recent_speichern(int Index) override;
     void Recent_einlesen(int Index) override;
@@ -250,6 +251,33 @@ public:
     kit::Menu mnuEinstellungen, mnuEinstellungenlöschen;
     kit::MenuArray mnuUpdateMerkdaten;
 
+    // ---- Lists in the list panel (form1_listenmenue, form1_listenfeld, form1_listenaendern,
+    // form1_merken, form1_merkdaten) ----
+    Listenteil Listen;
+    // The list menu's entry: fills the list panel or goes to a folder (100 is 13, 0 is 1).
+    void mnuRecentlisten_Click(int& Index);
+    // Reads a list file into the list panel, numbered; with Begrenzt at most 1000 rows.
+    void Listeöffnen(const std::wstring& Pfad, bool Begrenzt);
+    // The list file of the filter searches in the temp folder.
+    static std::wstring Listendatei();
+    void Hakencheck();
+    void mnuListenändern_Click(int Index);
+    void ListlöschenMenü();
+    // Deletes the marked row's entry of list kind Liste (1..5), or writes it back.
+    void Listeändernlöschen(int Liste, bool Rückgängig);
+    void mnuListeändernInfo_Click(int Index);
+    // The "Öffnen-Liste..." entries: 0 folders, 1 files, 2 opened entries, 3 programs, 4 filters.
+    void ÖffnenListe(int Nr);
+    void mnuDateiMerken_Click();
+    void mnuOrdnerMerken_Click();
+    void mnuAnzahlinÖffnenListe_Click();
+    void mnuOrdnerGeleseneTitel_Click();
+    // The import of older lists into the five target sections; Übernehmen writes it.
+    void MerkdatenUpdate(const std::vector<std::wstring>& Ziele, bool Übernehmen);
+    static const std::vector<std::wstring>& Merklistenziele();
+    void ListView2_MouseUp(int Button, int x, int y);
+    void ListView2_KeyUp(int KeyCode);
+
 private:
     void Gestalten();
     void MenusGestalten();
@@ -289,6 +317,38 @@ private:
     void PCFilterLaden();
     void ListVHinzufuegen(const std::wstring& Adresse);
     void VerlaufSchalten();
+
+    // Steps of the list panel's lists.
+    void ListenmenueGestalten();
+    void ListenaendernGestalten();
+    void ListenmenueZeigen();
+    void Timer2_Timer();
+    // Prepares the list panel for a list: columns (the first visible), colour, rolled open.
+    void ListenfeldVorbereiten(int Spalten, COLORREF Hintergrund);
+    // Adds a row; its second column holds the path.
+    kit::ListItem Panelzeile(const std::wstring& Text, const std::wstring& Pfad = L"");
+    // The picture of every row; false when pending input stopped it.
+    bool Symbolpass();
+    void Titelzeile(std::wstring Titel);
+    bool Ordnerumgebung();
+    bool LetzteFilterliste();
+    void Sonderordner(int Index);
+    bool PCFilterListe(const std::wstring& Titel);
+    bool FilterOrdnerListe(std::wstring& Titel);
+    // The panel is in list-editing mode; the kind of the list it shows.
+    bool ListenfeldBearbeitung() const;
+    int Listenart() const;
+    kit::MenuArray* ListenartMenue(int Liste);
+    void AlsZielOrdnerMerken();
+    // Places of the search-engine list, file information, copying and deleting.
+    void PCFilterSuche(const std::wstring& Pfad, const std::wstring& Muster, long Grenze, int Modus,
+                       const std::wstring& Trenner, const std::wstring& Entfernen);
+    void SuchmaschinenlisteErstellen(const std::wstring& Pfad, const std::wstring& Filter);
+    std::wstring FilterSucheInUnterordnern(const std::wstring& Ordner);
+    void mnuDateiInfo_Click();
+    void mnuListlöschen_Click();
+    void Kopieren(std::wstring& Ordner2, bool Überschreiben, bool Liste, bool X);
+    void Filterspeichercheck();
 
     // Steps of the settings text file.
     void EinstellungenMenusGestalten();

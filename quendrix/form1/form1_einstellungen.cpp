@@ -183,6 +183,7 @@ void Form1::mnuUpdateMerkdaten_Click(int Index)
                                                   L"*.txt"))
             ProgrammStarten(L"notepad", *datei);
         break;
+    case 4: MerkdatenUpdate(Merklistenziele(), false); break;
     case 5: EinstellungsdateiBearbeiten(); break;
     default: break;
     }
@@ -254,6 +255,8 @@ void Form1::mnuEinstellungenlöschen_Click()
     if (!qx::GleichOhneGross(ordner, SystemordnerPfad(2)))
         OrdnerLoeschen(ordner, false, true);
     TonSpielen(L"loeschen");
+    mnuListenändern_Click(6);
+    mnuListenändern_Click(7);
 }
 
 void Form1::EinstellungenDateiLesen()

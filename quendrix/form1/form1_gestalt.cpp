@@ -353,6 +353,8 @@ void Form1::MenusGestalten()
     mnuDatei.Caption(L"&Datei");
     RecentMenusGestalten();
     EinstellungenMenusGestalten();
+    ListenmenueGestalten();
+    ListenaendernGestalten();
     mnuDatei.Hinzufuegen(mnuEinstellungen);
     mnuBeenden.Caption(L"&Beenden");
     mnuDatei.Hinzufuegen(mnuBeenden);

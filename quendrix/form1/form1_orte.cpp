@@ -8,9 +8,17 @@ void Form1::DesignAnwenden(int) {}
 void Form1::SymbolenleisteProgramme() {}
 void Form1::OrdnerBearbeiten() {}
 void Form1::Hilfefenstercheck() {}
-void Form1::OeffnenListeStarten(const std::wstring&, const std::wstring&, const std::wstring&) {}
-void Form1::Rolladen(const std::wstring&) {}
 void Form1::PCFilterLaden() {}
+void Form1::PCFilterSuche(const std::wstring&, const std::wstring&, long, int, const std::wstring&,
+                          const std::wstring&)
+{
+}
+void Form1::SuchmaschinenlisteErstellen(const std::wstring&, const std::wstring&) {}
+std::wstring Form1::FilterSucheInUnterordnern(const std::wstring&) { return L""; }
+void Form1::mnuDateiInfo_Click() {}
+void Form1::mnuListlöschen_Click() {}
+void Form1::Kopieren(std::wstring&, bool, bool, bool) {}
+void Form1::Filterspeichercheck() {}
 void Form1::ListVHinzufuegen(const std::wstring&) {}
 void Form1::VerlaufSchalten() {}
 

@@ -23,10 +23,14 @@ void Form1::RecentMenusGestalten()
     mnuRecentMerkListe.Hinzufuegen(mnuRecentMerken);
     mnuRecentTrenner.Caption(L"-");
     mnuBeendenTrenner.Caption(L"-");
-    mnuDatei.Hinzufuegen(mnuRecentOrdnerliste)
+    mnuDatei.Hinzufuegen(Listen.mnuListenMenu)
+        .Hinzufuegen(mnuRecentOrdnerliste)
+        .Hinzufuegen(Listen.mnuOrdnerMerken)
         .Hinzufuegen(mnuRecentMerkListe)
+        .Hinzufuegen(Listen.mnuDateiMerken)
         .Hinzufuegen(mnuRecentTrenner)
         .Hinzufuegen(mnuRecent)
+        .Hinzufuegen(Listen.mnuÖffnenListe)
         .Hinzufuegen(mnuBeendenTrenner);
 }
 

@@ -49,6 +49,26 @@ struct Sortierfall {
     std::vector<std::wstring> erwartet;
 };
 
+TEST(ListenModell, RowsGoInAtTheirPlaceUnlessTheListIsSorted)
+{
+    kit::ListenModell m;
+    Protokoll p;
+    m.Beobachter(&p);
+    m.Hinzufuegen(Reihe(L"b"));
+    m.Einfuegen(0, Reihe(L"a"));
+    m.Einfuegen(99, Reihe(L"d"));  // past the end: appended
+    m.Einfuegen(2, Reihe(L"c"));
+    EXPECT_EQ(Texte(m), (std::vector<std::wstring>{L"a", L"b", L"c", L"d"}));
+    EXPECT_EQ(p.meldungen, (std::vector<std::string>{"eingefuegt 0+1", "eingefuegt 0+1", "eingefuegt 2+1",
+                                                     "eingefuegt 2+1"}));
+    EXPECT_EQ(m.StelleVon(m[3]), 3u);
+    m.Sorted(true);
+    m.SortOrder(kit::lvwDescending);
+    m.Einfuegen(0, Reihe(L"bb"));  // a sorted list takes its order
+    EXPECT_EQ(Texte(m), (std::vector<std::wstring>{L"d", L"c", L"bb", L"b", L"a"}));
+    m.Beobachter(nullptr);
+}
+
 TEST(ListenModell, SortsStablyByTextOrNumbersInEitherOrder)
 {
     // Text, sub-item 1.

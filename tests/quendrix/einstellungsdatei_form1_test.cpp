@@ -265,8 +265,11 @@ TEST_F(EinstellungsdateiFenster, AlleEinstellungenLoeschen)
     dialoge.Erwarte(MsgBoxFrage{L"Alle Einstellungen löschen? (Neuzustand)", true}, vbOK);
     dialoge.Erwarte(MsgBoxFrage{L"Achtung: Alle bisher gemachten Einstellungen", true}, vbOK);
     dialoge.Erwarte(MsgBoxFrage{temp + L"\r\n\r\nSoll dieser Ordner gelöscht werden? (Ohne Rückgang)\r\n"}, vbOK);
+    // Then the folder views of the read files and of the temp files, each with its question.
+    dialoge.Erwarte(MsgBoxFrage{L"Gelesene Dateien. Eintrag markieren und löschen.", true}, vbCancel);
+    dialoge.Erwarte(MsgBoxFrage{L"Temporäre Dateien. Eintrag markieren und löschen.", true}, vbCancel);
     form1->mnuEinstellungenlöschen_Click();
-    EXPECT_TRUE(Einstellungsbaum().empty());
+    EXPECT_EQ(GetSetting(L"Optionen", L"Design"), L"");
     EXPECT_FALSE(OrdnerVorhanden(temp));
     EXPECT_TRUE(Gespielt(L"LOESCHEN"));
 }

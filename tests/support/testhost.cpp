@@ -44,10 +44,11 @@ void TestHost::Abbruch()
     Abgebrochen = AbbruchAntwort;
 }
 
-void TestHost::OeffnenListeStarten(const std::wstring& FSettingOrdner, const std::wstring& FFenstertitel,
+bool TestHost::OeffnenListeStarten(const std::wstring& FSettingOrdner, const std::wstring& FFenstertitel,
                                    const std::wstring& FTitel)
 {
     Notieren(L"OeffnenListeStarten", FSettingOrdner + L"|" + FFenstertitel + L"|" + FTitel);
+    return false;
 }
 
 void TestHost::Recent_speichern(int Index) { Notieren(L"Recent_speichern", std::to_wstring(Index)); }

@@ -65,7 +65,7 @@ public:
     void Fehlerliste(const std::wstring& Fehlermeldung) override;
     void Fehler() override;
     void Abbruch() override;
-    void OeffnenListeStarten(const std::wstring& FSettingOrdner, const std::wstring& FFenstertitel,
+    bool OeffnenListeStarten(const std::wstring& FSettingOrdner, const std::wstring& FFenstertitel,
                              const std::wstring& FTitel) override;
     void Recent_speichern(int Index) override;
     void Recent_einlesen(int Index) override;

@@ -76,7 +76,7 @@ public:
     void Fehler() override;
     // Finishes a cancelled series (only while Abgebrochen is set).
     void Abbruch() override;
-    void OeffnenListeStarten(const std::wstring& FSettingOrdner, const std::wstring& FFenstertitel,
+    bool OeffnenListeStarten(const std::wstring& FSettingOrdner, const std::wstring& FFenstertitel,
                              const std::wstring& FTitel) override;
     // Empty in the snapshot program.
     void Recent_speichern(int) override {}

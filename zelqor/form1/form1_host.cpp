@@ -17,16 +17,10 @@ void Form1::Fehlerliste(const std::wstring& Fehlermeldung)
 
 void Form1::Fehler() { MousePointer(kit::vbDefault); }
 
-void Form1::OeffnenListeStarten(const std::wstring& FSettingOrdner, const std::wstring&, const std::wstring&)
+bool Form1::OeffnenListeStarten(const std::wstring& FSettingOrdner, const std::wstring& FFenstertitel,
+                                const std::wstring& FTitel)
 {
-    if (FSettingOrdner.empty())
-        return;
-    kit::Form& dialog = kit::Fenster<DialogOeffnenListe>();
-    dialog.Show();
-    dialog.Visible(true);
-    dialog.WindowState(kit::vbNormal);
-    SetWindowPos(dialog.hWnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    kit::DoEvents();
+    return ListendialogStarten(FSettingOrdner, FFenstertitel, FTitel);
 }
 
 void Form1::ButtonClick(const std::wstring& Text)

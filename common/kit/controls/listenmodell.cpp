@@ -148,19 +148,26 @@ bool ListenModell::Vorher(const Zeile& a, const Zeile& b) const
 
 const Zeile* ListenModell::Hinzufuegen(Zeile zeile) { return Hinzufuegen(std::make_unique<Zeile>(std::move(zeile))); }
 
-const Zeile* ListenModell::Hinzufuegen(std::unique_ptr<Zeile> neu)
+const Zeile* ListenModell::Hinzufuegen(std::unique_ptr<Zeile> neu) { return Aufnehmen(std::move(neu), std::nullopt); }
+
+const Zeile* ListenModell::Einfuegen(std::size_t stelle, Zeile zeile)
+{
+    return Aufnehmen(std::make_unique<Zeile>(std::move(zeile)), std::min(stelle, zeilen_.size()));
+}
+
+const Zeile* ListenModell::Aufnehmen(std::unique_ptr<Zeile> neu, std::optional<std::size_t> ort)
 {
     if (!neu || (!neu->Key.empty() && schluessel_.count(neu->Key)))
         return nullptr;
     Zeile* adresse = neu.get();
     Umgestellt();
-    size_t stelle = zeilen_.size();
+    size_t stelle = ort.value_or(zeilen_.size());
     if (!sorted_ || Gesperrt())
         geordnet_ = geordnet_ && zeilen_.empty();
     if (sorted_ && !Gesperrt()) {
-        const auto ort = std::upper_bound(zeilen_.begin(), zeilen_.end(), adresse,
-                                          [this](const Zeile* a, const auto& b) { return Vorher(*a, *b); });
-        stelle = static_cast<size_t>(ort - zeilen_.begin());
+        const auto platz = std::upper_bound(zeilen_.begin(), zeilen_.end(), adresse,
+                                            [this](const Zeile* a, const auto& b) { return Vorher(*a, *b); });
+        stelle = static_cast<size_t>(platz - zeilen_.begin());
     }
     stellen_.emplace(adresse, stelle);
     if (stelle == zeilen_.size()) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -85,6 +86,9 @@ public:
     // Adds a row; nullptr (and nothing added) when its key is taken.
     const Zeile* Hinzufuegen(Zeile zeile);
     const Zeile* Hinzufuegen(std::unique_ptr<Zeile> zeile);
+    // Adds a row at the place (from 0; past the end it is appended); a sorted list puts
+    // it in order instead.
+    const Zeile* Einfuegen(std::size_t stelle, Zeile zeile);
     void Entfernen(std::size_t stelle);
     void Leeren();
 
@@ -157,6 +161,8 @@ public:
     ListenBeobachter* Beobachter() const { return beobachter_; }
 
 private:
+    // Adds the row at the place, or where the sort order puts it when there is none.
+    const Zeile* Aufnehmen(std::unique_ptr<Zeile> neu, std::optional<std::size_t> stelle);
     void NachAenderung(Zeile& zeile, const std::wstring& alterKey);
     bool Vorher(const Zeile& a, const Zeile& b) const;
     void StellenNummerieren() const;

@@ -133,6 +133,18 @@ ListItem ListView::Zeilen::Add(const std::wstring& key, const std::wstring& text
     return ListItem(&view_, view_.modell_->Hinzufuegen(std::move(zeile)));
 }
 
+ListItem ListView::Zeilen::Add(int index, const std::wstring& key, const std::wstring& text,
+                               const std::wstring& smallIcon)
+{
+    Zeile zeile;
+    zeile.Key = key;
+    zeile.Text = text;
+    zeile.SmallIcon = smallIcon;
+    zeile.ForeColor = view_.ForeColor();
+    const size_t stelle = index >= 1 ? static_cast<size_t>(index) - 1 : 0;
+    return ListItem(&view_, view_.modell_->Einfuegen(stelle, std::move(zeile)));
+}
+
 int ListView::Zeilen::Count() const { return static_cast<int>(view_.modell_->Anzahl()); }
 void ListView::Zeilen::Clear() { view_.modell_->Leeren(); }
 

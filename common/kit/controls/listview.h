@@ -98,6 +98,8 @@ public:
         explicit Zeilen(ListView& view) : view_(view) {}
         // Adds a row; empty when the key is taken.
         ListItem Add(const std::wstring& key = L"", const std::wstring& text = L"", const std::wstring& smallIcon = L"");
+        // Adds a row at place index (from 1), as VB's Add with an index.
+        ListItem Add(int index, const std::wstring& key, const std::wstring& text, const std::wstring& smallIcon = L"");
         int Count() const;
         void Clear();
         void Remove(int index);

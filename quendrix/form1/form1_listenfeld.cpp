@@ -1,0 +1,240 @@
+#include "quendrix/form1/form1.h"
+
+#include "common/dialogs/dialoge.h"
+#include "common/runtime/fehler.h"
+#include "common/runtime/format.h"
+#include "common/runtime/val.h"
+#include "common/util/fortschritt.h"
+#include "common/util/groessen.h"
+#include "common/util/pfade.h"
+#include "common/util/schleifentakt.h"
+#include "common/util/texte.h"
+#include "common/util/ton.h"
+#include "quendrix/listen/listenmenue.h"
+
+// The list panel ListView2 under the address line: its roll, its preparation for a list,
+// the picture of each row, the title row, list files, and what a click or Del does in it.
+namespace quendrix {
+
+namespace {
+
+constexpr int kRollschritt = 1000;  // twips per tick of Timer2
+constexpr COLORREF kErfolgsgruen = 49152;
+
+}  // namespace
+
+void Form1::Rolladen(const std::wstring& PlusMinus)
+{
+    if (PlusMinus == L"-") {
+        ListView2_.Height(Rolladenhöhe);
+        Listen.Timer2.Tag = L"-";
+    } else {
+        ListView2_.Height(0);
+        ListView2_.ZOrder(0);
+        ListView2_.Visible(true);
+        Listen.Timer2.Tag = L"+";
+    }
+    Listen.Timer2.Enabled(true);
+}
+
+void Form1::Timer2_Timer()
+{
+    if (Listen.Timer2.Tag == L"-") {
+        ListView2_.Height(std::max(0, ListView2_.Height() - kRollschritt));
+        if (qx::EingabeWartet()) {
+            Fehler();
+            return;
+        }
+        if (ListView2_.Height() <= kRollschritt) {
+            Listen.Timer2.Enabled(false);
+            ListView2_.Visible(false);
+            Timer3.Enabled(true);
+            TonSpielen(L"ausblenden");
+        }
+    } else {
+        ListView2_.Height(ListView2_.Height() + kRollschritt);
+        ListView2_.Visible(true);
+        if (qx::EingabeWartet()) {
+            Fehler();
+            return;
+        }
+        if (ListView2_.Height() > Rolladenhöhe) {
+            ListView2_.Height(Rolladenhöhe);
+            Listen.Timer2.Enabled(false);
+            TonSpielen(L"einblenden");
+        }
+    }
+}
+
+void Form1::ListenfeldVorbereiten(int Spalten, COLORREF Hintergrund)
+{
+    ProgressBar1_.Max(100);
+    ProgressBar1_.Value(10);
+    ProgressBar1_.Visible(true);
+    ListView2_.Visible(true);
+    if (ListView2_.Height() != Rolladenhöhe) {
+        ListView2_.Height(0);
+        Rolladen(L"+");
+    }
+    RichTextBox1.Visible(false);
+    ListView2_.Sorted(false);
+    ListView2_.ListItems.Clear();
+    ListView2_.ColumnHeaders.Clear();
+    ListView2_.SmallIcons(&ImageList4);
+    ListView2_.HideColumnHeaders(true);
+    ListView2_.FontSize(Eingabefeld_.Font().Size);
+    ListView2_.BackColor(Hintergrund);
+    ListView2_.SetFocus();
+    ListView2_.ColumnHeaders.Add(L"", L"", std::max(0, ListView2_.Width() - 400));
+    for (int i = 1; i < Spalten; ++i)
+        ListView2_.ColumnHeaders.Add(L"", L"", 0);
+}
+
+kit::ListItem Form1::Panelzeile(const std::wstring& Text, const std::wstring& Pfad)
+{
+    kit::ListItem zeile = ListView2_.ListItems.Add(L"", Text);
+    if (!Pfad.empty())
+        zeile.SubItems(1, Pfad);
+    return zeile;
+}
+
+bool Form1::Symbolpass()
+{
+    if (!ListView2_.Visible()) {
+        Adresszeile.Visible(false);
+        LabelZ.BackStyle = kit::vbTransparent;
+        LabelZ.Refresh();
+        RichTextBox1.Visible(false);
+        ListView2_.Height(Rolladenhöhe);
+        ListView2_.Visible(true);
+        TonSpielen(L"einblenden");
+    }
+    FortschrittZeigen(100, 80, true);
+    MousePointer(kit::vbHourglass);
+    const std::wstring adresse = Eingabefeld_.Text();
+    const std::wstring ordner = File1_.Path();
+    Schleifentakt eingabe(kEingabeAbstandMs);
+    const int anzahl = ListView2_.ListItems.Count();
+    for (int i = 1; i <= anzahl && i <= ListView2_.ListItems.Count(); ++i) {
+        if (i % 100 == 0)
+            FortschrittZeigen(100, 10, true);
+        if (eingabe.Faellig() && qx::EingabeWartet()) {
+            Fehler();
+            return false;
+        }
+        kit::ListItem zeile = ListView2_.ListItems(i);
+        if (!Eingabefeld_.Tag.empty())
+            Eingabefeld_.Text(zeile.Text());
+        if (zeile.SubItems(1).empty() && zeile.Text().find(L":\\") != std::wstring::npos)
+            zeile.SubItems(1, zeile.Text());
+        const std::wstring pfad = zeile.SubItems(1);
+        zeile.SmallIcon(ListenmenueSymbol(zeile.Text(), pfad, PfadArt(pfad), adresse, ordner));
+    }
+    return true;
+}
+
+void Form1::Titelzeile(std::wstring Titel)
+{
+    if (ListView2_.ListItems.Count() == 0)
+        Titel += L" [Leer]";
+    if (ListView2_.ListItems.Count() == 0 || ListView2_.ListItems(1).Text() != Titel) {
+        kit::ListItem zeile = ListView2_.ListItems.Add(1, L"", Titel);
+        zeile.Bold(true);
+    }
+    ListView2_.SelectedItem(ListView2_.ListItems(1));
+}
+
+void Form1::Listeöffnen(const std::wstring& Pfad, bool Begrenzt)
+{
+    FortschrittZeigen(100, 0, false);
+    ProgressBar1_.Max(100);
+    ProgressBar1_.Value(0);
+    ProgressBar1_.Visible(true);
+    Schleifentakt eingabe(kEingabeAbstandMs);
+    Schleifentakt schritt(kSchrittAbstandMs);
+    const auto zeilen = ListendateiZeilen(
+        Pfad, Begrenzt,
+        [&] {
+            if (!eingabe.Faellig() || !qx::EingabeWartet())
+                return false;
+            Fehler();
+            return true;
+        },
+        [&] {
+            if (schritt.Faellig())
+                FortschrittZeigen(100, 0, true);
+        });
+    {
+        kit::ListenModell::Massenaenderung sammeln(ListView2_.Modell());
+        for (const auto& zeile : zeilen)
+            Panelzeile(zeile.Text, zeile.Pfad);
+    }
+    kit::ListItem fertig = Panelzeile(L"FERTIG!. Datei: " + DateinameTeil(Pfad), Pfad);
+    fertig.Bold(true);
+    fertig.ForeColor(kErfolgsgruen);
+    fertig.SmallIcon(L"ICONGELB");
+    Panelzeile(L"Liste vom " + DateiDatumText(Pfad, L"Ddd dd/mm/yyyy") + L"  " + DateiDatumText(Pfad, L"hh:mm:ss"));
+    ProgressBar1_.Visible(false);
+}
+
+void Form1::Hakencheck()
+{
+    const long nummer = ValGanz(Listen.mnuRecentMenü.Tag);
+    for (int i = 1; i <= Listen.mnuRecentlisten.UBound(); ++i)
+        if (Listen.mnuRecentlisten.Loaded(i))
+            Listen.mnuRecentlisten(i).Checked(i == nummer);
+}
+
+bool Form1::ListenfeldBearbeitung() const
+{
+    return ListView2_.Visible() && ListView2_.BackColor() == kit::vbButtonFace;
+}
+
+void Form1::ListView2_MouseUp(int Button, int x, int y)
+{
+    if (ListenfeldBearbeitung()) {
+        if (ListView2_.ListItems.Count() <= 1)
+            Dialog().MsgBox(L"Keine Einträge vorhanden.", vbInformation);
+        else if (Button == kit::vbRightButton)
+            ListlöschenMenü();
+        return;
+    }
+    if (Button == kit::vbRightButton) {
+        Hakencheck();
+        kit::DoEvents();
+        kit::PopupMenu(*this, Listen.mnuRecentMenü);
+        return;
+    }
+    const kit::ListItem zeile = ListView2_.SelectedItem();
+    if (!zeile)
+        return;
+    const std::wstring pfad = zeile.SubItems(1);
+    if (pfad == L"updatemerklisten") {
+        ListView2_.Height(Rolladenhöhe);
+        ListView2_.Visible(true);
+        if (Dialog().MsgBox(L"Update\r\nDie Merk-Listen aus der Vorschau übernehmen?\r\n"
+                            L"(Das Programm beenden und neu starten)\r\n",
+                            vbOKCancel | vbQuestion | vbDefaultButton2) == vbOK)
+            MerkdatenUpdate(Merklistenziele(), true);
+    } else if (pfad.empty() && !zeile.Text().empty()) {
+        kit::DoEvents();
+        kit::PopupMenu(*this, Listen.mnuRecentMenü);
+    } else if (pfad.find(L":\\") != std::wstring::npos) {
+        // The first example filter, all files.
+        Text1_.Text(L"*");
+        Text1b_.Text(L"*.*");
+        Filtern();
+        Eingabefeld_.Text(pfad);
+        Rolladen(L"-");
+    }
+}
+
+void Form1::ListView2_KeyUp(int KeyCode)
+{
+    if (KeyCode != VK_DELETE || Frame1.Visible())
+        return;
+    if (ListenfeldBearbeitung())
+        Listeändernlöschen(Listenart(), false);
+}
+
+}  // namespace quendrix
