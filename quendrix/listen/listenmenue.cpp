@@ -24,17 +24,7 @@ std::wstring ListenmenueSymbol(const std::wstring& text, const std::wstring& pfa
         return L"";
     if (!Enthaelt(pfad, L":\\") && Val(text) == 0)
         return L"ICONGELB";
-    if (art == 0)
-        return L"ICONFRAGE";
-    if (art == 2)
-        return L"ICONDATEI";
-    if (pfad == adresse)
-        return L"ICONORDNER_";
-    if (Enthaelt(dateilistenordner + L"\\", pfad))
-        return L"ICONUEBERORDNER";
-    if (Enthaelt(pfad, dateilistenordner))
-        return L"ICONUNTERORDNER";
-    return L"ICONORDNER-";
+    return EintragSymbol(pfad, art, adresse, dateilistenordner);
 }
 
 std::wstring EintragSymbol(const std::wstring& pfad, Pfadart art, const std::wstring& adresse,
