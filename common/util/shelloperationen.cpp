@@ -239,20 +239,25 @@ void Pfadmenge::Hinzufuegen(const std::wstring& pfad) { pfade_.insert(Klein(pfad
 
 bool Pfadmenge::Enthaelt(const std::wstring& pfad) const { return pfade_.contains(Klein(pfad)); }
 
-void Pfadmenge::OrdnerEinlesen(const std::wstring& ordner)
+bool Pfadmenge::OrdnerEinlesen(const std::wstring& ordner, const std::function<bool()>& weiter)
 {
     const std::wstring basis = MitSchraegstrich(ordner);
     WIN32_FIND_DATAW eintrag;
     const HANDLE suche = FindFirstFileExW(Langform(basis + L"*").c_str(), FindExInfoBasic, &eintrag,
                                           FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (suche == INVALID_HANDLE_VALUE)
-        return;
+        return true;
+    bool vollstaendig = true;
+    std::size_t gelesen = 0;
     do {
         const std::wstring_view name = eintrag.cFileName;
         if (name != L"." && name != L"..")
             pfade_.insert(Klein(basis + eintrag.cFileName));
-    } while (FindNextFileW(suche, &eintrag));
+        if (weiter && ++gelesen % 300 == 0 && !weiter())
+            vollstaendig = false;
+    } while (vollstaendig && FindNextFileW(suche, &eintrag));
     FindClose(suche);
+    return vollstaendig;
 }
 
 std::wstring Pfadmenge::FreierPfad(const std::wstring& ordner, const std::wstring& name) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -56,8 +57,9 @@ class Pfadmenge {
 public:
     void Hinzufuegen(const std::wstring& pfad);
     bool Enthaelt(const std::wstring& pfad) const;
-    // Every entry of the folder (ending in "\"), read in one walk.
-    void OrdnerEinlesen(const std::wstring& ordner);
+    // Every entry of the folder, read in one walk; weiter is asked after every 300
+    // entries, and false stops the walk (the result is then false).
+    bool OrdnerEinlesen(const std::wstring& ordner, const std::function<bool()>& weiter = {});
     // ordner & name when free, else the first free ordner & NummerierterName(name, j);
     // empty when none is free up to j = 100000. The result is not added.
     std::wstring FreierPfad(const std::wstring& ordner, const std::wstring& name) const;

@@ -32,6 +32,10 @@
 #include <string>
 #include <vector>
 
+namespace qx {
+struct Kopie;
+}
+
 namespace quendrix {
 
 // Quendrix's main window: drive tree, detail list, address line and filters. It is the
@@ -278,6 +282,38 @@ public:
     void ListView2_MouseUp(int Button, int x, int y);
     void ListView2_KeyUp(int KeyCode);
 
+    // ---- File actions (form1_dateiaktionen: menus; form1_kopieren, form1_loeschen,
+    // form1_umbenennen, form1_verknuepfungen, form1_bildschirmkopie) ----
+    std::wstring LetzterKopierpfad;  // the last copy target, lower case with "\\"
+    void mnuBearbeiten_Click();
+    void mnuKopiereninOrdner_Click(int Index);  // -1 quick copy, 0 choose, 1.. the entry's folder
+    void Kopieren(std::wstring& Ordner2, bool Überschreiben, bool Liste, bool X);
+    void mnuAllesauswählen_Click();
+    void mnuListlöschen_Click();
+    void mnuPapierkorb_Click();
+    void mnuUmbenennen_Click();
+    void Command1_Click();
+    void Command2_Click();
+    bool Zeichencheck(const std::wstring& Zeichen);
+    void mnuRückgängigmachen_Click();
+    void mnuNeuerOrdner_Click();
+    void mnuDateiverknüpfungerstellenX_Click(int Index);
+    void DateiverknuepfungBearbeiten(const std::wstring& Text, int Nummer);
+    std::wstring Symbolerstellen_in(const std::wstring& FOrdnerDatei, const std::wstring& FSymbolordner);
+    void mnuVerknüpfungerstellen_Click();
+    void Dateigröße(const std::wstring& Text);
+    void mnuDateiInfo_Click();
+    void mnuDateiOrdner_Click();
+    void mnuDateiNamekopieren_Click();
+    void mnuBildschirmfoto_Click(int Index);
+    void BildschirmfotoinOrdner();
+    void mFoto();
+    kit::Timer TimerFoto;
+    kit::Menu mnuKopierenDateiNach, mnuAllesauswählen, mnuListlöschen, mnuPapierkorb, mnuUmbenennen,
+        mnuRückgängigmachen, mnuNeuerOrdner, mnuVerknüpfungerstellen, mnuDateiInfo, mnuDateiOrdner,
+        mnuDateiNamekopieren, mnuBildschirmkopie, mnuAktionenTrenner[4];
+    kit::MenuArray mnuKopiereninOrdner, mnuDateiverknüpfungerstellenX, mnuBildschirmfoto, mnuDruckenX;
+
 private:
     void Gestalten();
     void MenusGestalten();
@@ -340,14 +376,11 @@ private:
     int Listenart() const;
     kit::MenuArray* ListenartMenue(int Liste);
     void AlsZielOrdnerMerken();
-    // Places of the search-engine list, file information, copying and deleting.
+    // Places of the search-engine list.
     void PCFilterSuche(const std::wstring& Pfad, const std::wstring& Muster, long Grenze, int Modus,
                        const std::wstring& Trenner, const std::wstring& Entfernen);
     void SuchmaschinenlisteErstellen(const std::wstring& Pfad, const std::wstring& Filter);
     std::wstring FilterSucheInUnterordnern(const std::wstring& Ordner);
-    void mnuDateiInfo_Click();
-    void mnuListlöschen_Click();
-    void Kopieren(std::wstring& Ordner2, bool Überschreiben, bool Liste, bool X);
     void Filterspeichercheck();
 
     // Steps of the settings text file.
@@ -376,6 +409,20 @@ private:
     std::vector<std::wstring> Seiteneintraege() const;
     // The selection page of a file; the window remembers it and lists what failed.
     void ImBrowserOeffnen(const std::wstring& Datei, const std::wstring& Abschnitt);
+
+    // File actions: menus and events, and the steps of the copy run and the rename bar.
+    void DateiaktionenMenusGestalten();
+    void DateiaktionenEreignisse();
+    void FilterTipp(const std::wstring& text, int knoepfe);
+    std::size_t KopienMarkieren(const std::vector<qx::Kopie>& kopien);
+    void Kontrollliste(const std::vector<qx::Kopie>& kopien, const std::wstring& Ordner2, bool fragen);
+    void Text4_Change();
+    void Text4b_Change();
+    void Text4c_Change();
+    void Text4cFarbeWechseln();
+    void Label2_MouseUp(int Button);
+    void TimerFoto_Timer();
+    ULONGLONG fotoAnfang_ = 0;
 
     // Design of the remembered-list entries of "&Datei" and of the program menus.
     void RecentMenusGestalten();

@@ -27,6 +27,7 @@ void Form1::Ereignisse()
     SeiteEreignisse();
     RecentEreignisse();
     ProgrammeEreignisse();
+    DateiaktionenEreignisse();
     mnuFensterPosition.Click = [this](int index) {
         switch (index) {
         case 1: FensterpositionSpeichern(); break;

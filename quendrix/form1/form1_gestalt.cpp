@@ -121,6 +121,7 @@ void Form1::Gestalten()
     Labeltext2.Schatten(&Labeltext2b);
     Labeltext2.Erstellen(Picture1, 240, 1100, 11000, 0);
     File1_.ToolTipText(L"Dateien im Ordner");
+    File1_.MultiSelect = kit::vbMultiSelectExtended;
     File1_.Erstellen(Picture1, 240, 1130, 11000, 5000);
     Linie.Shape(kit::vbShapeRectangle);
     Linie.BackStyle(1);
@@ -366,6 +367,7 @@ void Form1::MenusGestalten()
     }
     mnuHilfe.Hinzufuegen(mnuHilfeX);
     ProgrammMenusGestalten();
+    DateiaktionenMenusGestalten();
     kit::Menuleiste(*this, {&mnuDatei, &mnuBearbeiten, &mnuProgramme, &mnuAnsicht, &mnuHilfe});
 }
 

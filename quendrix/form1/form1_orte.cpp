@@ -15,9 +15,6 @@ void Form1::PCFilterSuche(const std::wstring&, const std::wstring&, long, int, c
 }
 void Form1::SuchmaschinenlisteErstellen(const std::wstring&, const std::wstring&) {}
 std::wstring Form1::FilterSucheInUnterordnern(const std::wstring&) { return L""; }
-void Form1::mnuDateiInfo_Click() {}
-void Form1::mnuListlöschen_Click() {}
-void Form1::Kopieren(std::wstring&, bool, bool, bool) {}
 void Form1::Filterspeichercheck() {}
 void Form1::ListVHinzufuegen(const std::wstring&) {}
 void Form1::VerlaufSchalten() {}
