@@ -140,10 +140,17 @@ int KopierenOderVerschieben(Shellart art, const std::wstring& quellen, const std
     if (!ZieleBilden(von, qx::Pfadliste(ziel), einzelZiele, ziele))
         return ERROR_INVALID_PARAMETER;
 
-    // A target the disk holds, or one an earlier source takes, gets a numbered name.
+    // A target the disk holds, or one an earlier source takes, gets a numbered name. A source
+    // that is gone is left out (the shell would give up on all of them) and reported.
     Bestand belegt(ziele);
+    const Bestand vorhanden(von);
+    bool fehlt = false;
     std::vector<std::wstring> quellenGeplant, zieleGeplant;
     for (std::size_t i = 0; i < von.size(); ++i) {
+        if (!vorhanden.Enthaelt(von[i])) {
+            fehlt = true;
+            continue;
+        }
         if (qx::GleichOhneGross(von[i], ziele[i]) && art != Shellart::Kopieren)
             continue;
         if (InnerhalbVon(ziele[i], von[i]))
@@ -158,7 +165,7 @@ int KopierenOderVerschieben(Shellart art, const std::wstring& quellen, const std
         zieleGeplant.push_back(frei);
     }
     if (quellenGeplant.empty())
-        return 0;
+        return fehlt ? ERROR_FILE_NOT_FOUND : 0;
 
     bool lang = false;
     for (std::size_t i = 0; i < quellenGeplant.size() && !lang; ++i)
@@ -185,7 +192,7 @@ int KopierenOderVerschieben(Shellart art, const std::wstring& quellen, const std
             if (rest.Enthaelt(pfad))
                 return ERROR_CAN_NOT_COMPLETE;
     }
-    return 0;
+    return fehlt ? ERROR_FILE_NOT_FOUND : 0;
 }
 
 }  // namespace

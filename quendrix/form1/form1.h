@@ -312,7 +312,8 @@ public:
     kit::Menu mnuKopierenDateiNach, mnuAllesauswählen, mnuListlöschen, mnuPapierkorb, mnuUmbenennen,
         mnuRückgängigmachen, mnuNeuerOrdner, mnuVerknüpfungerstellen, mnuDateiInfo, mnuDateiOrdner,
         mnuDateiNamekopieren, mnuBildschirmkopie, mnuAktionenTrenner[4];
-    kit::MenuArray mnuKopiereninOrdner, mnuDateiverknüpfungerstellenX, mnuBildschirmfoto, mnuDruckenX;
+    kit::MenuArray mnuKopiereninOrdner, mnuDateiverknüpfungerstellenX, mnuBildschirmfoto, mnuDruckenX,
+        mnuSymbolDesktop;
 
 private:
     void Gestalten();

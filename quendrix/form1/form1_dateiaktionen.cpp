@@ -1,5 +1,7 @@
 #include "quendrix/form1/form1.h"
 
+#include "common/util/verknuepfungen.h"
+
 // The menu entries and events of the file actions: copying, selecting, deleting,
 // renaming, new folders, shortcuts, file information and screen copies. Commands wait
 // while a long job of the window runs; the copy submenu is built as the menu opens.
@@ -68,6 +70,16 @@ void Form1::DateiaktionenMenusGestalten()
     mnuDruckenX(3).Caption(L"Fotografieren, aktives Fenster          Strg+1");
     mnuDatei.Hinzufuegen(mnuDruckenX);
 
+    // The program's own shortcuts in "E&instellungen".
+    const wchar_t* const programmsymbole[] = {L"Programm-Symbol auf dem Desktop...", L"Programm-Symbol im Start-Menü...",
+                                              L"Programm-Symbol im Autostart...",
+                                              L"Programm-Eintrag unter Start > Programme..."};
+    for (int i = 0; i < 4; ++i) {
+        mnuSymbolDesktop.Load(i);
+        mnuSymbolDesktop(i).Caption(programmsymbole[i]);
+    }
+    mnuEinstellungen.Hinzufuegen(mnuSymbolDesktop);
+
     TimerFoto.Interval(60);
     TimerFoto.Enabled(false);
 }
@@ -100,6 +112,16 @@ void Form1::DateiaktionenEreignisse()
     mnuDateiOrdner.Click = [this] { Befehl(L"mnuDateiOrdner", [this] { mnuDateiOrdner_Click(); }); };
     Label10.Click = [this] { Befehl(L"mnuDateiOrdner", [this] { mnuDateiOrdner_Click(); }); };
     Label2.MouseUp = [this](int button, int, int, int) { Befehl(L"Label2_MouseUp", [this, button] { Label2_MouseUp(button); }); };
+    mnuSymbolDesktop.Click = [this](int index) {
+        Befehl(L"mnuSymbolDesktop", [index] {
+            switch (index) {
+            case 0: DesktopSymbolFragen(); break;
+            case 1: StartmenueSymbolFragen(); break;
+            case 2: AutostartSymbolFragen(); break;
+            default: StartmenueEintragPruefen(true); break;
+            }
+        });
+    };
     mnuDateiNamekopieren.Click = [this] { Befehl(L"mnuDateiNamekopieren", [this] { mnuDateiNamekopieren_Click(); }); };
     mnuBildschirmfoto.Click = [this](int index) {
         Befehl(L"mnuBildschirmfoto", [this, index] { mnuBildschirmfoto_Click(index); });

@@ -111,8 +111,12 @@ void Form1::mnuListlöschen_Click()
         return ende();
 
     MousePointer(kit::vbHourglass);
-    for (const std::wstring& pfad : liste)
+    // Only a file that was there and is gone afterwards counts as deleted.
+    std::vector<bool> vorher;
+    for (const std::wstring& pfad : liste) {
+        vorher.push_back(DateiVorhanden(pfad));
         pfade += pfad + L'\0';
+    }
     pfade += L'\0';
     int modus = 2;
     const int ergebnis = InPapierkorbLoeschen(pfade, modus);
@@ -122,10 +126,10 @@ void Form1::mnuListlöschen_Click()
     // What is really gone counts; what is left is listed.
     long geloescht = 0;
     std::wstring geblieben;
-    for (const std::wstring& pfad : liste) {
-        if (DateiVorhanden(pfad))
-            geblieben += L" " + pfad;
-        else
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        if (DateiVorhanden(liste[i]))
+            geblieben += L" " + liste[i];
+        else if (vorher[i])
             ++geloescht;
     }
     if (PictureExplo_.Visible()) {

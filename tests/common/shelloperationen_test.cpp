@@ -163,6 +163,10 @@ TEST_F(ShellOperation, FehlerfaelleVerlierenNichtsUndMeldenKeinenErfolg)
     EXPECT_NE(ShellKopieren(quelle + L"weg.txt", ziel, modus, false), 0);
     EXPECT_NE(ShellVerschieben(quelle + L"weg.txt", ziel, modus, false), 0);
     EXPECT_FALSE(Vorhanden(ziel + L"weg.txt"));
+    // Beside one that is there: that one is copied all the same, and the result says what is missing.
+    EXPECT_EQ(ShellKopieren(Liste({quelle + L"weg.txt", quelle + L"a.txt"}), ziel, modus, false), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(Testordner::Inhalt(ziel + L"a.txt"), "a");
+    DeleteFileW((ziel + L"a.txt").c_str());
 
     // A source locked by another program stays where it is.
     const HANDLE sperre = CreateFileW((quelle + L"a.txt").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,

@@ -185,6 +185,48 @@ TEST_F(Dateiaktion, KopierenInDerExploreransichtMarktDieKopien)
     EXPECT_EQ(Testordner::Inhalt(ziel + L"b.txt"), "alt");
 }
 
+TEST_F(Dateiaktion, EineQuelleVerschwindetZwischenListeUndTat)
+{
+    ShellBestaetigung bestaetigung;
+    const std::wstring ziel = basis.Ordner(L"Ziel") + L"\\";
+    SaveSetting(L"Optionen", L"LetzterKopierpfad", ziel);
+
+    // Copy: the file that is gone shows red in the check list; the other one arrives.
+    Markieren(quelle, {L"a.txt", L"b.txt"});
+    DeleteFileW((quelle + L"b.txt").c_str());
+    Erwarte(L"Im Ziel-Ordner nachsehen?", vbOK);
+    Erwarte(L"Fehlerliste zeigen?", vbCancel);
+    form1->mnuKopiereninOrdner_Click(-1);
+    EXPECT_EQ(Testordner::Inhalt(ziel + L"a.txt"), "Inhalt von a.txt");
+    EXPECT_FALSE(Vorhanden(ziel + L"b.txt"));
+    kit::ListView& liste = form1->ListView2();
+    ASSERT_EQ(liste.ListItems.Count(), 4);
+    EXPECT_EQ(liste.ListItems(3).Text(), L"2. b.txt");
+    EXPECT_EQ(liste.ListItems(3).SmallIcon(), L"ICONFRAGE");
+    EXPECT_EQ(liste.ListItems(4).Text(), L"1 von 2 Dateien kopiert.");
+    EXPECT_NE(form1->FehlermeldungEN.find(L" Kopieren von "), std::wstring::npos);
+
+    // Delete: nothing is counted that was not there.
+    Markieren(quelle, {L"c.txt", L"d.doc"});
+    DeleteFileW((quelle + L"d.doc").c_str());
+    Erwarte(L"2 von 3 Dateien ausgewählt.", vbOK);
+    form1->mnuListlöschen_Click();
+    EXPECT_EQ(form1->StatusBar1().Panels(1).Text(), L"1 von 3 Dateien wurden GELÖSCHT!");
+    EXPECT_FALSE(Vorhanden(quelle + L"c.txt"));
+    EXPECT_EQ(Testordner::Inhalt(quelle + L"a.txt"), "Inhalt von a.txt");
+
+    // Rename: the file of the address line is gone.
+    form1->Aktualisieren(quelle + L"a.txt");
+    Ruhe();
+    form1->mnuUmbenennen_Click();
+    DeleteFileW((quelle + L"a.txt").c_str());
+    form1->Text4.Text(L"neu");
+    Erwarte(L"Nicht gefunden!\r\n\r\n" + quelle + L"a.txt\r\nVerschoben, umbenannt, gelöscht?", vbOK);
+    form1->Command1_Click();
+    EXPECT_FALSE(Vorhanden(quelle + L"neu.txt"));
+    EXPECT_EQ(GetSetting(L"Optionen", L"Neu"), L"");
+}
+
 TEST_F(Dateiaktion, LoeschenLegtDieMarkiertenInDenPapierkorbUndZaehltWasWegIst)
 {
     ShellBestaetigung bestaetigung;
