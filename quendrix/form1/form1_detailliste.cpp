@@ -15,6 +15,7 @@
 #include "quendrix/detailliste/spalten.h"
 #include "quendrix/detailliste/textmarker.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace quendrix {
@@ -161,7 +162,11 @@ void Form1::Ordnerweg(std::wstring pfad)
     long long dateien = 0;
     Fehlerwert fehler;
     Schleifentakt eingabe(kEingabeAbstandMs), schritt(kSchrittAbstandMs);
-    auto abgebrochen = [&] { return eingabe.Faellig() && EscAbbruch(); };
+    // Messages run at the input tests and progress steps; a command they start may fill the
+    // list anew, and the walk then leaves it alone.
+    std::uint64_t stand = zeilen.Stand();
+    auto fremdGefuellt = [&] { return zeilen.Stand() != stand; };
+    auto abgebrochen = [&] { return (eingabe.Faellig() && EscAbbruch()) || fremdGefuellt(); };
 
     for (const std::wstring& stufe : qx::Pfadstufen(pfad)) {
         if (abgebrochen())
@@ -205,12 +210,15 @@ void Form1::Ordnerweg(std::wstring pfad)
             } else if (letzte) {
                 if (++dateien % 100 == 0 && schritt.Faellig()) {
                     FortschrittZeigen(100, 10, true);
+                    if (fremdGefuellt())
+                        return;
                     if (qx::EingabeWartet()) {
                         Fehler();
                         return;
                     }
                 }
                 zeilen.Hinzufuegen(qx::Dateizeile(ordner, eintrag.cFileName, dateien, Textmarker));
+                stand = zeilen.Stand();
             }
         } while (suche.Weiter());
         if (knoten)
