@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kDateien = 100000;
-constexpr int kRunden = 5;
+constexpr int kRunden = 9;
 
 using Uhr = std::chrono::steady_clock;
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -92,6 +96,61 @@ TEST(ListenModell, SortsStablyByTextOrNumbersInEitherOrder)
         m.SortNumeric(fall.zahlen);
         m.Sortieren();
         EXPECT_EQ(Texte(m), fall.erwartet);
+    }
+}
+
+TEST(ListenModell, SortsNamesAsThePlatformComparesThem)
+{
+    // Names of blanks, dots, digits and letters are compared without the platform; others
+    // (hyphens, umlauts...) by it. Both must give the platform's order, also mixed, and a
+    // list already in that order must stay as it is.
+    const std::wstring zeichen = L" .09azAZ-_äÄß~";
+    std::mt19937 zufall(7);
+    const auto name = [&](bool einfach) {
+        std::wstring text = zufall() % 3 == 0 ? L"Datei " : L"";
+        for (int k = static_cast<int>(zufall() % 6); k >= 0; --k)
+            text += zeichen[zufall() % (einfach ? 8 : zeichen.size())];
+        return text;
+    };
+    for (const int reihenfolge : {kit::lvwAscending, kit::lvwDescending}) {
+        SCOPED_TRACE(reihenfolge);
+        const auto vorher = [&](const std::wstring& a, const std::wstring& b) {
+            const int vergleich = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), static_cast<int>(a.size()),
+                                                 b.c_str(), static_cast<int>(b.size()));
+            return reihenfolge == kit::lvwAscending ? vergleich == CSTR_LESS_THAN : vergleich == CSTR_GREATER_THAN;
+        };
+        // Pairs: the two rows come out in the platform's order.
+        for (int i = 0; i < 4000; ++i) {
+            const std::vector<std::wstring> paar = {name(i % 2 == 0), name(i % 4 == 0)};
+            std::vector<std::wstring> erwartet = paar;
+            std::stable_sort(erwartet.begin(), erwartet.end(), vorher);
+            kit::ListenModell m;
+            for (const std::wstring& text : paar)
+                m.Hinzufuegen(Reihe(text));
+            m.SortOrder(reihenfolge);
+            m.Sortieren();
+            ASSERT_EQ(Texte(m), erwartet) << "\"" << std::string(paar[0].begin(), paar[0].end()) << "\" / \""
+                                         << std::string(paar[1].begin(), paar[1].end()) << "\"";
+        }
+        // Many rows; once in order they are not moved again.
+        std::vector<std::wstring> namen;
+        for (int i = 0; i < 3000; ++i)
+            namen.push_back(name(i % 2 == 0));
+        std::vector<std::wstring> erwartet = namen;
+        std::stable_sort(erwartet.begin(), erwartet.end(), vorher);
+        kit::ListenModell m;
+        for (const std::wstring& text : namen)
+            m.Hinzufuegen(Reihe(text));
+        m.SortOrder(reihenfolge);
+        m.Sortieren();
+        EXPECT_EQ(Texte(m), erwartet);
+        kit::ListenModell geordnet;
+        for (const std::wstring& text : erwartet)
+            geordnet.Hinzufuegen(Reihe(text));
+        geordnet.SortOrder(reihenfolge);
+        const std::uint64_t stand = geordnet.Stand();
+        geordnet.Sortieren();
+        EXPECT_EQ(geordnet.Stand(), stand);
     }
 }
 

@@ -22,6 +22,43 @@ double Zahl(const std::wstring& text)
     return ende == anfang ? -std::numeric_limits<double>::infinity() : wert;
 }
 
+// The place of a character among blank, dot, digits and letters (without case), as the
+// platform's comparison orders them; -1 for any other character.
+int EinfacherRang(wchar_t c)
+{
+    if (c == L' ')
+        return 0;
+    if (c == L'.')
+        return 1;
+    if (c >= L'0' && c <= L'9')
+        return 2 + (c - L'0');
+    if (c >= L'a' && c <= L'z')
+        return 12 + (c - L'a');
+    if (c >= L'A' && c <= L'Z')
+        return 12 + (c - L'A');
+    return -1;
+}
+
+// Compares two texts as the platform does (ignoring case), without asking it when both are
+// made of blanks, dots, digits and letters only: a call of the platform costs about a
+// microsecond under Wine. Negative, 0 or positive.
+int Vergleichen(const std::wstring& a, const std::wstring& b)
+{
+    const auto einfach = [](const std::wstring& t) {
+        return std::all_of(t.begin(), t.end(), [](wchar_t c) { return EinfacherRang(c) >= 0; });
+    };
+    if (einfach(a) && einfach(b)) {
+        const size_t gemeinsam = std::min(a.size(), b.size());
+        for (size_t i = 0; i < gemeinsam; ++i)
+            if (const int x = EinfacherRang(a[i]), y = EinfacherRang(b[i]); x != y)
+                return x - y;
+        return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+    }
+    return CompareStringW(LOCALE_USER_DEFAULT, kVergleich, a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                          static_cast<int>(b.size())) -
+           CSTR_EQUAL;
+}
+
 // The sort keys of all rows in one buffer: one call of the platform per row as a rule
 // (a call costs about a microsecond under Wine), no heap block per row.
 class Sortierschluessel {
@@ -140,10 +177,7 @@ bool ListenModell::Vorher(const Zeile& a, const Zeile& b) const
     const Zeile& zweite = sortOrder_ == lvwDescending ? a : b;
     if (sortNumeric_)
         return Zahl(erste.Spalte(sortKey_)) < Zahl(zweite.Spalte(sortKey_));
-    const std::wstring& x = erste.Spalte(sortKey_);
-    const std::wstring& y = zweite.Spalte(sortKey_);
-    return CompareStringW(LOCALE_USER_DEFAULT, kVergleich, x.c_str(), static_cast<int>(x.size()), y.c_str(),
-                          static_cast<int>(y.size())) == CSTR_LESS_THAN;
+    return Vergleichen(erste.Spalte(sortKey_), zweite.Spalte(sortKey_)) < 0;
 }
 
 const Zeile* ListenModell::Hinzufuegen(Zeile zeile) { return Hinzufuegen(std::make_unique<Zeile>(std::move(zeile))); }
@@ -280,8 +314,31 @@ void ListenModell::Sortieren()
         return;
     }
     geordnet_ = true;
-    // One sort key per row, then cheap comparisons.
     const size_t anzahl = zeilen_.size();
+    // Rows often come in order already (a folder listing by name, ranks in list order):
+    // neighbours are compared first, mostly without asking the platform.
+    if (!sortNumeric_) {
+        const bool absteigend = sortOrder_ == lvwDescending;
+        const auto folgen = [&](const std::wstring& vorige, const std::wstring& diese) {
+            const int vergleich = Vergleichen(vorige, diese);
+            return absteigend ? vergleich >= 0 : vergleich <= 0;
+        };
+        size_t i = 1;
+        if (sortKey_ == 0) {
+            while (i < anzahl && folgen(zeilen_[i - 1]->Text, zeilen_[i]->Text))
+                ++i;
+        } else {
+            for (std::wstring vorige = zeilen_[0]->Spalte(sortKey_); i < anzahl; ++i) {
+                std::wstring diese = zeilen_[i]->Spalte(sortKey_);
+                if (!folgen(vorige, diese))
+                    break;
+                vorige = std::move(diese);
+            }
+        }
+        if (i == anzahl)
+            return;
+    }
+    // One sort key per row, then cheap comparisons.
     std::vector<double> zahlen;
     Sortierschluessel texte;
     if (sortNumeric_)
