@@ -132,6 +132,14 @@ TEST(ListView, FindsRowsByKeyAndKeepsKeysUnique)
     EXPECT_FALSE(form.ListView1.FindItem(L"c:\\", kit::lvwSubItem));
     EXPECT_EQ(form.ListView1.FindItem(L"c:\\", kit::lvwSubItem, 1, kit::lvwPartial).Text(), L"a");
     EXPECT_EQ(form.ListView1.FindItem(L"c:\\", kit::lvwSubItem, 2, kit::lvwPartial).Text(), L"c");
+    // A row taken by its place and removed: the row that moved up into that place is not it.
+    form.ListView1.ListItems.Add(L"kd", L"d");
+    kit::ListItem zweite = form.ListView1.ListItems(2);
+    EXPECT_EQ(zweite.Text(), L"c");
+    form.ListView1.ListItems.Remove(2);
+    EXPECT_FALSE(zweite);
+    EXPECT_EQ(zweite.Index(), 0);
+    EXPECT_EQ(form.ListView1.ListItems(L"kd").Index(), 2);
     kit::ListItem a = form.ListView1.ListItems(L"ka");
     form.ListView1.ListItems.Clear();
     EXPECT_FALSE(a);

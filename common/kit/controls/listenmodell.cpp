@@ -152,6 +152,18 @@ const Zeile* ListenModell::Suchen(const std::wstring& key) const
     return it == schluessel_.end() ? nullptr : it->second;
 }
 
+void ListenModell::StellenAufbauen() const
+{
+    if (stellenDa_)
+        return;
+    stellen_.clear();
+    stellen_.reserve(zeilen_.size());
+    for (size_t i = 0; i < zeilen_.size(); ++i)
+        stellen_.emplace(zeilen_[i].get(), i);
+    stellenDa_ = true;
+    stellenVeraltet_ = false;
+}
+
 void ListenModell::StellenNummerieren() const
 {
     if (!stellenVeraltet_)
@@ -161,14 +173,23 @@ void ListenModell::StellenNummerieren() const
     stellenVeraltet_ = false;
 }
 
-bool ListenModell::Enthaelt(const Zeile& zeile) const { return stellen_.count(&zeile) != 0; }
-
-std::size_t ListenModell::StelleVon(const Zeile& zeile) const
+bool ListenModell::Enthaelt(const Zeile& zeile, std::size_t hinweis) const
 {
+    if (hinweis < zeilen_.size() && zeilen_[hinweis].get() == &zeile)
+        return true;
+    StellenAufbauen();
+    return stellen_.count(&zeile) != 0;
+}
+
+std::size_t ListenModell::StelleVon(const Zeile& zeile, std::size_t hinweis) const
+{
+    if (hinweis < zeilen_.size() && zeilen_[hinweis].get() == &zeile)
+        return hinweis;
+    StellenAufbauen();
     const auto it = stellen_.find(&zeile);
     if (it != stellen_.end() && stellenVeraltet_)
         StellenNummerieren();
-    return it == stellen_.end() ? static_cast<size_t>(-1) : it->second;
+    return it == stellen_.end() ? kKeineStelle : it->second;
 }
 
 bool ListenModell::Vorher(const Zeile& a, const Zeile& b) const
@@ -203,12 +224,13 @@ const Zeile* ListenModell::Aufnehmen(std::unique_ptr<Zeile> neu, std::optional<s
                                             [this](const Zeile* a, const auto& b) { return Vorher(*a, *b); });
         stelle = static_cast<size_t>(platz - zeilen_.begin());
     }
-    stellen_.emplace(adresse, stelle);
+    if (stellenDa_)
+        stellen_.emplace(adresse, stelle);
     if (stelle == zeilen_.size()) {
         zeilen_.push_back(std::move(neu));
     } else {
         zeilen_.insert(zeilen_.begin() + static_cast<std::ptrdiff_t>(stelle), std::move(neu));
-        stellenVeraltet_ = true;
+        stellenVeraltet_ = stellenDa_;
     }
     if (!adresse->Key.empty())
         schluessel_.emplace(adresse->Key, adresse);
@@ -227,9 +249,10 @@ void ListenModell::Entfernen(std::size_t stelle)
     const Zeile& zeile = *zeilen_[stelle];
     if (!zeile.Key.empty())
         schluessel_.erase(zeile.Key);
-    stellen_.erase(&zeile);
+    if (stellenDa_)
+        stellen_.erase(&zeile);
     zeilen_.erase(zeilen_.begin() + static_cast<std::ptrdiff_t>(stelle));
-    stellenVeraltet_ = stellenVeraltet_ || stelle < zeilen_.size();
+    stellenVeraltet_ = stellenDa_ && (stellenVeraltet_ || stelle < zeilen_.size());
     if (Gesperrt())
         Geaendert();
     else if (beobachter_)
@@ -243,6 +266,7 @@ void ListenModell::Leeren()
     zeilen_.clear();
     schluessel_.clear();
     stellen_.clear();
+    stellenDa_ = false;
     stellenVeraltet_ = false;
     if (Gesperrt())
         Geaendert();
@@ -373,7 +397,7 @@ void ListenModell::Sortieren()
         neu[i] = std::move(zeilen_[alteStelle[i]]);
     zeilen_ = std::move(neu);
     Umgestellt();
-    stellenVeraltet_ = true;
+    stellenVeraltet_ = stellenDa_;
     if (Gesperrt())
         Geaendert();
     else if (beobachter_)

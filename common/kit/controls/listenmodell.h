@@ -77,10 +77,12 @@ public:
     const Zeile& operator[](std::size_t stelle) const { return *zeilen_[stelle]; }
     // The row with that key, nullptr when there is none.
     const Zeile* Suchen(const std::wstring& key) const;
-    // Whether the row (by address) is one of this list's.
-    bool Enthaelt(const Zeile& zeile) const;
-    // Place of a row of this list (from 0); -1 as size_t for any other.
-    std::size_t StelleVon(const Zeile& zeile) const;
+    // Whether the row (by address) is one of this list's. hinweis: where it stood when last
+    // seen; when it still stands there, no index of the rows is needed.
+    bool Enthaelt(const Zeile& zeile, std::size_t hinweis = kKeineStelle) const;
+    // Place of a row of this list (from 0); kKeineStelle for any other.
+    std::size_t StelleVon(const Zeile& zeile, std::size_t hinweis = kKeineStelle) const;
+    static constexpr std::size_t kKeineStelle = static_cast<std::size_t>(-1);
 
     void Reservieren(std::size_t anzahl) { zeilen_.reserve(anzahl); }
     // Adds a row; nullptr (and nothing added) when its key is taken.
@@ -165,6 +167,7 @@ private:
     const Zeile* Aufnehmen(std::unique_ptr<Zeile> neu, std::optional<std::size_t> stelle);
     void NachAenderung(Zeile& zeile, const std::wstring& alterKey);
     bool Vorher(const Zeile& a, const Zeile& b) const;
+    void StellenAufbauen() const;
     void StellenNummerieren() const;
     void Umgestellt() { ++stand_; }
     bool Gesperrt() const { return sperre_ > 0; }
@@ -172,8 +175,11 @@ private:
 
     std::vector<std::unique_ptr<Zeile>> zeilen_;
     std::unordered_map<std::wstring, Zeile*> schluessel_;
-    // Every row's place; the places are renumbered when first asked after a change.
+    // Every row's place, made when first asked for a row without a good hint (a folder of
+    // 100,000 files is listed without it) and kept from then on; the places are renumbered
+    // when first asked after a change.
     mutable std::unordered_map<const Zeile*, std::size_t> stellen_;
+    mutable bool stellenDa_ = false;
     mutable bool stellenVeraltet_ = false;
     ListenBeobachter* beobachter_ = nullptr;
     bool sorted_ = false;

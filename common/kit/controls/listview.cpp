@@ -31,7 +31,7 @@ const std::wstring& Leer()
 
 // ---- ListItem ------------------------------------------------------------------
 
-ListItem::operator bool() const { return zeile_ && view_->modell_->Enthaelt(*zeile_); }
+ListItem::operator bool() const { return zeile_ && view_->modell_->Enthaelt(*zeile_, hinweis_); }
 
 template <class F>
 void ListItem::Aendern(F&& aenderung) const
@@ -40,7 +40,7 @@ void ListItem::Aendern(F&& aenderung) const
         view_->modell_->Aendern(*zeile_, std::forward<F>(aenderung));
 }
 
-int ListItem::Index() const { return *this ? static_cast<int>(view_->modell_->StelleVon(*zeile_)) + 1 : 0; }
+int ListItem::Index() const { return *this ? static_cast<int>(view_->modell_->StelleVon(*zeile_, hinweis_)) + 1 : 0; }
 const std::wstring& ListItem::Text() const { return *this ? zeile_->Text : Leer(); }
 void ListItem::Text(const std::wstring& text) { Aendern([&](Zeile& z) { z.Text = text; }); }
 std::wstring ListItem::SubItems(int index) const { return *this && index > 0 ? zeile_->Spalte(index) : Leer(); }
@@ -164,7 +164,7 @@ ListItem ListView::Zeilen::operator()(int index) const
 {
     if (index < 1 || static_cast<size_t>(index) > view_.modell_->Anzahl())
         return {};
-    return ListItem(&view_, &(*view_.modell_)[static_cast<size_t>(index) - 1]);
+    return ListItem(&view_, &(*view_.modell_)[static_cast<size_t>(index) - 1], static_cast<size_t>(index) - 1);
 }
 
 ListItem ListView::Zeilen::operator()(const std::wstring& key) const
@@ -369,7 +369,7 @@ int ListView::StelleVon(const ListItem& item) const
 {
     if (!item)
         return -1;
-    const size_t stelle = modell_->StelleVon(*item.Daten());
+    const size_t stelle = modell_->StelleVon(*item.Daten(), item.Hinweis());
     return stelle < modell_->Anzahl() ? static_cast<int>(stelle) : -1;
 }
 
@@ -453,7 +453,7 @@ ListItem ListView::SelectedItem() const
         stelle = ListView_GetNextItem(hWnd(), -1, LVNI_SELECTED);
     if (stelle < 0 || static_cast<size_t>(stelle) >= modell_->Anzahl())
         return {};
-    return ListItem(const_cast<ListView*>(this), &(*modell_)[static_cast<size_t>(stelle)]);
+    return ListItem(const_cast<ListView*>(this), &(*modell_)[static_cast<size_t>(stelle)], static_cast<size_t>(stelle));
 }
 
 void ListView::SelectedItem(const ListItem& item)
@@ -483,7 +483,7 @@ ListItem ListView::FindItem(const std::wstring& text, int where, int start, int 
         } else
             gefunden = where == lvwTag ? passt(zeile.TagText()) : passt(zeile.Text);
         if (gefunden)
-            return ListItem(const_cast<ListView*>(this), &zeile);
+            return ListItem(const_cast<ListView*>(this), &zeile, i);
     }
     return {};
 }
@@ -565,7 +565,7 @@ bool ListView::Benachrichtigung(NMHDR& kopf, LRESULT& ergebnis)
         klick_.Geklickt();
         const int stelle = reinterpret_cast<NMITEMACTIVATE&>(kopf).iItem;
         if (ItemClick && stelle >= 0 && static_cast<size_t>(stelle) < modell_->Anzahl())
-            ItemClick(ListItem(this, &(*modell_)[static_cast<size_t>(stelle)]));
+            ItemClick(ListItem(this, &(*modell_)[static_cast<size_t>(stelle)], static_cast<size_t>(stelle)));
         if (Click)
             Click();
         return true;

@@ -23,12 +23,17 @@ class ListView;
 class ListItem {
 public:
     ListItem() = default;
-    ListItem(ListView* view, const Zeile* zeile) : view_(view), zeile_(zeile) {}
+    // stelle: where the row stands now, if known (it spares the list a search).
+    ListItem(ListView* view, const Zeile* zeile, std::size_t stelle = ListenModell::kKeineStelle)
+        : view_(view), zeile_(zeile), hinweis_(stelle)
+    {
+    }
 
     // False also for a row that was removed since.
     explicit operator bool() const;
     bool operator==(const ListItem& anderes) const { return zeile_ == anderes.zeile_; }
     const Zeile* Daten() const { return zeile_; }
+    std::size_t Hinweis() const { return hinweis_; }
 
     int Index() const;  // from 1
     const std::wstring& Text() const;
@@ -56,6 +61,7 @@ private:
 
     ListView* view_ = nullptr;
     const Zeile* zeile_ = nullptr;
+    std::size_t hinweis_ = ListenModell::kKeineStelle;
 };
 
 // A column of a list view; column k shows sub-item k-1.
