@@ -52,6 +52,16 @@ bool Oeffnen(const std::wstring& pfad, REGSAM rechte, Schluessel& schluessel)
     return RegOpenKeyExW(HKEY_CURRENT_USER, pfad.c_str(), 0, rechte, schluessel.Adresse()) == ERROR_SUCCESS;
 }
 
+// The text of REG_SZ data of the given size in bytes: the terminating NULs go; a NUL
+// inside the value stays, as it was written.
+std::wstring Text(const wchar_t* daten, DWORD bytes)
+{
+    std::wstring wert(daten, bytes / sizeof(wchar_t));
+    while (!wert.empty() && wert.back() == L'\0')
+        wert.pop_back();
+    return wert;
+}
+
 // A REG_SZ value; nothing when it is missing or not text.
 std::optional<std::wstring> TextWert(HKEY hkey, const wchar_t* name)
 {
@@ -67,11 +77,7 @@ std::optional<std::wstring> TextWert(HKEY hkey, const wchar_t* name)
             continue;  // the value grew in between
         if (ergebnis != ERROR_SUCCESS || typ != REG_SZ)
             return std::nullopt;
-        wert.resize(gelesen / sizeof(wchar_t));
-        // The terminating NULs go; a NUL inside the value stays, as it was written.
-        while (!wert.empty() && wert.back() == L'\0')
-            wert.pop_back();
-        return wert;
+        return Text(wert.data(), gelesen);
     }
 }
 
@@ -88,13 +94,33 @@ std::wstring GetSetting(const std::wstring& section, const std::wstring& key, co
 
 void SaveSetting(const std::wstring& section, const std::wstring& key, const std::wstring& value)
 {
+    Einstellungsschreiber().Speichern(section, key, value);
+}
+
+Einstellungsschreiber::~Einstellungsschreiber()
+{
+    if (schluessel_)
+        RegCloseKey(static_cast<HKEY>(schluessel_));
+}
+
+void Einstellungsschreiber::Speichern(const std::wstring& section, const std::wstring& key, const std::wstring& value)
+{
     const auto pfad = Schluesselpfad(section);
-    Schluessel schluessel;
-    if (!pfad || key.empty() ||
-        RegCreateKeyExW(HKEY_CURRENT_USER, pfad->c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
-                        nullptr, schluessel.Adresse(), nullptr) != ERROR_SUCCESS)
+    if (!pfad || key.empty())
         return;
-    RegSetValueExW(schluessel, key.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+    if (!schluessel_ || *pfad != pfad_) {
+        if (schluessel_)
+            RegCloseKey(static_cast<HKEY>(schluessel_));
+        schluessel_ = nullptr;
+        HKEY neu = nullptr;
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, pfad->c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
+                            nullptr, &neu, nullptr) != ERROR_SUCCESS)
+            return;
+        schluessel_ = neu;
+        pfad_ = *pfad;
+    }
+    RegSetValueExW(static_cast<HKEY>(schluessel_), key.c_str(), 0, REG_SZ,
+                   reinterpret_cast<const BYTE*>(value.c_str()),
                    static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
 }
 
@@ -125,18 +151,30 @@ std::vector<std::pair<std::wstring, std::wstring>> GetAllSettings(const std::wst
     Schluessel schluessel;
     if (!pfad || !Oeffnen(*pfad, KEY_QUERY_VALUE, schluessel))
         return paare;
-    DWORD anzahl = 0, laengsterName = 0;
+    DWORD anzahl = 0, laengsterName = 0, laengsterWert = 0;
     if (RegQueryInfoKeyW(schluessel, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &anzahl, &laengsterName,
-                         nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+                         &laengsterWert, nullptr, nullptr) != ERROR_SUCCESS)
         return paare;
+    paare.reserve(anzahl);
     std::wstring name(laengsterName + 1, L'\0');
+    std::wstring daten(laengsterWert / sizeof(wchar_t) + 1, L'\0');
+    // Name and value in one call each; a value that grew since the count is read on its own.
     for (DWORD i = 0; i < anzahl; ++i) {
-        DWORD laenge = static_cast<DWORD>(name.size());
-        if (RegEnumValueW(schluessel, i, name.data(), &laenge, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
-            continue;
-        const std::wstring key(name.data(), laenge);
-        if (const auto wert = TextWert(schluessel, key.c_str()))
-            paare.emplace_back(key, *wert);
+        DWORD laenge = static_cast<DWORD>(name.size()), typ = 0;
+        DWORD bytes = static_cast<DWORD>(daten.size() * sizeof(wchar_t));
+        const LONG ergebnis = RegEnumValueW(schluessel, i, name.data(), &laenge, nullptr, &typ,
+                                            reinterpret_cast<BYTE*>(daten.data()), &bytes);
+        if (ergebnis == ERROR_MORE_DATA) {
+            laenge = static_cast<DWORD>(name.size());
+            if (RegEnumValueW(schluessel, i, name.data(), &laenge, nullptr, nullptr, nullptr, nullptr) !=
+                ERROR_SUCCESS)
+                continue;
+            const std::wstring key(name.data(), laenge);
+            if (const auto wert = TextWert(schluessel, key.c_str()))
+                paare.emplace_back(key, *wert);
+        } else if (ergebnis == ERROR_SUCCESS && typ == REG_SZ) {
+            paare.emplace_back(std::wstring(name.data(), laenge), Text(daten.data(), bytes));
+        }
     }
     return paare;
 }

@@ -16,6 +16,21 @@ std::wstring GetSetting(const std::wstring& section, const std::wstring& key, co
 // Writes at once, creating the product and section keys as needed.
 void SaveSetting(const std::wstring& section, const std::wstring& key, const std::wstring& value);
 
+// Writes many values in a row, as SaveSetting does: the key of the last section written
+// stays open until the next section or the end of the writer.
+class Einstellungsschreiber {
+public:
+    Einstellungsschreiber() = default;
+    Einstellungsschreiber(const Einstellungsschreiber&) = delete;
+    Einstellungsschreiber& operator=(const Einstellungsschreiber&) = delete;
+    ~Einstellungsschreiber();
+    void Speichern(const std::wstring& section, const std::wstring& key, const std::wstring& value);
+
+private:
+    std::wstring pfad_;
+    void* schluessel_ = nullptr;  // the open HKEY of pfad_
+};
+
 // Removes one value; the section key stays.
 void DeleteSetting(const std::wstring& section, const std::wstring& key);
 

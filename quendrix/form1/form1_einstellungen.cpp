@@ -113,8 +113,12 @@ void Form1::EinstellungenEinlesen(std::wstring& Pfad)
         kit::DoEvents();  // the input that stopped the loop is taken, as a shown box takes it
         return weiter != vbNo;
     };
+    Einstellungsschreiber schreiber;
     const long anzahl = EinstellungsdateiLesen(
-        Pfad, [](const std::wstring& a, const std::wstring& s, const std::wstring& w) { SaveSetting(a, s, w); },
+        Pfad,
+        [&schreiber](const std::wstring& a, const std::wstring& s, const std::wstring& w) {
+            schreiber.Speichern(a, s, w);
+        },
         Rueckmeldung(fragen));
 
     Umschalten(3);

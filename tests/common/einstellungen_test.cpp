@@ -173,6 +173,26 @@ TEST_F(Einstellungen, AlleEinstellungenEinesAbschnitts)
         EXPECT_NE(keys.find(key), std::wstring::npos) << keys;
 }
 
+// Values of every length come whole, and a value that is not text is left out.
+TEST_F(Einstellungen, AbschnittMitLangenUndFremdenWerten)
+{
+    const std::wstring lang(20000, L'y');
+    SaveSetting(L"Gemischt", L"Kurz", L"k");
+    SaveSetting(L"Gemischt", L"Lang", lang);
+    SaveSetting(L"Gemischt", L"Leer", L"");
+    const DWORD zahl = 7;
+    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER,
+                              (L"Software\\VB and VBA Program Settings\\" + produkt_ + L"\\Gemischt").c_str(),
+                              L"Zahl", REG_DWORD, &zahl, sizeof zahl),
+              ERROR_SUCCESS);
+    const auto paare = GetAllSettings(L"Gemischt");
+    ASSERT_EQ(paare.size(), 3u);
+    for (const auto& [key, value] : paare) {
+        EXPECT_NE(key, L"Zahl");
+        EXPECT_EQ(value, key == L"Lang" ? lang : key == L"Kurz" ? L"k" : L"") << key;
+    }
+}
+
 struct ZahlFall {
     const wchar_t* gespeichert;  // nullptr: not stored
     long standard;

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds everything and runs one benchmark under Wine inside a virtual display, e.g.
+#   bash scripts/bench.sh einstellungen_bench
+#   bash scripts/bench.sh kopieren_bench 1000
+# The benchmarks print their figures and ratios; they are not part of the tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ $# -lt 1 ]; then
+  echo "usage: scripts/bench.sh NAME [ARGS...]; NAME one of:" >&2
+  ls build/tests/*_bench.exe 2>/dev/null | xargs -n1 basename | sed 's/\.exe$//' >&2
+  exit 2
+fi
+name=$1
+shift
+bash scripts/build.sh
+repo=$(pwd)
+. scripts/wine-env.sh
+prepare_prefix "$repo/build/wine-bench"
+QX_FORCE_XVFB=1 start_display
+trap 'stop_wine; stop_display' EXIT
+start_wineserver
+hold_desktop build/tests/desktophalter.exe
+wine "build/tests/$name.exe" "$@"
