@@ -26,6 +26,7 @@
 #include "common/util/auswahldialoge.h"
 #include "quendrix/form1/arbeitszustand.h"
 #include "quendrix/form1/listenteil.h"
+#include "quendrix/form1/menueleiste.h"
 
 #include <functional>
 #include <optional>
@@ -311,9 +312,49 @@ public:
     kit::Timer TimerFoto;
     kit::Menu mnuKopierenDateiNach, mnuAllesauswählen, mnuListlöschen, mnuPapierkorb, mnuUmbenennen,
         mnuRückgängigmachen, mnuNeuerOrdner, mnuVerknüpfungerstellen, mnuDateiInfo, mnuDateiOrdner,
-        mnuDateiNamekopieren, mnuBildschirmkopie, mnuAktionenTrenner[4];
+        mnuDateiNamekopieren, mnuBildschirmkopie;
     kit::MenuArray mnuKopiereninOrdner, mnuDateiverknüpfungerstellenX, mnuBildschirmfoto, mnuDruckenX,
         mnuSymbolDesktop;
+
+    // ---- Menu bar, toolbars and command dispatch (form1_menueleiste, form1_menuebefehle,
+    // form1_befehle, form1_symbolleiste, form1_tasten) ----
+    Menueleiste Menues;
+    void Form_KeyUp(int& keyCode, int shift) override;
+    // Runs the command of a main-toolbar key; a key not in the table does nothing.
+    void Buttonclick(const std::wstring& Text);
+    struct Tastenbefehl {
+        const wchar_t* Key;
+        const wchar_t* Ziel;  // the member or menu entry the key runs
+        void (*Ausfuehren)(Form1& fenster);
+    };
+    static const std::vector<Tastenbefehl>& Befehlstabelle();
+    void OrdnersucheZeigen(), ABKopiererZeigen(), Abbrechen_Esc(), SystemSuche();
+    void mnuOrdner_Click(), mnuSOrdner_Click(), mnuDesign_Click(int Index), mnuSuchenX_Click(int Index);
+    // Toolbars.
+    void Menuladen(), MenuePicturesSetzen(), MenueleisteAbgleichen(), Timer2Rezise_Timer();
+    void Symbolleiste1Info(), Symbolleiste2Info(), Symbolleiste1Anpassen(), Symbolleiste2Anpassen(),
+        Symbolleiste1AnAus(), Symbolleiste2AnAus(), mnuSymbolleistemitText_Click(), mnuMenüLeisteausblenden_Click();
+    void mnuMenuleiste_Click(int Index), mnuMenuleiste2_Click(int Index);
+    kit::ImageList ImageList1a, ImageList1b, ImageList1c, ImageListMENUICON;
+    // Filter menus (form1_filtermenue).
+    void mnuFilterBeispiele_Click(), mnuFilter_Click(int Index), mnuAlleDateien_Click(),
+        mnuFilterspeicher_Click(int Index), mnuFilterbearbeiten_Click(int Index), mnuFilterRecent_Click(int Index);
+    void Filter_Recent(), Filterspeichercheck(), LabelPCFilter_Click(), SuchmaschinendateiInfo();
+    // Members whose work belongs to the text panel, the history, the explorer view, the
+    // designs and pages and the help menu (form1_orte until they are built).
+    // Text panel, notes, printing, Zelqor and the help menu:
+    void mnuNotizen_Click(), mnuNotizenOrdner_Click(), mnuDruckenX_Click(int Index), mnuDrucken2_Click(int Index),
+        HilfeAnAus(), WebDruckvorschau(std::wstring& Adresse), DruckenAbbrechen(), mnuFensterkopie_Click(int Index),
+        ZelqorUpdatePruefen(), mnuHomepage_Click(int Index), mnuSystem_Click(int Index), mnuZwischenablage_Click();
+    bool DruckauftragLaeuft() const;
+    // Program info and album pages:
+    void ProgrammInfoZeigen(), DeinstallierenHilfe(), ProgrammordnerZeigen(), mnuSpeichernalsAlbum_Click(),
+        mnuSpeichernalsAlbumUnter_Click(), mnuAlbumBilderproSeite_Click();
+    // History, explorer view, folder menu and editors:
+    void mnuRückwärts_Click(), mnuVorwärts_Click(), mnuSOrdnerX_Click(int Index), mnuDateiöffnen_Click(),
+        letzteÄnderung(), AlbumfensterZeigen(), DiashowZeigen(), OrdnermenueZeigen(), mnuInfoOrdner_Click(),
+        mnuInfoOrdnerExplorer_Click(), mnuInfoSpeicherplatten_Click(int Index), mnuExploBildx_Click(int Index),
+        CommandWeb1_Click(), Labeltext2_Click(), Labeltext3_Click();
 
 private:
     void Gestalten();
@@ -344,7 +385,6 @@ private:
     bool DetaillisteZeigt(const std::wstring& ordner, const std::wstring& datei);
 
     // Places of later work, called at their steps of the start-up, timers and shut-down.
-    void Menuladen();
     void DesignAnwenden(int design);
     void MenuRecent();
     void SymbolenleisteProgramme();
@@ -382,7 +422,6 @@ private:
                        const std::wstring& Trenner, const std::wstring& Entfernen);
     void SuchmaschinenlisteErstellen(const std::wstring& Pfad, const std::wstring& Filter);
     std::wstring FilterSucheInUnterordnern(const std::wstring& Ordner);
-    void Filterspeichercheck();
 
     // Steps of the settings text file.
     void EinstellungenMenusGestalten();
@@ -427,6 +466,15 @@ private:
 
     // Design of the remembered-list entries of "&Datei" and of the program menus.
     void RecentMenusGestalten();
+    void DateiMenueGestalten();
+    void BearbeitenMenueGestalten();
+    void FilterMenusGestalten();
+    void AnsichtMenueGestalten();
+    void HilfeMenueGestalten();
+    void PopupMenusGestalten();
+    void MenueleisteEreignisse();
+    void FilterMenueEreignisse();
+    void SymbolleistenEreignisse();
     void ProgrammMenusGestalten();
     // Event bindings of the remembered-list and program menus.
     void RecentEreignisse();

@@ -38,24 +38,6 @@ void Form1::DateiaktionenMenusGestalten()
     mnuDateiOrdner.Caption(L"Ordner bearbeiten...");
     mnuDateiNamekopieren.Caption(L"&Kopiere Dateinamen   (x:\\Ordner\\Datei)");
     mnuDateiNamekopieren.Shortcut('C', kit::vbCtrlMask);
-    for (kit::Menu& trenner : mnuAktionenTrenner)
-        trenner.Caption(L"-");
-    mnuBearbeiten.Hinzufuegen(mnuAktionenTrenner[0])
-        .Hinzufuegen(mnuKopierenDateiNach)
-        .Hinzufuegen(mnuAllesauswählen)
-        .Hinzufuegen(mnuListlöschen)
-        .Hinzufuegen(mnuPapierkorb)
-        .Hinzufuegen(mnuAktionenTrenner[1])
-        .Hinzufuegen(mnuUmbenennen)
-        .Hinzufuegen(mnuRückgängigmachen)
-        .Hinzufuegen(mnuNeuerOrdner)
-        .Hinzufuegen(mnuAktionenTrenner[2])
-        .Hinzufuegen(mnuDateiverknüpfungerstellenX)
-        .Hinzufuegen(mnuVerknüpfungerstellen)
-        .Hinzufuegen(mnuAktionenTrenner[3])
-        .Hinzufuegen(mnuDateiInfo)
-        .Hinzufuegen(mnuDateiOrdner)
-        .Hinzufuegen(mnuDateiNamekopieren);
 
     mnuBildschirmkopie.Caption(L"Bildschirmkopie");
     mnuBildschirmfoto.Load(0);
@@ -64,11 +46,9 @@ void Form1::DateiaktionenMenusGestalten()
     mnuBildschirmfoto.Load(1);
     mnuBildschirmfoto(1).Caption(L"Bildschirmkopie mit Quendrix");
     mnuBildschirmkopie.Hinzufuegen(mnuBildschirmfoto);
-    mnuAnsicht.Hinzufuegen(mnuBildschirmkopie);
     // The print entries of "&Datei": the window photo.
     mnuDruckenX.Load(3);
     mnuDruckenX(3).Caption(L"Fotografieren, aktives Fenster          Strg+1");
-    mnuDatei.Hinzufuegen(mnuDruckenX);
 
     // The program's own shortcuts in "E&instellungen".
     const wchar_t* const programmsymbole[] = {L"Programm-Symbol auf dem Desktop...", L"Programm-Symbol im Start-Menü...",
@@ -130,6 +110,8 @@ void Form1::DateiaktionenEreignisse()
     mnuDruckenX.Click = [this](int index) {
         if (index == 3)
             Befehl(L"mFoto", [this] { mFoto(); });
+        else
+            Befehl(L"mnuDruckenX", [this, index] { mnuDruckenX_Click(index); });
     };
 }
 

@@ -36,10 +36,7 @@ void Form1::Ereignisse()
         default: break;
         }
     };
-    mnuHilfeX.Click = [this](int index) {
-        if (index == 3)
-            FehlermeldungenZeigen();
-    };
+    MenueleisteEreignisse();
 
     // Hover look.
     const std::pair<kit::Image*, kit::Image*> knoepfe[] = {{&Ordner1, &Ordner1b}, {&Speichern, &SpeichernB},

@@ -57,6 +57,7 @@ Form1::Form1()
     TimerStarten.Enabled(false);
     Timer3.Interval(120);
     Timer3.Enabled(false);
+    KeyPreview = true;
     Timer2Rezise.Interval(60);
     Timer2Rezise.Enabled(false);
     TimerFilter.Interval(60);
@@ -325,50 +326,6 @@ void Form1::Gestalten()
     ProgressBar1_.Erstellen(*this, 0, 11040, 4000, 290);
 
     MenusGestalten();
-}
-
-// Of the toolbar and menu pictures only the list panel's and address line's image list
-// is built so far.
-void Form1::Menuladen()
-{
-    ImageList4.ListImages.Clear();
-    ImageList4.MaskColor(Schluesselfarbe);
-    for (const wchar_t* name : {L"ICONORDNER-", L"ICONORDNER_", L"ICONUEBERORDNER", L"ICONUNTERORDNER", L"ICONDATEI",
-                                L"ICONFRAGE", L"ICONTEXT", L"ICONTON", L"ICONBILD", L"ICONGELB", L"ICONROT", L"ICONDOC",
-                                L"ICONTABELLE", L"ICONGRUEN"})
-        ImageList4.ListImages.Add(name, name);
-}
-
-void Form1::MenusGestalten()
-{
-    mnuAnsicht.Caption(L"&Ansicht");
-    mnuSchaltertoene.Caption(L"Schaltertöne");
-    mnuAnsicht.Hinzufuegen(mnuSchaltertoene);
-    const wchar_t* positionen[] = {L"-", L"Fensterposition speichern", L"Gehe zu Fensterposition",
-                                   L"Fensterposition einschalten"};
-    for (int i = 0; i < 4; ++i) {
-        mnuFensterPosition.Load(i);
-        mnuFensterPosition(i).Caption(positionen[i]);
-    }
-    mnuAnsicht.Hinzufuegen(mnuFensterPosition);
-    mnuDatei.Caption(L"&Datei");
-    RecentMenusGestalten();
-    EinstellungenMenusGestalten();
-    ListenmenueGestalten();
-    ListenaendernGestalten();
-    mnuDatei.Hinzufuegen(mnuEinstellungen);
-    mnuBeenden.Caption(L"&Beenden");
-    mnuDatei.Hinzufuegen(mnuBeenden);
-    mnuHilfe.Caption(L"&?");
-    const wchar_t* hilfe[] = {L"-", L"&Hilfe     F1", L"-", L"Fehlermeldugen"};
-    for (int i = 0; i < 4; ++i) {
-        mnuHilfeX.Load(i);
-        mnuHilfeX(i).Caption(hilfe[i]);
-    }
-    mnuHilfe.Hinzufuegen(mnuHilfeX);
-    ProgrammMenusGestalten();
-    DateiaktionenMenusGestalten();
-    kit::Menuleiste(*this, {&mnuDatei, &mnuBearbeiten, &mnuProgramme, &mnuAnsicht, &mnuHilfe});
 }
 
 }  // namespace quendrix

@@ -104,8 +104,6 @@ void Form1::ListenaendernGestalten()
     for (kit::Menu* eintrag : {&Listen.mnuÖffnenListeOrdner, &Listen.mnuÖffnenMerkListe, &Listen.mnuÖffnenListe,
                                &Listen.mnuÖffnenListeFilter})
         eintrag->Caption(L"Öffnen-Liste...");
-    mnuRecentOrdnerliste.Hinzufuegen(Listen.mnuÖffnenListeOrdner);
-    mnuRecentMerkListe.Hinzufuegen(Listen.mnuÖffnenMerkListe);
 
     Listen.mnuListenändern.Click = [this](int index) {
         Befehl(L"mnuListenändern", [this, index] { mnuListenändern_Click(index); });

@@ -1,7 +1,8 @@
 #include "quendrix/form1/form1.h"
 
 // Members whose work belongs to later parts of the main window: the start-up, the
-// timers and the host surface already call them at their places.
+// timers, the menus, the toolbar keys and the host surface already call them at their
+// places.
 namespace quendrix {
 
 void Form1::DesignAnwenden(int) {}
@@ -15,8 +16,47 @@ void Form1::PCFilterSuche(const std::wstring&, const std::wstring&, long, int, c
 }
 void Form1::SuchmaschinenlisteErstellen(const std::wstring&, const std::wstring&) {}
 std::wstring Form1::FilterSucheInUnterordnern(const std::wstring&) { return L""; }
-void Form1::Filterspeichercheck() {}
 void Form1::ListVHinzufuegen(const std::wstring&) {}
 void Form1::VerlaufSchalten() {}
+
+// Text panel, notes, printing, Zelqor and the help menu.
+void Form1::mnuNotizen_Click() {}
+void Form1::mnuNotizenOrdner_Click() {}
+void Form1::mnuDruckenX_Click(int) {}
+void Form1::mnuDrucken2_Click(int) {}
+void Form1::HilfeAnAus() {}
+void Form1::WebDruckvorschau(std::wstring&) {}
+void Form1::DruckenAbbrechen() {}
+bool Form1::DruckauftragLaeuft() const { return false; }
+void Form1::mnuFensterkopie_Click(int) {}
+void Form1::ZelqorUpdatePruefen() {}
+void Form1::mnuHomepage_Click(int) {}
+void Form1::mnuSystem_Click(int) {}
+void Form1::mnuZwischenablage_Click() {}
+
+// Program info and album pages.
+void Form1::ProgrammInfoZeigen() {}
+void Form1::DeinstallierenHilfe() {}
+void Form1::ProgrammordnerZeigen() {}
+void Form1::mnuSpeichernalsAlbum_Click() {}
+void Form1::mnuSpeichernalsAlbumUnter_Click() {}
+void Form1::mnuAlbumBilderproSeite_Click() {}
+
+// History, explorer view, folder menu and the heading and footnote editors.
+void Form1::mnuRückwärts_Click() {}
+void Form1::mnuVorwärts_Click() {}
+void Form1::mnuSOrdnerX_Click(int) {}
+void Form1::mnuDateiöffnen_Click() {}
+void Form1::letzteÄnderung() {}
+void Form1::AlbumfensterZeigen() {}
+void Form1::DiashowZeigen() {}
+void Form1::OrdnermenueZeigen() {}
+void Form1::mnuInfoOrdner_Click() {}
+void Form1::mnuInfoOrdnerExplorer_Click() {}
+void Form1::mnuInfoSpeicherplatten_Click(int) {}
+void Form1::mnuExploBildx_Click(int) {}
+void Form1::CommandWeb1_Click() {}
+void Form1::Labeltext2_Click() {}
+void Form1::Labeltext3_Click() {}
 
 }  // namespace quendrix

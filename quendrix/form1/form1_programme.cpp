@@ -81,11 +81,9 @@ void Form1::ProgrammMenusGestalten()
         .Hinzufuegen(mnuProgrammauswahl)
         .Hinzufuegen(mnuProgrammsuchen);
 
-    mnuBearbeiten.Caption(L"&Bearbeiten");
     mnuProgramme2.Caption(L"Öffnen mit Programm");
     mnuProgramme2.Hinzufuegen(mnuProgramme2Liste);
     mnuÖffnenMit2.Caption(L"Öffnen mit... (andere Programme)");
-    mnuBearbeiten.Hinzufuegen(mnuProgramme2).Hinzufuegen(mnuÖffnenMit2);
 }
 
 void Form1::ProgrammeEreignisse()

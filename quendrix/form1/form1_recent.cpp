@@ -18,20 +18,9 @@ void Form1::RecentMenusGestalten()
         (*feld)(0).Visible(false);
     }
     mnuRecentOrdnerliste.Caption(L"Ordner-Liste");
-    mnuRecentOrdnerliste.Hinzufuegen(mnuRecentOrdner);
     mnuRecentMerkListe.Caption(L"Dateien-Liste");
-    mnuRecentMerkListe.Hinzufuegen(mnuRecentMerken);
     mnuRecentTrenner.Caption(L"-");
     mnuBeendenTrenner.Caption(L"-");
-    mnuDatei.Hinzufuegen(Listen.mnuListenMenu)
-        .Hinzufuegen(mnuRecentOrdnerliste)
-        .Hinzufuegen(Listen.mnuOrdnerMerken)
-        .Hinzufuegen(mnuRecentMerkListe)
-        .Hinzufuegen(Listen.mnuDateiMerken)
-        .Hinzufuegen(mnuRecentTrenner)
-        .Hinzufuegen(mnuRecent)
-        .Hinzufuegen(Listen.mnuÖffnenListe)
-        .Hinzufuegen(mnuBeendenTrenner);
 }
 
 void Form1::RecentEreignisse()
@@ -129,9 +118,18 @@ void Form1::MenuRecent()
         mnuProgramme2Liste.Load(nr);
         mnuProgramme2Liste(nr).Visible(true);
     }
+    // The filter slots, and this run's filters with only "leer" and "Löschen..." shown.
+    Filterspeichercheck();
+    for (int nr = 0; nr <= 21; ++nr) {
+        Menues.mnuFilterRecent.Load(nr);
+        Menues.mnuFilterRecent(nr).Caption(nr == 0 ? L"leer" : nr == 21 ? L"Löschen..." : L"");
+        Menues.mnuFilterRecent(nr).Visible(nr == 0 || nr == 21);
+    }
     for (int liste = 1; liste <= 3; ++liste)
         Recent_einlesen(liste);
     Programm_Liste();
+    Menues.mnuQuelltext.Caption(L"Quelltext Anfang-Quendrix.html");
+    Menues.mnuFilterspeicherbearbeiten.Tag = Menues.mnuFilterspeicherbearbeiten.Caption();
 }
 
 }  // namespace quendrix

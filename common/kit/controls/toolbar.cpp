@@ -524,6 +524,51 @@ bool Toolbar::RestoreToolbar(const std::wstring& key, const std::wstring& subkey
     return ok;
 }
 
+std::wstring Toolbar::Anordnung() const
+{
+    std::wstring text;
+    for (const Button* knopf : Buttons.liste_)
+        text += (knopf->Trenner() ? L"-" : knopf->key_) + L"|";
+    return text;
+}
+
+void Toolbar::Anordnung(const std::wstring& text)
+{
+    ZustandLesen();
+    std::vector<Button*> neu;
+    const auto frei = [&](Button* knopf) { return std::find(neu.begin(), neu.end(), knopf) == neu.end(); };
+    for (std::size_t von = 0, bis; von < text.size(); von = bis + 1) {
+        bis = text.find(L'|', von);
+        if (bis == std::wstring::npos)
+            bis = text.size();
+        const std::wstring key = text.substr(von, bis - von);
+        Button* knopf = nullptr;
+        if (key == L"-") {
+            for (const auto& kandidat : Buttons.alle_)
+                if (kandidat->Trenner() && kandidat->key_.empty() && frei(kandidat.get())) {
+                    knopf = kandidat.get();
+                    break;
+                }
+            if (!knopf) {
+                auto trenner = std::make_unique<Button>(*this, L"", NeueId(L""));
+                trenner->style_ = tbrSeparator;
+                knopf = &Buttons.alle_.Einfuegen(0, std::move(trenner));
+            }
+        } else if (!key.empty()) {
+            knopf = Buttons.alle_.Suchen(key);
+        }
+        if (knopf && frei(knopf))
+            neu.push_back(knopf);
+    }
+    if (hWnd())
+        while (SendMessageW(hWnd(), TB_BUTTONCOUNT, 0, 0) > 0)
+            SendMessageW(hWnd(), TB_DELETEBUTTON, 0, 0);
+    Buttons.liste_ = std::move(neu);
+    for (std::size_t i = 0; i < Buttons.liste_.size(); ++i)
+        Einfuegen(*Buttons.liste_[i], static_cast<int>(i));
+    Hoehe();
+}
+
 void Toolbar::Aufklappen(Button& knopf)
 {
     if (ButtonDropDown)

@@ -188,6 +188,11 @@ public:
     // puts a stored arrangement back (nothing happens when none is stored).
     bool SaveToolbar(const std::wstring& key, const std::wstring& subkey, const std::wstring& value);
     bool RestoreToolbar(const std::wstring& key, const std::wstring& subkey, const std::wstring& value);
+    // The arrangement as text: the keys of the buttons on the toolbar from left to right,
+    // each followed by "|", a separator as "-". Setting it puts the named buttons on the
+    // toolbar in that order and takes the others off; unknown keys are skipped.
+    std::wstring Anordnung() const;
+    void Anordnung(const std::wstring& text);
 
     std::function<void(Button&)> ButtonClick;
     std::function<void(Button&)> ButtonDropDown;
