@@ -135,6 +135,16 @@ void SymbolFragen(const Symbolort& ort)
     }
 }
 
+void SymbolUmschalten(int csidl)
+{
+    const std::wstring ordner = Shellordner(csidl);
+    const std::wstring pfad = ordner + L"\\" + ProduktVerknuepfungName();
+    if (DateiVorhanden(pfad))
+        DeleteFileW(pfad.c_str());
+    else
+        ProgrammverknuepfungSchreiben(ordner);
+}
+
 }  // namespace
 
 namespace qx {
@@ -226,7 +236,7 @@ Verknuepfungsdaten Programmverknuepfung()
     return {ProduktVerknuepfungName(), programm.Pfad + L"\\" + programm.ExeName + L".exe", programm.Pfad};
 }
 
-void StartmenueEintragPruefen(bool loeschenFragen)
+void StartmenueEintragPruefen(bool loeschenFragen, Eintragsloeschung art)
 {
     std::wstring wurzel = Shellordner(CSIDL_PROGRAMS);
     if (!wurzel.ends_with(L'\\'))
@@ -243,8 +253,12 @@ void StartmenueEintragPruefen(bool loeschenFragen)
                                    + L"\r\n\r\nDiesen Merk-Eintrag in der Start-Programme-Liste löschen?",
                                vbOKCancel | vbQuestion | vbDefaultButton2, produkt)
                    == vbOK) {
-            InDenPapierkorb(gefunden);
-            TonSpielen(L"papierkorb");
+            if (art == Eintragsloeschung::SofortOhneTon) {
+                DeleteFileW(gefunden.c_str());
+            } else {
+                InDenPapierkorb(gefunden);
+                TonSpielen(L"papierkorb");
+            }
         }
         return;
     }
@@ -253,7 +267,8 @@ void StartmenueEintragPruefen(bool loeschenFragen)
                         vbOKCancel | vbQuestion | vbDefaultButton2, produkt)
         == vbOK) {
         ProgrammverknuepfungSchreiben(Shellordner(CSIDL_PROGRAMS));
-        TonSpielen(L"blubb");
+        if (art == Eintragsloeschung::Papierkorb)
+            TonSpielen(L"blubb");
     }
 }
 
@@ -264,3 +279,6 @@ void AutostartSymbolFragen() { SymbolFragen(kAutostart); }
 void DesktopSymbolErstellen() { ProgrammverknuepfungSchreiben(Shellordner(kDesktop.csidl)); }
 void StartmenueSymbolErstellen() { ProgrammverknuepfungSchreiben(Shellordner(kStartmenue.csidl)); }
 void AutostartSymbolErstellen() { ProgrammverknuepfungSchreiben(Shellordner(kAutostart.csidl)); }
+
+void DesktopSymbolUmschalten() { SymbolUmschalten(kDesktop.csidl); }
+void AutostartSymbolUmschalten() { SymbolUmschalten(kAutostart.csidl); }

@@ -38,10 +38,14 @@ struct Verknuepfungsdaten {
 };
 Verknuepfungsdaten Programmverknuepfung();
 
+// How StartmenueEintragPruefen removes an entry: to the recycle bin with the sounds of
+// deleting and writing, or deleted at once without a sound.
+enum class Eintragsloeschung { Papierkorb, SofortOhneTon };
+
 // Looks for the program shortcut anywhere under Start > Programs. Found: with
-// loeschenFragen the user may delete it to the recycle bin. Missing: the user may have it
-// written into the Programs folder.
-void StartmenueEintragPruefen(bool loeschenFragen);
+// loeschenFragen the user may delete it. Missing: the user may have it written into the
+// Programs folder.
+void StartmenueEintragPruefen(bool loeschenFragen, Eintragsloeschung art = Eintragsloeschung::Papierkorb);
 
 // Tell whether the program shortcut is on the desktop, in the Start menu or in the
 // Startup folder; Yes writes it there, No deletes it to the recycle bin.
@@ -53,6 +57,10 @@ void AutostartSymbolFragen();
 void DesktopSymbolErstellen();
 void StartmenueSymbolErstellen();
 void AutostartSymbolErstellen();
+
+// Delete the program shortcut in that folder at once when it is there, else write it.
+void DesktopSymbolUmschalten();
+void AutostartSymbolUmschalten();
 
 namespace qx {
 

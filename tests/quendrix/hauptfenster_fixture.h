@@ -2,27 +2,18 @@
 
 #include "common/host/hauptfenster.h"
 #include "common/runtime/einstellungen.h"
-#include "common/runtime/programm.h"
-#include "common/runtime/ressourcen.h"
-#include "common/util/pfade.h"
-#include "common/util/textdateien.h"
 #include "quendrix/form1/form1.h"
-#include "tests/common/util_testhilfen.h"
-#include "tests/support/eigene_einstellungen.h"
-#include "tests/support/recording_sound.h"
-#include "tests/support/scripted_dialogs.h"
+#include "tests/support/programmfenster_test.h"
 #include "tests/support/warten.h"
 
 #include <gtest/gtest.h>
-
-#include <shlobj.h>
 
 #include <memory>
 #include <string>
 
 // Quendrix's main window on a settings tree of the test's own, with a folder of the
 // test's own for its files; sounds are recorded and questions answered by script.
-class HauptfensterTest : public testing::Test {
+class HauptfensterTest : public ProgrammfensterTest {
 protected:
     ~HauptfensterTest() override
     {
@@ -31,13 +22,6 @@ protected:
             form1->Unload();
         }
         HostSetzen(nullptr);
-        DeleteFileW(Startmenueeintrag().c_str());
-    }
-
-    // The program's entry in the Start menu, whose absence the shut-down offers to mend.
-    static std::wstring Startmenueeintrag()
-    {
-        return SpezialordnerPfad(CSIDL_PROGRAMS, true, false).value_or(L"") + L"\\" + Programm().Produktname + L".lnk";
     }
 
     // Loads the main window and waits until its start-up timers have run, so that none
@@ -52,7 +36,7 @@ protected:
     void Laden(bool mitStartmenueeintrag = true, std::unique_ptr<quendrix::Form1> fenster = nullptr)
     {
         if (mitStartmenueeintrag)
-            TextdateiSchreiben(Startmenueeintrag(), L"", true);
+            StartmenueeintragAnlegen();
         form1 = fenster ? std::move(fenster) : std::make_unique<quendrix::Form1>();
         HostSetzen(form1.get());
         form1->Load();
@@ -68,18 +52,5 @@ protected:
             "the end of the start-up, the second layout pass and the start-up's filter");
     }
 
-    bool Gespielt(const wchar_t* name) const
-    {
-        const std::string_view daten = RessourceDaten(name, L"MUSIK");
-        for (const auto& aufruf : klang.Aufrufe())
-            if (!aufruf.Stopp && aufruf.Daten == daten)
-                return true;
-        return false;
-    }
-
-    EigeneEinstellungen einstellungen;
-    RecordingSound klang;
-    ScriptedDialogs dialoge;
-    Testordner basis;
     std::unique_ptr<quendrix::Form1> form1;
 };

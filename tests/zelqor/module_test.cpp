@@ -5,9 +5,11 @@
 #include "zelqor/bild/bildablage.h"
 #include "zelqor/bild/pixelbild.h"
 #include "zelqor/dienste/dienste.h"
+#include "zelqor/dienste/galeriealbum.h"
 #include "zelqor/galerie/cachenamen.h"
 #include "zelqor/galerie/galeriefeld.h"
 #include "zelqor/galerie/raster.h"
+#include "zelqor/rahmen/aktualisierung.h"
 #include "zelqor/rahmen/befehle.h"
 #include "zelqor/rahmen/fehlerliste.h"
 #include "zelqor/rahmen/ton.h"
@@ -207,6 +209,39 @@ TEST(Galerieraster, ThePictureBudgetShrinksWithManyPlaces)
     const auto klein = zelqor::Begrenzt(zelqor::Pixelbild(400, 300, 1), 1200);
     EXPECT_EQ(klein.breite, 40);
     EXPECT_EQ(klein.hoehe, 30);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Galeriealbum, LinksDropMiniFromTheFileNameOnlyAndTextsAreEscaped)
+{
+    zelqor::Galeriealbum album;
+    album.Produkt = L"Zelqor";
+    album.Ordner = L"C:\\Minis & Co\\";
+    album.Muster = L"mini*.* & x";
+    album.Namen = {L"Mini a#1%.bmp"};
+    album.Farbe = L"FF";
+    album.Basis = L"C:\\t\\album_";
+    const auto seiten = zelqor::GalerieAlbumseiten(album);
+    ASSERT_EQ(seiten.size(), 1u);
+    const std::wstring& text = seiten[0].second;
+    EXPECT_NE(text.find(L"href=\"file:///C:\\Minis & Co\\ a%231%25.bmp\""), std::wstring::npos);
+    EXPECT_NE(text.find(L"<img src=\"file:///C:\\Minis & Co\\Mini a%231%25.bmp\""), std::wstring::npos);
+    EXPECT_NE(text.find(L"alt=\"Mini a#1%.bmp\""), std::wstring::npos);
+    EXPECT_NE(text.find(L"Filter <font color=#FF>mini*.* &amp; x</font>"), std::wstring::npos);
+    EXPECT_NE(text.find(L"Ordner: </font><font color=limegreen>C:\\Minis &amp; Co\\</font>"), std::wstring::npos);
+}
+
+TEST(Aktualisierung, TheQuestionNamesTheProgramAndItsVersion)
+{
+    EXPECT_EQ(zelqor::Updatepaket(L"Zelqor"), L"zelqor_entpacken_.zip");
+    const std::wstring text = zelqor::UpdateAnleitungText(L"C:\\Programme\\Zelqor\\Zelqor.exe", L"Zelqor", L"1.2.3");
+    EXPECT_TRUE(text.starts_with(L"Vorhandene Programmdatei im Verzeichnis:\r\nc:\\programme\\zelqor\\zelqor.exe\r\n\r\n"
+                                 L"Produktname: Zelqor\r\nVersions-Nummer: 1.2.3\r\n"));
+    EXPECT_NE(text.find(L"Dieses Programm ZELQOR wird beendet"), std::wstring::npos);
+    EXPECT_TRUE(text.ends_with(L"und Zelqor neu starten.\r\n\r\nBeenden und neueres Programm holen?\r\n"));
 }
 
 }  // namespace

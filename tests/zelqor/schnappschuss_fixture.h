@@ -3,21 +3,12 @@
 #include "common/host/hauptfenster.h"
 #include "common/kit/form.h"
 #include "common/runtime/einstellungen.h"
-#include "common/runtime/programm.h"
-#include "common/runtime/ressourcen.h"
-#include "common/util/pfade.h"
-#include "common/util/textdateien.h"
-#include "tests/common/util_testhilfen.h"
-#include "tests/support/eigene_einstellungen.h"
-#include "tests/support/recording_sound.h"
+#include "tests/support/programmfenster_test.h"
 #include "tests/support/recording_starter.h"
-#include "tests/support/scripted_dialogs.h"
 #include "tests/support/warten.h"
 #include "zelqor/form1/form1.h"
 
 #include <gtest/gtest.h>
-
-#include <shlobj.h>
 
 #include <functional>
 #include <memory>
@@ -25,25 +16,19 @@
 
 // Zelqor's snapshot window on a settings tree of the test's own, with the picture cache
 // in a folder of the test's own; sounds and starts are recorded, questions scripted.
-class SchnappschussTest : public testing::Test {
+class SchnappschussTest : public ProgrammfensterTest {
 protected:
     ~SchnappschussTest() override
     {
         if (form1 && form1->Loaded())
             form1->Unload();
         HostSetzen(nullptr);
-        DeleteFileW(Startmenueeintrag().c_str());
-    }
-
-    static std::wstring Startmenueeintrag()
-    {
-        return SpezialordnerPfad(CSIDL_PROGRAMS, true, false).value_or(L"") + L"\\" + Programm().Produktname + L".lnk";
     }
 
     // Starts the window with the cache in the test's folder (unless mitCache is false).
     void Starten(bool mitCache = true)
     {
-        TextdateiSchreiben(Startmenueeintrag(), L"", true);
+        StartmenueeintragAnlegen();
         if (mitCache) {
             CreateDirectoryW(Cache().c_str(), nullptr);
             SaveSetting(L"Optionen", L"OrdnerBilderTemp", Cache());
@@ -56,19 +41,6 @@ protected:
 
     std::wstring Cache() const { return basis.Pfad() + L"cache\\"; }
 
-    bool Gespielt(const wchar_t* name) const
-    {
-        const std::string_view daten = RessourceDaten(name, L"MUSIK");
-        for (const auto& aufruf : klang.Aufrufe())
-            if (!aufruf.Stopp && aufruf.Daten == daten)
-                return true;
-        return false;
-    }
-
-    EigeneEinstellungen einstellungen;
-    RecordingSound klang;
     RecordingStarter starter;
-    ScriptedDialogs dialoge;
-    Testordner basis;
     std::unique_ptr<zelqor::Form1> form1;
 };

@@ -163,8 +163,25 @@ public:
     void PapierkorbOeffnen();
     void BildInfoZeigen();
     void SystemsteuerungOeffnen();
+    // Asks for a new cache folder and copies or moves the cache's files there.
+    void CacheVerschieben();
     // The progress bar across the window under the toolbar.
     void FortschrittZeigen(double Unbenutzt, double Wert, bool Zeigen);
+
+    // ---- Desktop integration ----
+    void Hilfe();
+    void HomepageOeffnen();
+    // Asks, ends the program, then opens the download address and the documents folder.
+    void UpdateAnleitung();
+    void EigeneDateienOeffnen();
+    // Opens the file (empty: the current copy, written to the cache) with the program
+    // (empty: the associated one) and takes the window out of the topmost band.
+    void BildOeffnenMit(const std::wstring& programm, const std::wstring& datei);
+    void AlternativprogrammOeffnen();
+    void AlternativprogrammWaehlen();
+    // Photo of the active window: after a question, or (Ctrl+1) at once.
+    void mFoto();
+    void FotoAktivesFenster();
 
     // ---- State ----
     double Bildpos = 0;
@@ -245,6 +262,7 @@ private:
     void MenusGestalten();
     void Ereignisse();
     void BefehlsEreignisse();
+    void DesktopEreignisse();
     void Timer1_Timer();
     void FensterpositionSchalterZeigen();
     void AndereFensterEntladen();
@@ -268,6 +286,10 @@ private:
     // Marking helpers.
     std::wstring MiniVon(int index);
     bool MarkierenFragen(const std::wstring& tipp, const std::wstring& titel);
+    // Before a bulk command: on the gallery page, and with fragen either the offer to
+    // switch marking on (false) or the question to go on, No unmarking every thumbnail
+    // first. False when the command ends here.
+    bool MarkiertWeiter(bool fragen, const wchar_t* tipp, const std::wstring& titel, const wchar_t* frage);
     void MarkierungenAufheben();
     void AuswahlZeigen();
 

@@ -126,6 +126,8 @@ void Form1::BefehlsEreignisse()
     mnuBilderVerschieben.Click = [this] { BildXKopieren(Markiermodus ? L"" : L"Fragen"); };
     mnuInfo.Click = [] { ProgrammInfoZeigen(); };
     mnuBeenden.Click = [this] { Menuleiste_ObenUnten(L"Beenden"); };
+    mnuCacheVerschieben.Click = [this] { CacheVerschieben(); };
+    DesktopEreignisse();
 }
 
 // ---- Keys ----
@@ -217,6 +219,8 @@ void Form1::Ausfuehren(Befehl befehl)
         break;
     case Befehl::Transparenz: FensterTransparentUmschalten(); break;
     case Befehl::IconFenster: IconFensterOeffnen(); break;
+    case Befehl::Standardprogramm: BildOeffnenMit(L"", L""); break;
+    case Befehl::FotoAktivesFenster: FotoAktivesFenster(); break;
     case Befehl::Beenden: Unload(kit::vbFormCode); break;
     default: break;
     }

@@ -6,6 +6,7 @@
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/programm.h"
 #include "common/util/auswahldialoge.h"
+#include "common/util/dateioperationen.h"
 #include "common/util/pfade.h"
 #include "common/util/programmstarter.h"
 #include "common/util/dateisuche.h"
@@ -49,6 +50,27 @@ void Form1::CacheLoeschen()
     File1_.Refresh();
     Bildpos = 0;
     TonSpielen(L"papierkorb");
+}
+
+void Form1::CacheVerschieben()
+{
+    const std::wstring gewaehlt = OrdnerAuswahlDialog(L"Wählen Sie einen neuen Cache-Ordner aus:", true);
+    if (gewaehlt.empty())
+        return;
+    const std::wstring ziel = qx::MitSchraegstrich(gewaehlt);
+    const int antwort = Dialog().MsgBox(L"Cache-Dateien in den neuen Zielordner:\r\n" + ziel +
+                                            L"\r\n\r\nJa = kopieren\r\n\r\nNein = verschieben\r\n",
+                                        vbYesNoCancel | vbDefaultButton3 | vbMsgBoxSetForeground,
+                                        Programm().Produktname + L" - Cache-Ordner");
+    if (antwort != vbYes && antwort != vbNo)
+        return;
+    DateienKopierenVerschieben(antwort == vbYes ? 1 : 2, qx::MitSchraegstrich(OrdnerBilderTemp) + L"*.*", ziel, true);
+    if (!OrdnerVorhanden(ziel))
+        return;
+    SaveSetting(L"Optionen", L"OrdnerBilderTemp", ziel);
+    OrdnerBilderTemp = ziel;
+    Buch = ziel;
+    Eingabefeld_.Text(ziel);
 }
 
 void Form1::DiaOrdner()

@@ -71,6 +71,24 @@ bool Form1::MarkierenFragen(const std::wstring& tipp, const std::wstring& titel)
     return antwort != vbCancel;
 }
 
+bool Form1::MarkiertWeiter(bool fragen, const wchar_t* tipp, const std::wstring& titel, const wchar_t* frage)
+{
+    if (!Picture2.Visible())
+        Umschalten(2, -1);
+    if (!fragen)
+        return true;
+    if (!Markiermodus) {
+        MarkierenFragen(tipp, titel);
+        return false;
+    }
+    const int antwort = Dialog().MsgBox(tipp + std::wstring(frage), kFrage, Programm().Produktname + titel);
+    if (antwort == vbCancel)
+        return false;
+    if (antwort == vbNo)
+        MarkierungenAufheben();
+    return true;
+}
+
 void Form1::MarkierungenAufheben()
 {
     for (int i = 1; i < Galerie.Count(); ++i)
@@ -92,22 +110,9 @@ void Form1::AuswahlZeigen()
 
 void Form1::BildXLöschen(const std::wstring& Text)
 {
-    if (!Picture2.Visible())
-        Umschalten(2, -1);
-    const std::wstring titel = L" - Lösch-Markierung";
-    if (!Text.empty()) {
-        if (!Markiermodus) {
-            MarkierenFragen(kLoeschTipp, titel);
-            return;
-        }
-        const int antwort =
-            Dialog().MsgBox(std::wstring(kLoeschTipp) + L"\r\n\r\nMarkierte Bilder in der Galerie löschen.\r\n\r\nLöschen?...",
-                            kFrage, Programm().Produktname + titel);
-        if (antwort == vbCancel)
-            return;
-        if (antwort == vbNo)
-            MarkierungenAufheben();
-    }
+    if (!MarkiertWeiter(!Text.empty(), kLoeschTipp, L" - Lösch-Markierung",
+                        L"\r\n\r\nMarkierte Bilder in der Galerie löschen.\r\n\r\nLöschen?..."))
+        return;
     AuswahlZeigen();
     if (!Markiermodus)
         return;
@@ -153,22 +158,9 @@ void Form1::BildXLöschen(const std::wstring& Text)
 
 void Form1::BildXKopieren(const std::wstring& Fragen)
 {
-    if (!Picture2.Visible())
-        Umschalten(2, -1);
-    const std::wstring titel = L" - Kopieren-Markierung";
-    if (!Fragen.empty()) {
-        if (!Markiermodus) {
-            MarkierenFragen(kKopierTipp, titel);
-            return;
-        }
-        const int antwort =
-            Dialog().MsgBox(std::wstring(kKopierTipp) + L"\r\n\r\nMarkierte Gallerie-Bilder kopieren.\r\n\r\nKopieren?...",
-                            kFrage, Programm().Produktname + titel);
-        if (antwort == vbCancel)
-            return;
-        if (antwort == vbNo)
-            MarkierungenAufheben();
-    }
+    if (!MarkiertWeiter(!Fragen.empty(), kKopierTipp, L" - Kopieren-Markierung",
+                        L"\r\n\r\nMarkierte Gallerie-Bilder kopieren.\r\n\r\nKopieren?..."))
+        return;
     AuswahlZeigen();
     HauptfensterImVordergrund(false);
     std::wstring ziel = OrdnerVonPfad(GetSetting(L"Optionen", L"Zielordner", Spezialordner(CSIDL_COMMON_DOCUMENTS)));
@@ -313,7 +305,7 @@ void Form1::AlbumSpeichern()
     }
     const std::wstring seite = GalerieAlbumSpeichern(File1_.Path(), L"Album_" + Programm().Produktname + L".html", true);
     if (!seite.empty())
-        BildMitProgrammStarten(L"", seite, Kopie, OrdnerBilderTemp);
+        BildOeffnenMit(L"", seite);
 }
 
 std::wstring Form1::GalerieAlbumSpeichern(const std::wstring& Ordner, const std::wstring&, bool)

@@ -8,6 +8,7 @@
 #include "common/util/fenstereffekte.h"
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
+#include "common/util/verknuepfungen.h"
 #include "shared_windows/album/form2_diaordner.h"
 #include "shared_windows/bildbetrachter/form2.h"
 #include "shared_windows/diaschau/form2_diafenster.h"
@@ -16,6 +17,7 @@
 #include "shared_windows/listendialog/dialogoeffnenliste.h"
 #include "shared_windows/suche/form3_ordnersuche.h"
 #include "shared_windows/zwischenablage/form2_zablage.h"
+#include "zelqor/form2_ico/form2_ico.h"
 #include "zelqor/rahmen/ton.h"
 
 #include <windows.h>
@@ -251,6 +253,7 @@ void Form1::Timer1_Timer()
 void Form1::Form_Unload(int&)
 {
     TonSpielen(L"standard");
+    StartmenueEintragPruefen(false, Eintragsloeschung::SofortOhneTon);
     AndereFensterEntladen();
     DeleteSetting(L"Optionen", L"DiaFensterDauerSekunden");
     DeleteSetting(L"Optionen", L"DiaFensterÜbergangseffekt");
@@ -262,6 +265,7 @@ void Form1::AndereFensterEntladen()
     kit::Fenster<Form2>().Unload();
     kit::Fenster<Form2_DiaFenster>().Unload();
     kit::Fenster<Form2_DiaFensterTrans>().Unload();
+    kit::Fenster<Form2_ico>().Unload();  // with its screen picker
     kit::Fenster<Form2_DiaOrdner>().Unload();
     kit::Fenster<Form2_OrdnerDateien>().Unload();
     kit::Fenster<Form2_Zablage>().Unload();
