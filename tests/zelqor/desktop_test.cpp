@@ -156,7 +156,7 @@ TEST_F(Desktop, F2OpensTheCurrentCopyWrittenToTheCacheWithItsProgram)
     EXPECT_TRUE(datei.ends_with(L".bmp"));
     const auto bild = zelqor::BildLesen(datei);
     ASSERT_TRUE(bild);
-    EXPECT_EQ(bild->Punkt(5, 5), 0x00FF8000u);
+    EXPECT_EQ(bild->at(5, 5), 0x00FF8000u);
     EXPECT_FALSE(Topmost());
 }
 

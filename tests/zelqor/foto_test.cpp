@@ -55,7 +55,7 @@ protected:
         return namen;
     }
 
-    static uint32_t Mitte(const zelqor::Pixelbild& bild) { return bild.Punkt(bild.breite / 2, bild.hoehe / 2); }
+    static uint32_t Mitte(const zelqor::Pixelbild& bild) { return bild.at(bild.breite / 2, bild.hoehe / 2); }
 };
 
 TEST_F(FotoExklusiv, ASnapshotStoresThePictureAndItsMiniTwin)

@@ -100,7 +100,7 @@ TEST_F(Galerie, MarkingAndUnmarkingAPictureOfAnotherFolder)
     EXPECT_TRUE(form1->Galerie(2).Bild.Leer());
     Klicken(2);
     EXPECT_FALSE(form1->Galerie(2).Bild.Leer());
-    EXPECT_EQ(form1->Galerie(2).Bild.Punkt(0, 0), 0x00FF00u);
+    EXPECT_EQ(form1->Galerie(2).Bild.at(0, 0), 0x00FF00u);
 }
 
 TEST_F(Galerie, DeletingThreeMarkedPicturesSendsSixFilesToTheRecycleBin)
@@ -215,7 +215,7 @@ TEST_F(Galerie, SelectingAThumbnailMakesItTheCurrentCopy)
     EXPECT_EQ(form1->AuswahlBild, 2);
     EXPECT_EQ(form1->Text2.Text(), form1->Galerie(2).Tag);
     EXPECT_EQ(form1->Picture1.Tag, form1->Galerie(2).Tag);
-    EXPECT_EQ(form1->Kopie.Punkt(0, 0), 0x202020u);
+    EXPECT_EQ(form1->Kopie.at(0, 0), 0x202020u);
     EXPECT_TRUE(form1->Shape3.Visible());
 }
 

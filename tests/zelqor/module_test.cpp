@@ -134,7 +134,7 @@ TEST(Pixelbild, BitmapFilesRoundTrip)
     zelqor::Pixelbild bild(3, 2);
     bild.pixel = {0x010203, 0x040506, 0x070809, 0x0A0B0C, 0x0D0E0F, 0x101112};
     const std::string daten = zelqor::BmpDaten(bild);
-    EXPECT_EQ(daten.size(), 54u + 2 * 12);  // rows of 9 bytes padded to 12
+    EXPECT_EQ(daten.size(), 54u + 4 + 2 * 12);  // headers, one zero table entry, rows of 9 bytes padded to 12
     const auto zurueck = zelqor::BmpAusDaten(daten);
     ASSERT_TRUE(zurueck);
     EXPECT_EQ(zurueck->pixel, bild.pixel);
@@ -163,7 +163,7 @@ TEST(Pixelbild, ScalingAveragesTheCoveredPixels)
     EXPECT_EQ(doppelt.pixel[6], 0x00FF00u);
     // A seventh of a uniform picture keeps its colour.
     const auto siebtel = zelqor::Skaliert(zelqor::Pixelbild(700, 350, 0xC82878), 100, 50);
-    EXPECT_EQ(siebtel.Punkt(50, 25), 0xC82878u);
+    EXPECT_EQ(siebtel.at(50, 25), 0xC82878u);
 }
 
 TEST(Zwischenablage, PictureKindFromTheFormats)

@@ -1,5 +1,7 @@
 #include "zelqor/bild/bildablage.h"
 
+#include "zelqor/ikon/bitmapformat.h"
+
 #include <windows.h>
 
 #include <cstring>
@@ -7,14 +9,16 @@
 namespace zelqor {
 namespace {
 
-// A packed device-independent bitmap of 24 bits per pixel.
+// A packed device-independent bitmap of 24 bits per pixel: the header, then the rows.
 HGLOBAL DibDaten(const Pixelbild& bild)
 {
-    const std::string datei = BmpDaten(bild);
-    const size_t ohneKopf = datei.size() - sizeof(BITMAPFILEHEADER);
-    HGLOBAL speicher = GlobalAlloc(GMEM_MOVEABLE, ohneKopf);
-    if (void* ziel = speicher ? GlobalLock(speicher) : nullptr) {
-        std::memcpy(ziel, datei.data() + sizeof(BITMAPFILEHEADER), ohneKopf);
+    const ikon::Dib dib = ikon::DibKodieren(bild, 24);
+    const BITMAPINFOHEADER kopf{sizeof(BITMAPINFOHEADER), bild.breite, bild.hoehe, 1, 24, BI_RGB,
+                                static_cast<DWORD>(dib.zeilen.size())};
+    HGLOBAL speicher = GlobalAlloc(GMEM_MOVEABLE, sizeof kopf + dib.zeilen.size());
+    if (auto* ziel = static_cast<char*>(speicher ? GlobalLock(speicher) : nullptr)) {
+        std::memcpy(ziel, &kopf, sizeof kopf);
+        std::memcpy(ziel + sizeof kopf, dib.zeilen.data(), dib.zeilen.size());
         GlobalUnlock(speicher);
     }
     return speicher;

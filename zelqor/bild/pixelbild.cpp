@@ -1,6 +1,7 @@
 #include "zelqor/bild/pixelbild.h"
 
 #include "common/util/textdateien.h"
+#include "zelqor/ikon/bitmapformat.h"
 
 #include <wincodec.h>
 
@@ -9,20 +10,6 @@
 
 namespace zelqor {
 namespace {
-
-void Wort(std::string& ziel, uint32_t wert, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        ziel.push_back(static_cast<char>((wert >> (8 * i)) & 0xFF));
-}
-
-uint32_t Lesen(std::string_view daten, size_t stelle, int bytes)
-{
-    uint32_t wert = 0;
-    for (int i = 0; i < bytes; ++i)
-        wert |= static_cast<uint32_t>(static_cast<unsigned char>(daten[stelle + i])) << (8 * i);
-    return wert;
-}
 
 std::optional<std::string> DateiInhalt(const std::wstring& pfad)
 {
@@ -78,64 +65,17 @@ std::optional<Pixelbild> UeberWic(const std::wstring& pfad)
 
 std::string BmpDaten(const Pixelbild& bild)
 {
-    const uint32_t zeile = (static_cast<uint32_t>(bild.breite) * 3 + 3) & ~3u;
-    const uint32_t groesse = zeile * static_cast<uint32_t>(bild.hoehe);
-    std::string daten;
-    daten.reserve(54 + groesse);
-    daten += "BM";
-    Wort(daten, 54 + groesse, 4);
-    Wort(daten, 0, 4);
-    Wort(daten, 54, 4);
-    Wort(daten, 40, 4);
-    Wort(daten, static_cast<uint32_t>(bild.breite), 4);
-    Wort(daten, static_cast<uint32_t>(bild.hoehe), 4);
-    Wort(daten, 1, 2);
-    Wort(daten, 24, 2);
-    Wort(daten, 0, 4);
-    Wort(daten, groesse, 4);
-    Wort(daten, 3780, 4);
-    Wort(daten, 3780, 4);
-    Wort(daten, 0, 4);
-    Wort(daten, 0, 4);
-    daten.resize(54 + groesse, '\0');
-    char* ziel = daten.data() + 54;
-    for (int y = bild.hoehe - 1; y >= 0; --y, ziel += zeile) {
-        const uint32_t* quelle = bild.pixel.data() + static_cast<size_t>(y) * bild.breite;
-        for (int x = 0; x < bild.breite; ++x) {
-            ziel[3 * x] = static_cast<char>(quelle[x] & 0xFF);
-            ziel[3 * x + 1] = static_cast<char>((quelle[x] >> 8) & 0xFF);
-            ziel[3 * x + 2] = static_cast<char>((quelle[x] >> 16) & 0xFF);
-        }
-    }
-    return daten;
+    std::vector<uint8_t> datei;
+    ikon::BitmapKodieren(bild, 24, datei);
+    return std::string(datei.begin(), datei.end());
 }
 
 std::optional<Pixelbild> BmpAusDaten(std::string_view daten)
 {
-    if (daten.size() < 54 || daten[0] != 'B' || daten[1] != 'M')
-        return std::nullopt;
-    const uint32_t versatz = Lesen(daten, 10, 4);
-    const uint32_t kopf = Lesen(daten, 14, 4);
-    const auto breite = static_cast<int32_t>(Lesen(daten, 18, 4));
-    const auto rohHoehe = static_cast<int32_t>(Lesen(daten, 22, 4));
-    const uint32_t bits = Lesen(daten, 28, 2);
-    const uint32_t kompression = Lesen(daten, 30, 4);
-    if (kopf < 40 || breite <= 0 || breite > 32767 || rohHoehe == 0 || rohHoehe < -32767 || rohHoehe > 32767 ||
-        (bits != 24 && bits != 32) || (kompression != BI_RGB && !(kompression == BI_BITFIELDS && bits == 32)))
-        return std::nullopt;
-    const int hoehe = rohHoehe < 0 ? -rohHoehe : rohHoehe;
-    const uint64_t zeile = ((static_cast<uint64_t>(breite) * bits + 31) / 32) * 4;
-    if (versatz > daten.size() || zeile * hoehe > daten.size() - versatz)
-        return std::nullopt;
-    Pixelbild bild(breite, hoehe);
-    const int bpp = static_cast<int>(bits / 8);
-    for (int y = 0; y < hoehe; ++y) {
-        const size_t quellzeile = rohHoehe < 0 ? y : hoehe - 1 - y;
-        const auto* quelle = reinterpret_cast<const unsigned char*>(daten.data() + versatz + quellzeile * zeile);
-        uint32_t* ziel = bild.pixel.data() + static_cast<size_t>(y) * breite;
-        for (int x = 0; x < breite; ++x, quelle += bpp)
-            ziel[x] = quelle[0] | (quelle[1] << 8) | (quelle[2] << 16);
-    }
+    auto bild = ikon::BitmapLesen({reinterpret_cast<const uint8_t*>(daten.data()), daten.size()});
+    if (bild)
+        for (uint32_t& p : bild->pixel)
+            p &= 0x00FFFFFF;
     return bild;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "zelqor/ikon/pixelbild.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -10,34 +12,20 @@
 
 namespace zelqor {
 
-// A picture as pixel memory: rows top to bottom, one 0x00RRGGBB value per pixel. The
-// gallery holds its thumbnails this way, so their number costs no GDI objects.
-struct Pixelbild {
-    int breite = 0;
-    int hoehe = 0;
-    std::vector<uint32_t> pixel;
-
-    Pixelbild() = default;
-    Pixelbild(int b, int h, uint32_t farbe = 0)
-        : breite(b), hoehe(h), pixel(static_cast<size_t>(b) * static_cast<size_t>(h), farbe)
-    {
-    }
-    bool Leer() const { return pixel.empty(); }
-    uint32_t Punkt(int x, int y) const { return pixel[static_cast<size_t>(y) * breite + x]; }
-};
+// A picture as pixel memory: the icon maker's picture, rows top to bottom, one
+// 0x00RRGGBB value per pixel (alpha 0). The gallery holds its thumbnails this way, so
+// their number costs no GDI objects.
+using Pixelbild = ikon::Pixelbild;
 
 // 0x00RRGGBB of a COLORREF (0x00BBGGRR) and back.
-constexpr uint32_t AlsPixel(COLORREF farbe)
-{
-    return ((farbe & 0xFF) << 16) | (farbe & 0xFF00) | ((farbe >> 16) & 0xFF);
-}
-constexpr COLORREF AlsFarbe(uint32_t pixel) { return AlsPixel(pixel); }
+constexpr uint32_t AlsPixel(COLORREF farbe) { return ikon::RotBlauTauschen(farbe); }
+constexpr COLORREF AlsFarbe(uint32_t pixel) { return ikon::RotBlauTauschen(pixel); }
 
 // A Windows bitmap file of 24 bits per pixel.
 std::string BmpDaten(const Pixelbild& bild);
 
-// The pixels of an uncompressed bitmap file of 24 or 32 bits per pixel (bottom-up or
-// top-down); no value for anything else or for a damaged file.
+// The pixels of an uncompressed bitmap file at any depth the icon maker reads (rows either
+// way), alpha cleared; no value for anything else or for a damaged file.
 std::optional<Pixelbild> BmpAusDaten(std::string_view daten);
 
 // The picture resampled to breite x hoehe: each target pixel is the area-weighted mean

@@ -16,6 +16,8 @@ struct Pixelbild {
     Pixelbild() = default;
     Pixelbild(int b, int h, uint32_t wert = 0) : breite(b), hoehe(h), pixel(size_t(b) * size_t(h), wert) {}
 
+    bool Leer() const { return pixel.empty(); }
+
     uint32_t& at(int x, int y) { return pixel[size_t(y) * size_t(breite) + size_t(x)]; }
     uint32_t at(int x, int y) const { return pixel[size_t(y) * size_t(breite) + size_t(x)]; }
 };
