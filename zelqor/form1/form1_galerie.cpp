@@ -157,6 +157,8 @@ void Form1::GalerieEinlesen(const std::wstring& Ordner, double Start)
             };
             ueberschrift(start);
             Galerie.ErwarteteAnzahl(static_cast<size_t>(anzahl));
+            // Caption and bar follow every 20 pictures, but not more often than the eye does.
+            ULONGLONG naechsteAnzeige = 0;
             for (long i = start; i < listCount; ++i) {
                 if (Abgebrochen || qx::EingabeWartet()) {
                     std::wstring leer;
@@ -165,9 +167,10 @@ void Form1::GalerieEinlesen(const std::wstring& Ordner, double Start)
                     Abgebrochen = false;
                     Fehler();
                 }
-                if (i % 20 == 0) {
+                if (i % 20 == 0 && GetTickCount64() >= naechsteAnzeige) {
                     ueberschrift(i);
                     FortschrittZeigen(100, 10, true);
+                    naechsteAnzeige = GetTickCount64() + 100;
                 }
                 if (i % 500 == 0 && ArbeitsspeicherPruefen() != 0)
                     break;

@@ -45,11 +45,25 @@ Galeriefeld::Galeriefeld()
     };
 }
 
-size_t Galeriefeld::Pixelgrenze(size_t n)
+size_t Galeriefeld::Pixelgrenze(size_t n, size_t bildschirm)
 {
-    const size_t screen = static_cast<size_t>(GetSystemMetrics(SM_CXSCREEN)) * GetSystemMetrics(SM_CYSCREEN);
+    const size_t screen =
+        bildschirm ? bildschirm : static_cast<size_t>(GetSystemMetrics(SM_CXSCREEN)) * GetSystemMetrics(SM_CYSCREEN);
     const size_t groesste = std::min(kPlatzHoechstens, std::max<size_t>(kPlatzMindestens, n ? screen / n : screen));
     return std::clamp(n ? kPixelBudget / n : kPixelBudget, std::min(kPlatzMindestens, groesste), groesste);
+}
+
+size_t Galeriefeld::Bildschirm()
+{
+    if (bildschirm_ == 0)
+        bildschirm_ = static_cast<size_t>(GetSystemMetrics(SM_CXSCREEN)) * GetSystemMetrics(SM_CYSCREEN);
+    return bildschirm_;
+}
+
+void Galeriefeld::ErwarteteAnzahl(size_t n)
+{
+    bildschirm_ = 0;
+    grenze_ = Pixelgrenze(n, Bildschirm());
 }
 
 void Galeriefeld::Load(int index)
@@ -68,7 +82,7 @@ void Galeriefeld::UnloadAb(int index)
 
 void Galeriefeld::Begrenzen()
 {
-    const size_t grenze = Pixelgrenze(plaetze_.size());
+    const size_t grenze = Pixelgrenze(plaetze_.size(), Bildschirm());
     // Shrinking every picture is costly: only when the budget fell to half.
     if (grenze_ != 0 && grenze * 2 > grenze_)
         return;
@@ -80,9 +94,9 @@ void Galeriefeld::Begrenzen()
 void Galeriefeld::BildSetzen(int index, Pixelbild bild)
 {
     if (grenze_ == 0)
-        grenze_ = Pixelgrenze(plaetze_.size());
+        grenze_ = Pixelgrenze(plaetze_.size(), Bildschirm());
     Platz& platz = (*this)(index);
-    platz.Bild = Begrenzt(std::move(bild), std::min(grenze_, Pixelgrenze(plaetze_.size())));
+    platz.Bild = Begrenzt(std::move(bild), std::min(grenze_, Pixelgrenze(plaetze_.size(), Bildschirm())));
     if (platz.Visible)
         Neuzeichnen();
 }

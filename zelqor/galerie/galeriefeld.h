@@ -33,7 +33,7 @@ public:
     Platz& operator()(int index) { return plaetze_.at(static_cast<size_t>(index - 1)); }
     const Platz& operator()(int index) const { return plaetze_.at(static_cast<size_t>(index - 1)); }
     // The pictures of the next reading fit the budget of n places from the start.
-    void ErwarteteAnzahl(size_t n) { grenze_ = Pixelgrenze(n); }
+    void ErwarteteAnzahl(size_t n);
     // Loads the place (and every place below it), hidden and empty.
     void Load(int index);
     // Unloads every place above index.
@@ -51,8 +51,9 @@ public:
 
     // The visible place under the point (twips in the page), 0 for none.
     int PlatzBei(int x, int y) const;
-    // The largest number of pixels one place keeps when n places are loaded.
-    static size_t Pixelgrenze(size_t n);
+    // The largest number of pixels one place keeps when n places are loaded on a screen
+    // of that many pixels (0: the screen's).
+    static size_t Pixelgrenze(size_t n, size_t bildschirm = 0);
 
     // Mouse events of the places, with the place's number.
     std::function<void(int index, int button, int shift, int x, int y)> PlatzMouseMove;
@@ -69,7 +70,11 @@ private:
     void Begrenzen();
 
     std::vector<Platz> plaetze_;
-    size_t grenze_ = 0;    // the budget per place the pictures were fitted to
+    // The screen's pixels, asked once a reading (asking the platform is slow).
+    size_t Bildschirm();
+
+    size_t grenze_ = 0;      // the budget per place the pictures were fitted to
+    size_t bildschirm_ = 0;  // the screen's pixels; 0 until asked
     int letzterPlatz_ = 0;  // under the last mouse press, for the double click
 };
 
