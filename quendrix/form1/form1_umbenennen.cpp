@@ -1,6 +1,7 @@
 #include "quendrix/form1/form1.h"
 
 #include "common/dialogs/dialoge.h"
+#include "common/host/hauptfenster.h"
 #include "common/kit/farbe.h"
 #include "common/kit/twips.h"
 #include "common/runtime/einstellungen.h"
@@ -36,7 +37,12 @@ int Textbreite(const kit::TextBox& box, const std::wstring& text)
     return kit::PixelZuTwipsX(groesse.cx);
 }
 
-void Suchlisteergaenzen(const std::wstring& pfad) { ZeileAnhaengen(ProgrammOrdner() + L"Suchmaschine.txt", pfad); }
+// A failed append goes to the error list; the rename itself stands.
+void Suchlisteergaenzen(const std::wstring& pfad)
+{
+    if (const std::wstring fehler = ZeileAnhaengen(ProgrammOrdner() + L"Suchmaschine.txt", pfad); !fehler.empty())
+        Host().Fehlerliste(fehler);
+}
 
 bool Frage(const std::wstring& text, int knoepfe, const std::wstring& titel)
 {

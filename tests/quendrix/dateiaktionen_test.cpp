@@ -351,6 +351,22 @@ TEST_F(Dateiaktion, UmbenennenRueckgaengigUndNeuerOrdner)
     form1->mnuNeuerOrdner_Click();
 }
 
+// A search list that cannot be written to leaves the rename as it is; the failure is listed.
+TEST_F(Dateiaktion, UnschreibbareSuchlisteKommtInDieFehlerliste)
+{
+    ASSERT_EQ(ProgrammOrdner(), L"");
+    const Arbeitsordner arbeitsordner(basis.Pfad());
+    basis.Ordner(L"Suchmaschine.txt");
+    const std::wstring bericht = basis.Datei(L"Quelle\\Bericht.txt", "bericht");
+    form1->Aktualisieren(bericht);
+    form1->mnuUmbenennen_Click();
+    form1->Text4.Text(L"Neu");
+    form1->Command1_Click();
+    EXPECT_EQ(Testordner::Inhalt(quelle + L"Neu.txt"), "bericht");
+    EXPECT_NE(form1->FehlermeldungEN.find(L"Suchmaschine.txt" + quelle + L"Neu.txt"), std::wstring::npos)
+        << form1->FehlermeldungEN;
+}
+
 TEST_F(Dateiaktion, UmbenennenPrueftNameEndungUndVorhandenes)
 {
     const std::wstring bericht = basis.Datei(L"Quelle\\Bericht.txt", "bericht");
