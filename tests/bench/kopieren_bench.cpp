@@ -1,13 +1,13 @@
 // Times the main window's copy run (clash check against the target, one shell copy,
 // verification of every copy) of 10,000 small files into an empty folder, against one
 // bare shell copy of the same files in the same run.
-#include "common/dialogs/dialoge.h"
 #include "common/host/hauptfenster.h"
 #include "common/kit/form.h"
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/programm.h"
 #include "common/util/pfade.h"
 #include "quendrix/form1/form1.h"
+#include "tests/bench/messung.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -19,36 +19,9 @@
 namespace {
 
 
-using Uhr = std::chrono::steady_clock;
-
-double Millisekunden(Uhr::time_point von, Uhr::time_point bis)
-{
-    return std::chrono::duration<double, std::milli>(bis - von).count();
-}
-
-// Every question is answered with OK or Yes; the copy run asks whether to look into the
-// target, which it then reads and marks.
-class JaDialoge final : public Dialoge {
-public:
-    std::optional<DateiAuswahl> DateiOeffnen(const DateiDialogOptionen&) override { return std::nullopt; }
-    std::optional<DateiAuswahl> DateiSpeichern(const DateiDialogOptionen&) override { return std::nullopt; }
-    std::optional<std::wstring> OrdnerWaehlen(const std::wstring&, const std::wstring&, bool) override
-    {
-        return std::nullopt;
-    }
-    std::optional<COLORREF> FarbeWaehlen(COLORREF, const std::wstring&) override { return std::nullopt; }
-    std::optional<std::wstring> DruckerWaehlen() override { return std::nullopt; }
-
-protected:
-    int MsgBoxZeigen(const std::wstring&, int buttons, const std::wstring&) override
-    {
-        return (buttons & 7) == vbYesNoCancel || (buttons & 7) == vbYesNo ? vbYes : vbOK;
-    }
-    std::optional<std::wstring> InputBoxZeigen(const std::wstring&, const std::wstring&, const std::wstring&) override
-    {
-        return std::nullopt;
-    }
-};
+using messung::JaDialoge;
+using messung::Millisekunden;
+using messung::Uhr;
 
 std::wstring Leer(const std::wstring& ordner)
 {

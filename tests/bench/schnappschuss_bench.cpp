@@ -5,13 +5,13 @@
 //    BitBlt of the rectangle and one write of the same bytes;
 // 2. reading a cache of 2,000 snapshots into the gallery against decoding the same
 //    thumbnail files in a bare loop; with the process's GDI objects and memory after it.
-#include "common/dialogs/dialoge.h"
 #include "common/host/hauptfenster.h"
 #include "common/kit/form.h"
 #include "common/kit/twips.h"
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/programm.h"
 #include "common/util/pfade.h"
+#include "tests/bench/messung.h"
 #include "zelqor/bild/bildschirm.h"
 #include "zelqor/bild/pixelbild.h"
 #include "zelqor/form1/form1.h"
@@ -21,7 +21,6 @@
 #include <psapi.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -33,38 +32,8 @@ constexpr int kRunden = 5;
 constexpr int kBilder = 2000;
 constexpr RECT kRechteck{0, 0, 1920, 1080};
 
-using Uhr = std::chrono::steady_clock;
-
-double Millisekunden(Uhr::time_point von, Uhr::time_point bis)
-{
-    return std::chrono::duration<double, std::milli>(bis - von).count();
-}
-
-double Median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
-}
-
-// Every question answered with OK; no dialog opens.
-class OkDialoge final : public Dialoge {
-public:
-    std::optional<DateiAuswahl> DateiOeffnen(const DateiDialogOptionen&) override { return std::nullopt; }
-    std::optional<DateiAuswahl> DateiSpeichern(const DateiDialogOptionen&) override { return std::nullopt; }
-    std::optional<std::wstring> OrdnerWaehlen(const std::wstring&, const std::wstring&, bool) override
-    {
-        return std::nullopt;
-    }
-    std::optional<COLORREF> FarbeWaehlen(COLORREF, const std::wstring&) override { return std::nullopt; }
-    std::optional<std::wstring> DruckerWaehlen() override { return std::nullopt; }
-
-protected:
-    int MsgBoxZeigen(const std::wstring&, int, const std::wstring&) override { return vbOK; }
-    std::optional<std::wstring> InputBoxZeigen(const std::wstring&, const std::wstring&, const std::wstring&) override
-    {
-        return std::nullopt;
-    }
-};
+using messung::Millisekunden;
+using messung::Uhr;
 
 void OrdnerLeeren(const std::wstring& ordner)
 {
@@ -166,7 +135,7 @@ int wmain()
 {
     ProgrammProduktnameSetzen(L"ZelqorMessung");
     DeleteAllSettings();
-    OkDialoge dialoge;
+    messung::JaDialoge dialoge;
     DialogeSetzen(&dialoge);
     const std::wstring ordner = ProgrammTempOrdner(L"ZelqorMessung");
     const std::wstring cache = ordner + L"cache\\";
@@ -188,7 +157,7 @@ int wmain()
                     "thumbnail %.1f ms, ratio %.2f\n",
                     runde, bar, kopie, kopieVerhaeltnisse.back());
     }
-    std::printf("snapshot: median ratio of %d rounds: %.2f (aim <= 2)\n\n", kRunden, Median(kopieVerhaeltnisse));
+    std::printf("snapshot: median ratio of %d rounds: %.2f (aim <= 2)\n\n", kRunden, messung::Median(kopieVerhaeltnisse));
 
     const int breite = kit::TwipsZuPixelX(form1->Picture1.Width());
     const int hoehe = kit::TwipsZuPixelY(form1->Picture1.Height());
@@ -217,7 +186,7 @@ int wmain()
     }
     std::printf("gallery: median ratio of %d rounds: %.2f (aim <= 1.5); most GDI objects %lu (aim < 500), most "
                 "committed memory %.0f MB (aim < 300)\n",
-                kRunden, Median(galerieVerhaeltnisse), static_cast<unsigned long>(gdiHoechst),
+                kRunden, messung::Median(galerieVerhaeltnisse), static_cast<unsigned long>(gdiHoechst),
                 speicherHoechst / 1048576.0);
 
     std::error_code fehler;
