@@ -141,9 +141,11 @@ Pixelbild Skaliert(const Pixelbild& bild, int breite, int hoehe)
 
 bool BmpSpeichern(const std::wstring& pfad, const Pixelbild& bild)
 {
-    if (bild.Leer())
+    std::vector<uint8_t> datei;
+    if (ikon::BitmapKodieren(bild, 24, datei) <= 0)
         return false;
-    return qx::DateiSchreiben(pfad, BmpDaten(bild), qx::Schreibart::Ersetzen) == qx::Schreibergebnis::Geschrieben;
+    const std::string_view bytes(reinterpret_cast<const char*>(datei.data()), datei.size());
+    return qx::DateiSchreiben(pfad, bytes, qx::Schreibart::Ersetzen) == qx::Schreibergebnis::Geschrieben;
 }
 
 std::optional<Pixelbild> BildLesen(const std::wstring& pfad)
