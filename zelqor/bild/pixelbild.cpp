@@ -85,45 +85,52 @@ Pixelbild Skaliert(const Pixelbild& bild, int breite, int hoehe)
         return {};
     if (breite == bild.breite && hoehe == bild.hoehe)
         return bild;
-    // Per target column and row: the source pixels it covers and their weights
-    // (in 1/256 of a source pixel), computed once.
-    struct Anteil {
-        int von;
+    // Per target column and row: the first source pixel it covers and where its weights
+    // (in 1/256 of a source pixel) start in one flat list, computed once.
+    struct Anteile {
+        std::vector<int> von;
+        std::vector<size_t> ab;
         std::vector<uint32_t> gewicht;
     };
     auto anteile = [](int quelle, int ziel) {
-        std::vector<Anteil> liste(ziel);
+        Anteile liste;
+        liste.von.resize(static_cast<size_t>(ziel));
+        liste.ab.resize(static_cast<size_t>(ziel) + 1);
+        liste.gewicht.reserve(static_cast<size_t>(quelle) + ziel);
         for (int i = 0; i < ziel; ++i) {
             const int64_t a = static_cast<int64_t>(i) * quelle * 256 / ziel;
             const int64_t e = static_cast<int64_t>(i + 1) * quelle * 256 / ziel;
             const int von = static_cast<int>(a / 256);
             const int bis = std::min(quelle - 1, static_cast<int>((e - 1) / 256));
-            liste[i].von = von;
+            liste.von[i] = von;
+            liste.ab[i] = liste.gewicht.size();
             for (int s = von; s <= bis; ++s) {
                 const int64_t links = std::max<int64_t>(a, int64_t{s} * 256);
                 const int64_t rechts = std::min<int64_t>(e, int64_t{s + 1} * 256);
-                liste[i].gewicht.push_back(static_cast<uint32_t>(std::max<int64_t>(1, rechts - links)));
+                liste.gewicht.push_back(static_cast<uint32_t>(std::max<int64_t>(1, rechts - links)));
             }
         }
+        liste.ab[static_cast<size_t>(ziel)] = liste.gewicht.size();
         return liste;
     };
-    const auto spalten = anteile(bild.breite, breite);
-    const auto zeilen = anteile(bild.hoehe, hoehe);
+    const Anteile spalten = anteile(bild.breite, breite);
+    const Anteile zeilen = anteile(bild.hoehe, hoehe);
     Pixelbild ziel(breite, hoehe);
     std::vector<uint64_t> summe(static_cast<size_t>(breite) * 4);
     for (int y = 0; y < hoehe; ++y) {
         std::fill(summe.begin(), summe.end(), 0);
-        for (size_t k = 0; k < zeilen[y].gewicht.size(); ++k) {
-            const uint32_t gy = zeilen[y].gewicht[k];
-            const uint32_t* quelle = bild.pixel.data() + static_cast<size_t>(zeilen[y].von + k) * bild.breite;
+        for (size_t k = zeilen.ab[y]; k < zeilen.ab[y + 1]; ++k) {
+            const uint32_t gy = zeilen.gewicht[k];
+            const uint32_t* quelle =
+                bild.pixel.data() + static_cast<size_t>(zeilen.von[y] + (k - zeilen.ab[y])) * bild.breite;
             for (int x = 0; x < breite; ++x) {
                 uint64_t* s = &summe[static_cast<size_t>(x) * 4];
-                for (size_t j = 0; j < spalten[x].gewicht.size(); ++j) {
-                    const uint64_t g = static_cast<uint64_t>(gy) * spalten[x].gewicht[j];
-                    const uint32_t p = quelle[spalten[x].von + j];
-                    s[0] += g * (p & 0xFF);
-                    s[1] += g * ((p >> 8) & 0xFF);
-                    s[2] += g * ((p >> 16) & 0xFF);
+                const uint32_t* p = quelle + spalten.von[x];
+                for (size_t j = spalten.ab[x]; j < spalten.ab[x + 1]; ++j, ++p) {
+                    const uint64_t g = static_cast<uint64_t>(gy) * spalten.gewicht[j];
+                    s[0] += g * (*p & 0xFF);
+                    s[1] += g * ((*p >> 8) & 0xFF);
+                    s[2] += g * ((*p >> 16) & 0xFF);
                     s[3] += g;
                 }
             }

@@ -64,6 +64,7 @@ void Galeriefeld::ErwarteteAnzahl(size_t n)
 {
     bildschirm_ = 0;
     grenze_ = Pixelgrenze(n, Bildschirm());
+    plaetze_.reserve(n);
 }
 
 void Galeriefeld::Load(int index)

@@ -32,7 +32,8 @@ public:
     bool Vorhanden(int index) const { return index >= 1 && index < Count(); }
     Platz& operator()(int index) { return plaetze_.at(static_cast<size_t>(index - 1)); }
     const Platz& operator()(int index) const { return plaetze_.at(static_cast<size_t>(index - 1)); }
-    // The pictures of the next reading fit the budget of n places from the start.
+    // The pictures of the next reading fit the budget of n places from the start, and
+    // room for n places is kept.
     void ErwarteteAnzahl(size_t n);
     // Loads the place (and every place below it), hidden and empty.
     void Load(int index);
