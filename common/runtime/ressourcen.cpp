@@ -24,6 +24,11 @@ std::string_view RessourceDaten(const std::wstring& name, const std::wstring& ty
 
 bool RessourceVorhanden(const std::wstring& name, const std::wstring& typ) { return Finden(name, typ) != nullptr; }
 
+Fehlerwert RessourceFehlt(const std::wstring& name)
+{
+    return {326, L"Ressource mit Bezeichner '" + name + L"' nicht gefunden"};
+}
+
 HBITMAP BildLaden(const std::wstring& name)
 {
     return static_cast<HBITMAP>(

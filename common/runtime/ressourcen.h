@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/runtime/fehler.h"
+
 #include <windows.h>
 
 #include <string>
@@ -14,6 +16,9 @@ constexpr COLORREF Schluesselfarbe = RGB(255, 0, 255);
 std::string_view RessourceDaten(const std::wstring& name, const std::wstring& typ);
 
 bool RessourceVorhanden(const std::wstring& name, const std::wstring& typ);
+
+// The run-time error of a resource that is not there (326).
+Fehlerwert RessourceFehlt(const std::wstring& name);
 
 // A bitmap resource as a DIB section (the caller owns it), or nullptr.
 HBITMAP BildLaden(const std::wstring& name);

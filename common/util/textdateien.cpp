@@ -267,3 +267,22 @@ std::wstring RessourceAlsTempDatei(const std::wstring& name, std::wstring& typ)
 {
     return RessourceAlsDatei(name, typ, L"");
 }
+
+std::wstring RessourceSchreiben(const std::wstring& name, std::wstring& typ, std::wstring& ziel)
+{
+    if (typ.empty())
+        typ = L"Custom";
+    if (ziel.empty())
+        ziel = ProgrammTempOrdner(L"") + TempDateiname();
+    Fehlerwert fehler;
+    if (!RessourceVorhanden(name, typ))
+        fehler = RessourceFehlt(name);
+    else if (qx::DateiSchreiben(ziel, RessourceDaten(name, typ), qx::Schreibart::Ersetzen) != qx::Schreibergebnis::Geschrieben)
+    {
+        const DWORD code = GetLastError();
+        fehler = FehlerAusWin32(code != ERROR_SUCCESS ? code : ERROR_ACCESS_DENIED);
+    }
+    if (fehler.Nummer != 0 && HostVorhanden())
+        Host().Fehlerliste(FehlerText(fehler, L" Ressource " + name + L" > " + ziel));
+    return ziel;
+}

@@ -34,6 +34,12 @@ std::optional<std::wstring> UrlAusInternetVerknuepfung(const std::wstring& pfad)
 std::wstring RessourceAlsDatei(const std::wstring& name, std::wstring& typ, const std::wstring& pfad);
 std::wstring RessourceAlsTempDatei(const std::wstring& name, std::wstring& typ);
 
+// The resource writer of the programs: the bytes of resource name/typ become the whole
+// file ziel (an empty ziel: a fresh name in the user's temp folder, which the caller's
+// variable then holds; an empty typ becomes "Custom" there). A missing resource writes
+// nothing, leaves an existing file as it is and goes to the error list. Gives ziel.
+std::wstring RessourceSchreiben(const std::wstring& name, std::wstring& typ, std::wstring& ziel);
+
 namespace qx {
 
 // Conversions between the program's texts and code page 1252; characters the code page

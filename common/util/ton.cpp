@@ -28,12 +28,6 @@ void AnzeigerSetzen(bool an)
     anzeiger.Tag = tag;
 }
 
-// The run-time error of a resource that is not there.
-Fehlerwert RessourceFehlt(const std::wstring& name)
-{
-    return {326, L"Ressource mit Bezeichner '" + name + L"' nicht gefunden"};
-}
-
 }  // namespace
 
 std::wstring Tontabelle(int code)

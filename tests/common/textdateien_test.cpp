@@ -4,6 +4,7 @@
 #include "common/util/texte.h"
 #include "tests/common/util_testhilfen.h"
 #include "tests/support/eigene_einstellungen.h"
+#include "tests/support/testhost.h"
 
 #include <gtest/gtest.h>
 
@@ -224,4 +225,45 @@ TEST(RessourceAlsDatei, LeererTypWirdCustomUndFehlendeRessourceSchreibtNichts)
     EXPECT_EQ(RessourceAlsDatei(L"GIBTSNICHT", typ, ziel), L"");
     EXPECT_EQ(typ, L"Custom");
     EXPECT_EQ(Testordner::Inhalt(ziel), "alt");
+}
+
+TEST(RessourceSchreiben, HilfetextByteFuerByteInEineNeueTempdatei)
+{
+    TestHost host;
+    std::wstring typ = L"RTF";
+    std::wstring ziel;
+    const std::wstring datei = RessourceSchreiben(L"HILFE_RTF", typ, ziel);
+    EXPECT_EQ(datei, ziel);
+    EXPECT_EQ(OrdnerTeil(ziel), ProgrammTempOrdner(L""));
+    EXPECT_EQ(Testordner::Inhalt(ziel), RessourceDaten(L"HILFE_RTF", L"RTF"));
+    EXPECT_TRUE(host.Fehlermeldungen.empty());
+    DeleteFileW(ziel.c_str());
+}
+
+TEST(RessourceSchreiben, UeberschreibtEineLaengereDateiGanz)
+{
+    TestHost host;
+    Testordner t;
+    const std::string_view daten = RessourceDaten(L"HILFE_RTF", L"RTF");
+    std::wstring ziel = t.Datei(L"hilfe.rtf", std::string(daten.size() + 500, 'x'));
+    std::wstring typ = L"rtf";
+    EXPECT_EQ(RessourceSchreiben(L"hilfe_rtf", typ, ziel), ziel);
+    EXPECT_EQ(Testordner::Inhalt(ziel), daten);
+}
+
+TEST(RessourceSchreiben, FehlendeRessourceSchreibtKeineDateiUndMeldetSie)
+{
+    TestHost host;
+    Testordner t;
+    std::wstring typ;
+    std::wstring neu = t / L"neu.bin";
+    EXPECT_EQ(RessourceSchreiben(L"GIBTSNICHT", typ, neu), neu);
+    EXPECT_EQ(typ, L"Custom");
+    EXPECT_FALSE(DateiVorhanden(neu));
+    std::wstring alt = t.Datei(L"alt.bin", "alt");
+    RessourceSchreiben(L"GIBTSNICHT", typ, alt);
+    EXPECT_EQ(Testordner::Inhalt(alt), "alt");
+    ASSERT_EQ(host.Fehlermeldungen.size(), 2u);
+    EXPECT_EQ(host.Fehlermeldungen[0],
+              L"326 = Ressource mit Bezeichner 'GIBTSNICHT' nicht gefunden Ressource GIBTSNICHT > " + neu);
 }
