@@ -1,0 +1,172 @@
+#include "common/util/albumseiten.h"
+
+#include "common/util/pfade.h"
+#include "common/util/seitentext.h"
+#include "common/util/textdateien.h"
+#include "common/util/texte.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+namespace qx {
+
+namespace {
+
+constexpr wchar_t kCrLf[] = L"\r\n";
+constexpr wchar_t kAnzahl[] = L"#Anzahldateien#";
+
+std::wstring Dreistellig(long k)
+{
+    wchar_t text[24];
+    std::swprintf(text, 24, L"%03ld", k);
+    return text;
+}
+
+// A quoted link target: the lower-cased path escaped for the browser, as a file address
+// when the album wants one.
+void ZielAnhaengen(std::wstring& text, const std::wstring& pfad, bool dateiadresse)
+{
+    text += dateiadresse ? L"\"file:///" : L"\"";
+    LinkZielAnhaengen(text, Klein(pfad));
+    text += L'"';
+}
+
+class Albumschreiber {
+public:
+    explicit Albumschreiber(const Album& album) : a_(album), proSeite_(album.ProSeite > 0 ? album.ProSeite : 1) {}
+
+    Albumergebnis Schreiben(const std::function<void(int)>& fortschritt)
+    {
+        ergebnis_.ErsteSeite = Datei(1);
+        Kopf();
+        std::wstring bilder;
+        const long zeilen = static_cast<long>(a_.Bilder.size());
+        long nummer = 0;  // the last page number used
+        for (long i = 1; i <= zeilen; ++i) {
+            if (i % 300 == 0 && fortschritt)
+                fortschritt(static_cast<int>(100 * i / zeilen));
+            const Albumbild& bild = a_.Bilder[static_cast<size_t>(i - 1)];
+            if (bild.Gezeigt)
+                Bildzeile(bilder, bild);
+            if (i % proSeite_ != 0 && i != zeilen)
+                continue;
+            // An existing page keeps its number unused, so the next page tries it again.
+            if (a_.Ueberschreiben || !DateiVorhanden(Datei(nummer + 1)))
+                Seite(++nummer, bilder);
+            bilder.clear();
+        }
+        return ergebnis_;
+    }
+
+private:
+    std::wstring Linkbasis() const { return a_.Dateiadressen ? a_.Ordner + a_.Basis : a_.Basis; }
+    std::wstring Name(long k) const { return Dreistellig(k) + L"." + a_.Endung; }
+    std::wstring Datei(long k) const { return Klein(a_.Ordner + a_.Basis + Name(k)); }
+
+    // Lines 1 to the page list's "-" and the empty line after it.
+    void Kopf()
+    {
+        for (const std::wstring& zeile :
+             {L"<!-- autom. erzeugt vom Programm " + a_.Produktname + L" -->", L"<!-- " + a_.Firmenname + L" -->",
+              std::wstring(L"<html>"), std::wstring(L"<head>"), L"<title>" + a_.Titel + L"</title>",
+              std::wstring(L"<style type=text/css>"), std::wstring(L"<!--"),
+              std::wstring(L"A:link {font-family: verdana; color: limegreen; text-decoration: none;}"),
+              std::wstring(L"A:visited {font-family: verdana;color: SlateGray; text-decoration: none;}"),
+              std::wstring(L"A:active {font-family: verdana;color: red; text-decoration: none;}"),
+              std::wstring(L"A:hover {font-family: verdana;color: navy; text-decoration: underline; background:yellow}"),
+              std::wstring(L"//-->"), std::wstring(L"</style>"), std::wstring(L"</head>"),
+              std::wstring(L"<body text=black>"), std::wstring(L"<font face=arial size=3>")})
+            kopf_.append(zeile).append(kCrLf);
+        for (const std::wstring& zeile : a_.Kopfzeilen)
+            kopf_.append(zeile).append(kCrLf);
+        kopf_.append(L"<font color=silver>Im SELBEN Fenster öffnen:</font><br>").append(kCrLf);
+
+        // One link for each page that will hold pictures, counted as the rows go.
+        long bilder = 0, seiten = 0;
+        const long zeilen = static_cast<long>(a_.Bilder.size());
+        for (long i = 1; i <= zeilen; ++i) {
+            if (!a_.Bilder[static_cast<size_t>(i - 1)].Gezeigt)
+                continue;
+            ++bilder;
+            if (i % proSeite_ == 0)
+                Seitenlink(++seiten);
+        }
+        if (bilder > seiten * proSeite_)
+            Seitenlink(++seiten);
+        kopf_.append(L"-").append(kCrLf).append(kCrLf);
+        ergebnis_.Bilder = bilder;
+        kopf_ = ErsetzenAlle(kopf_, kAnzahl, std::to_wstring(bilder));
+    }
+
+    void Seitenlink(long k)
+    {
+        if (!a_.Ueberschreiben && DateiVorhanden(Datei(k)))
+            return;
+        kopf_ += L"- <a _self href=";
+        ZielAnhaengen(kopf_, Linkbasis() + Name(k), a_.Dateiadressen);
+        kopf_.append(L" title=Albumseite><b> ").append(std::to_wstring(k)).append(L" </b></a>").append(kCrLf);
+    }
+
+    void Pfeile(std::wstring& text, long n) const
+    {
+        text += L"<h2 align=right><a target=_self href=";
+        ZielAnhaengen(text, Linkbasis() + Name(n - 1), a_.Dateiadressen);
+        text.append(L"> &#171; </a><font color=#").append(a_.Farbe).append(L"> ").append(std::to_wstring(n));
+        text += L" </font><a target=_self href=";
+        ZielAnhaengen(text, Linkbasis() + Name(n + 1), a_.Dateiadressen);
+        text.append(L"> &#187; </a></h2>").append(kCrLf);
+    }
+
+    void Bildzeile(std::wstring& text, const Albumbild& bild) const
+    {
+        const Bildrahmen& r = a_.Rahmen;
+        text += L"<a  target=_self href=";
+        ZielAnhaengen(text, bild.Pfad, a_.Dateiadressen);
+        text += L"><img src=";
+        ZielAnhaengen(text, bild.Pfad, a_.Dateiadressen);
+        text += L" alt=\"";
+        HtmlTextAnhaengen(text, bild.Name);
+        text.append(L"\" border=").append(std::to_wstring(r.Rand)).append(L" vspace=").append(std::to_wstring(r.VAbstand));
+        text.append(L" hspace=").append(std::to_wstring(r.HAbstand)).append(L" width=").append(std::to_wstring(r.Breite));
+        text.append(L" height=").append(std::to_wstring(r.Hoehe)).append(L"></a>").append(kCrLf);
+    }
+
+    void Seite(long n, const std::wstring& bilder)
+    {
+        seite_.assign(kopf_);
+        Pfeile(seite_, n);
+        seite_.append(bilder).append(L"<br>").append(kCrLf).append(kCrLf);
+        Pfeile(seite_, n);
+        seite_.append(L"</font>\r\n</body>\r\n</html>\r\n");
+        if (DateiSchreiben(Datei(n), Ansi(seite_), Schreibart::Ersetzen) == Schreibergebnis::Geschrieben) {
+            ++ergebnis_.Seiten;
+        } else if (ergebnis_.Fehler.Nummer == 0) {
+            const DWORD code = GetLastError();
+            ergebnis_.Fehler = FehlerAusWin32(code != ERROR_SUCCESS ? code : ERROR_ACCESS_DENIED);
+        }
+    }
+
+    const Album& a_;
+    const long proSeite_;
+    Albumergebnis ergebnis_;
+    std::wstring kopf_;
+    std::wstring seite_;
+};
+
+}  // namespace
+
+Albumergebnis AlbumSchreiben(const Album& album, const std::function<void(int prozent)>& fortschritt)
+{
+    return Albumschreiber(album).Schreiben(fortschritt);
+}
+
+std::wstring Albumfarbe()
+{
+    const long long wert = Zufallszahl(1, 255) + 256 * Zufallszahl(1, 255) + 65536 * Zufallszahl(1, 255);
+    wchar_t text[16];
+    std::swprintf(text, 16, L"%llX", wert);
+    return text;
+}
+
+}  // namespace qx
