@@ -23,6 +23,7 @@
 #include "common/kit/controls/treeview.h"
 #include "common/kit/form.h"
 #include "common/runtime/fehler.h"
+#include "common/util/albumseiten.h"
 #include "common/util/auswahldialoge.h"
 #include "quendrix/form1/arbeitszustand.h"
 #include "quendrix/form1/listenteil.h"
@@ -133,6 +134,10 @@ public:
     void Label6_Click();
     void mnuQuelltext_Click();
     void GespeichertAnzeigen();
+
+    // Album pages of the shown list (form1_album): a cache album in the temp folder, shown
+    // at once, or a saved album in a chosen folder.
+    void AlbumSpeichern(std::wstring Ordner, const std::wstring& Seitenname, bool Cache);
 
     // Layout and views.
     void Umschalten(int FSeite) override;
@@ -347,7 +352,7 @@ public:
         HilfeAnAus(), WebDruckvorschau(std::wstring& Adresse), DruckenAbbrechen(), mnuFensterkopie_Click(int Index),
         ZelqorUpdatePruefen(), mnuHomepage_Click(int Index), mnuSystem_Click(int Index), mnuZwischenablage_Click();
     bool DruckauftragLaeuft() const;
-    // Program info and album pages:
+    // Program info (form1_info) and album pages (form1_album):
     void ProgrammInfoZeigen(), DeinstallierenHilfe(), ProgrammordnerZeigen(), mnuSpeichernalsAlbum_Click(),
         mnuSpeichernalsAlbumUnter_Click(), mnuAlbumBilderproSeite_Click();
     // History, explorer view, folder menu and editors:
@@ -463,6 +468,13 @@ private:
     void Label2_MouseUp(int Button);
     void TimerFoto_Timer();
     ULONGLONG fotoAnfang_ = 0;
+
+    // Steps of the album pages.
+    void AlbumEreignisse();
+    static long AlbumbilderproSeite();
+    bool AlbumlisteLeer();
+    std::vector<qx::Albumbild> Albumbilder(bool Cache) const;
+    std::vector<std::wstring> AlbumKopf(const std::wstring& Farbe, long ProSeite) const;
 
     // Design of the remembered-list entries of "&Datei" and of the program menus.
     void RecentMenusGestalten();

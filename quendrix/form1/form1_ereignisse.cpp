@@ -16,6 +16,7 @@ void Form1::Ereignisse()
     StatusBar1_.PanelClick = [this](kit::Panel& panel) { StatusBar1_PanelClick(panel.Index()); };
     StatusBar1_.MouseMove = [this](int, int, int x, int) { StatusBar1_MouseMove(x); };
     PictureTon_.Click = [this] { SchaltertoeneUmschalten(); };
+    AlbumEreignisse();
     Eingabefeld_.Change = [this] { Eingabefeld_Change(); };
     mnuSchaltertoene.Click = [this] { SchaltertoeneUmschalten(); };
     mnuBeenden.Click = [this] { Unload(kit::vbFormCode); };

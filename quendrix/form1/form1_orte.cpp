@@ -34,13 +34,10 @@ void Form1::mnuHomepage_Click(int) {}
 void Form1::mnuSystem_Click(int) {}
 void Form1::mnuZwischenablage_Click() {}
 
-// Program info and album pages.
+// Program info.
 void Form1::ProgrammInfoZeigen() {}
 void Form1::DeinstallierenHilfe() {}
 void Form1::ProgrammordnerZeigen() {}
-void Form1::mnuSpeichernalsAlbum_Click() {}
-void Form1::mnuSpeichernalsAlbumUnter_Click() {}
-void Form1::mnuAlbumBilderproSeite_Click() {}
 
 // History, explorer view, folder menu and the heading and footnote editors.
 void Form1::mnuRückwärts_Click() {}
