@@ -25,6 +25,8 @@
 #include "common/runtime/fehler.h"
 #include "common/util/albumseiten.h"
 #include "common/util/auswahldialoge.h"
+#include "quendrix/design/aussehen.h"
+#include "quendrix/design/designbilder.h"
 #include "quendrix/form1/arbeitszustand.h"
 #include "quendrix/form1/listenteil.h"
 #include "quendrix/form1/menueleiste.h"
@@ -138,6 +140,14 @@ public:
     // Album pages of the shown list (form1_album): a cache album in the temp folder, shown
     // at once, or a saved album in a chosen folder.
     void AlbumSpeichern(std::wstring Ordner, const std::wstring& Seitenname, bool Cache);
+
+    // Designs (form1_design): the 28 looks, their menu and F5 (the next design).
+    void DesignAnwenden(int design);
+    // "Design" as stored: an empty or unreadable value gives 0, a missing one 1.
+    static int GespeichertesDesign();
+
+    // Opens the folder (empty: the program folder) in Explorer; three tries, then the error list.
+    void OrdnerExplorerOeffnen(std::wstring Pfad);
 
     // Layout and views.
     void Umschalten(int FSeite) override;
@@ -390,7 +400,6 @@ private:
     bool DetaillisteZeigt(const std::wstring& ordner, const std::wstring& datei);
 
     // Places of later work, called at their steps of the start-up, timers and shut-down.
-    void DesignAnwenden(int design);
     void MenuRecent();
     void SymbolenleisteProgramme();
     void OrdnerBearbeiten();
@@ -468,6 +477,11 @@ private:
     void Label2_MouseUp(int Button);
     void TimerFoto_Timer();
     ULONGLONG fotoAnfang_ = 0;
+
+    // Steps of the designs.
+    void AussehenAnwenden(const Aussehen& a);
+    COLORREF Designfarbe(const Farbwahl& wahl, COLORREF linieVorher) const;
+    Designbilder designbilder_;
 
     // Steps of the album pages.
     void AlbumEreignisse();

@@ -127,7 +127,7 @@ void Form1::EinstellungenEinlesen(std::wstring& Pfad)
     if (GetSettingZahl(L"Optionen", L"Symbolleiste", 1) == 1)
         Menuladen();
     Fensterposition();
-    DesignAnwenden(GetSettingZahl(L"Optionen", L"Design", 1));
+    DesignAnwenden(GespeichertesDesign());
     Eingabefeld_Change();
     TonSpielen(L"einblenden");
     Dialog().MsgBox(L"Hinweis:\r\n\r\n" + std::to_wstring(anzahl) +

@@ -5,6 +5,7 @@
 #include "common/runtime/format.h"
 #include "common/runtime/programm.h"
 #include "common/util/auswahldialoge.h"
+#include "common/util/farben.h"
 #include "common/util/pfade.h"
 #include "common/util/ton.h"
 
@@ -141,11 +142,8 @@ void Form1::mnuDesign_Click(int Index)
 {
     const std::wstring tag = Menues.mnuDesign(Index).Tag;
     if (tag == L"FANDERE") {
-        const COLORREF start = static_cast<COLORREF>(GetSettingZahl(L"Optionen", L"FFARBE", RGB(192, 192, 192)));
-        const auto farbe = Dialog().FarbeWaehlen(start, L"Ansicht. Andere Farbe wählen...");
-        if (!farbe)
+        if (!qx::FarbeWaehlen(std::nullopt, L"Ansicht. Andere Farbe wählen..."))
             return;
-        SaveSetting(L"Optionen", L"FFARBE", std::to_wstring(*farbe));
     } else if (tag == L"FHINTERGRUNDBILD") {
         DateiDialogOptionen optionen;
         optionen.Titel = L"Ein Hintergrundbild auswählen...";

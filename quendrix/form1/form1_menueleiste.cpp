@@ -218,7 +218,7 @@ void Form1::AnsichtMenueGestalten()
     // "Design": entry 0 is the form's, the designs load the others.
     m.mnuDesignMenue.Caption(L"Design");
     m.mnuDesign.Load(0);
-    m.mnuDesign(0).Caption(L"Design");
+    m.mnuDesign(0).Caption(L"Fensterdesign   Standard         F5");
     m.mnuDesignMenue.Hinzufuegen(m.mnuDesign);
 
     m.mnuSuchen.Caption(L"&Ordner-Datei-Suche");

@@ -5,7 +5,6 @@
 // places.
 namespace quendrix {
 
-void Form1::DesignAnwenden(int) {}
 void Form1::SymbolenleisteProgramme() {}
 void Form1::OrdnerBearbeiten() {}
 void Form1::Hilfefenstercheck() {}
@@ -33,11 +32,6 @@ void Form1::ZelqorUpdatePruefen() {}
 void Form1::mnuHomepage_Click(int) {}
 void Form1::mnuSystem_Click(int) {}
 void Form1::mnuZwischenablage_Click() {}
-
-// Program info.
-void Form1::ProgrammInfoZeigen() {}
-void Form1::DeinstallierenHilfe() {}
-void Form1::ProgrammordnerZeigen() {}
 
 // History, explorer view, folder menu and the heading and footnote editors.
 void Form1::mnuRückwärts_Click() {}

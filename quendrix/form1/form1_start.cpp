@@ -58,7 +58,7 @@ void Form1::Form_Load()
     SaveSetting(L"Optionen", L"PfadProgramm", Programm().Pfad + L"\\" + Programm().ExeName + L".exe");
     // 4-7: toolbars and menu pictures, design, window place, toolbar settings path.
     Menuladen();
-    DesignAnwenden(GetSettingZahl(L"Optionen", L"Design", 1));
+    DesignAnwenden(GespeichertesDesign());
     Fensterposition();
     app_ToolbarPfad = L"Software\\VB and VBA Program Settings\\" + Programm().Produktname;
     // 8-11: splash, progress range, remembered-list menus, programs toolbar.
