@@ -9,6 +9,7 @@
 #include "common/util/albumseiten.h"
 #include "common/util/pfade.h"
 #include "quendrix/form1/form1.h"
+#include "tests/bench/messhilfen.h"
 
 #include <windows.h>
 
@@ -20,39 +21,7 @@
 
 namespace {
 
-using Uhr = std::chrono::steady_clock;
-
-double Millisekunden(Uhr::time_point von, Uhr::time_point bis)
-{
-    return std::chrono::duration<double, std::milli>(bis - von).count();
-}
-
-std::string Lesen(const std::wstring& pfad)
-{
-    std::string bytes;
-    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return bytes;
-    LARGE_INTEGER groesse{};
-    GetFileSizeEx(h, &groesse);
-    bytes.resize(static_cast<size_t>(groesse.QuadPart));
-    DWORD gelesen = 0;
-    ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &gelesen, nullptr);
-    CloseHandle(h);
-    bytes.resize(gelesen);
-    return bytes;
-}
-
-// The same bytes written in one call, nothing else.
-void BlossSchreiben(const std::wstring& pfad, const std::string& bytes)
-{
-    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return;
-    DWORD geschrieben = 0;
-    WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &geschrieben, nullptr);
-    CloseHandle(h);
-}
+using namespace messung;
 
 double Median(std::vector<double> werte)
 {

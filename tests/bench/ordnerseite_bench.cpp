@@ -10,6 +10,7 @@
 #include "common/runtime/programm.h"
 #include "common/util/pfade.h"
 #include "quendrix/form1/form1.h"
+#include "tests/bench/messhilfen.h"
 
 #include <windows.h>
 
@@ -21,12 +22,7 @@ namespace {
 
 constexpr int kDateien = 100000;
 
-using Uhr = std::chrono::steady_clock;
-
-double Millisekunden(Uhr::time_point von, Uhr::time_point bis)
-{
-    return std::chrono::duration<double, std::milli>(bis - von).count();
-}
+using namespace messung;
 
 // Answers every message box with Yes (the preview's question); other dialogs are not asked.
 class JaDialoge final : public Dialoge {
@@ -95,35 +91,6 @@ std::wstring Messordner()
             CloseHandle(h);
     }
     return ordner;
-}
-
-std::string Lesen(const std::wstring& pfad)
-{
-    std::string bytes;
-    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return bytes;
-    LARGE_INTEGER groesse{};
-    GetFileSizeEx(h, &groesse);
-    bytes.resize(static_cast<size_t>(groesse.QuadPart));
-    DWORD gelesen = 0;
-    ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &gelesen, nullptr);
-    CloseHandle(h);
-    bytes.resize(gelesen);
-    return bytes;
-}
-
-// The same bytes written in one call, nothing else.
-bool BlossSchreiben(const std::wstring& pfad, const std::string& bytes)
-{
-    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD geschrieben = 0;
-    const bool ok = WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &geschrieben, nullptr) &&
-                    geschrieben == bytes.size();
-    CloseHandle(h);
-    return ok;
 }
 
 }  // namespace
