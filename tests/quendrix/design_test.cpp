@@ -341,6 +341,7 @@ TEST_F(DesignExklusiv, VierDesignsNebeneinander)
     for (auto& z : ziel)
         if (z == L'/')
             z = L'\\';
+    DeleteFileW(ziel.c_str());
     EXPECT_TRUE(qx::BitmapSpeichern(alle, ziel));
     DeleteObject(alle);
 }
