@@ -4,6 +4,7 @@
 
 #include "common/runtime/format.h"
 #include "common/util/texte.h"
+#include "quendrix/design/designtabelle.h"
 #include "quendrix/einstellungsdatei/einstellungsdatei.h"
 #include "tests/support/recording_starter.h"
 
@@ -175,6 +176,9 @@ TEST_F(EinstellungsdateiFenster, SchlechteDateienAendernNurIhreEinstellungen)
             erwartet[Klein(abschnitt + L"\\")] = L"";
             erwartet[Klein(abschnitt + L"\\" + schluessel)] = wert;
         }
+        // Reading applies the design it read, which stores its background.
+        if (const auto design = erwartet.find(L"optionen\\design"); design != erwartet.end())
+            erwartet[L"optionen\\hintergrund"] = std::wstring(Designtabelle(_wtoi(design->second.c_str())).Schluessel);
         EXPECT_EQ(Einlesen(basis.Datei(L"schlecht.txt", fall.inhalt)), fall.zeilen);
         EXPECT_EQ(Einstellungsbaum(), erwartet);
     }
@@ -238,7 +242,8 @@ TEST_F(EinstellungsdateiFenster, LoeschenBeimBeendenSichertUndLeertDenBaum)
     const std::string gesichert = Testordner::Inhalt(pfad);
     DeleteFileW(pfad.c_str());
     EXPECT_NE(gesichert.find("Optionen\tDesign\t4\t\r\n"), std::string::npos);
-    EXPECT_EQ(GetSetting(L"Optionen", L"Design"), L"");
+    // The standard design is applied and stored.
+    EXPECT_EQ(GetSetting(L"Optionen", L"Design"), L"1");
     EXPECT_EQ(GetSetting(L"Optionen", L"EinstellungenimPCbeimBeendenLoeschen"), L"1");
     EXPECT_NE(dialoge.Gefragt()[0].Text.find(L"Nein = die Einstellungen löschen beim Beenden von " +
                                              qx::Gross(Programm().Produktname) +

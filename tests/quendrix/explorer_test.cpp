@@ -199,7 +199,8 @@ TEST_F(Explorer, GemerkteEintraegeSindGruenUndFett)
     form1->Label11_Click();  // the marking is read when the view is switched on
 
     const kit::ListItem notiz = Zeile(L"notiz.txt");
-    EXPECT_EQ(notiz.ForeColor(), static_cast<COLORREF>(0x00C000));
+    // The ranking draws the matching rows in the name filter's colour, which the design sets.
+    EXPECT_EQ(notiz.ForeColor(), form1->Text1().ForeColor());
     EXPECT_TRUE(notiz.Bold());
     EXPECT_FALSE(Zeile(L"test.png").Bold());
     EXPECT_EQ(form1->TreeView1().Nodes(Schluessel(basis.Pfad())).ForeColor(), static_cast<COLORREF>(0x00C000));

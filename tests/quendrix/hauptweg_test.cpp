@@ -75,7 +75,8 @@ TEST_F(Hauptweg, EinOrdnerFuelltListeTitelUndZuletztGeoeffnete)
         form1->Aktualisieren(adresse);
         EXPECT_EQ(form1->File1().Path() + L"\\", ordner);
         EXPECT_EQ(Liste(), (std::vector<std::wstring>{L"Alpha.TXT", L"beta.txt", L"Gamma & Delta.doc", L"notiz.txt"}));
-        EXPECT_EQ(form1->Label1().Caption(), L"Hauptweg Fixture");
+        // A short caption starts a line lower once a design is applied.
+        EXPECT_EQ(form1->Label1().Caption(), L"\r\nHauptweg Fixture");
         EXPECT_EQ(form1->Eingabefeld().Text(), ordner.substr(0, ordner.size() - 1));
         EXPECT_EQ(GetSetting(L"Recent_Liste", L"Recent01"), ordner.substr(0, ordner.size() - 1));
         EXPECT_EQ(GetSetting(L"Recent_Liste", L"Recent02"), L"");
@@ -278,7 +279,7 @@ TEST_F(Hauptweg, WindowsordnerHeisstSystemordner)
         {windows, name + L"\r\n Systemordner"},
         {windows + L"\\", name + L"\r\n Systemordner"},
         {windows + L"\\system32", L"system32\r\n Systemordner"},
-        {ordner, L"Hauptweg Fixture"},
+        {ordner, L"\r\nHauptweg Fixture"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::string(fall.adresse.begin(), fall.adresse.end()));
