@@ -300,26 +300,34 @@ TEST_F(DesignExklusiv, VierDesignsNebeneinander)
 {
     Starten();
     form1->Move(0, 0, 9600, 7200);
+    // Windows of tests running beside this one must not cover it.
+    SetWindowPos(form1->hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetForegroundWindow(form1->hWnd());
     std::vector<Bildschirmbild> bilder;
     for (int n : {1, 2, 10, 20}) {
         SCOPED_TRACE(n);
         Anwenden(n);
         bilder.push_back(Ruhig());
+        // The point's colour once the screen shows the design.
+        auto inhaltsfarbe = [&](const Bildschirmbild& b) {
+            POINT innen{kit::TwipsZuPixelX(form1->Picture1.Left() + 60), kit::TwipsZuPixelY(form1->Picture1.Top() + 60)};
+            ClientToScreen(form1->hWnd(), &innen);
+            RECT r;
+            GetWindowRect(form1->hWnd(), &r);
+            return b.Farbe(innen.x - r.left, innen.y - r.top);
+        };
+        if (n == 2 || n == 20)
+            EXPECT_TRUE(WartenBis(
+                [&] {
+                    bilder.back() = Aufnehmen(form1->hWnd());
+                    const COLORREF f = inhaltsfarbe(bilder.back());
+                    return n == 2 ? Nah(f, RGB(198, 200, 205), 24) : f == 0x00C0C0FFu;
+                },
+                "the design's background on the screen"));
         const Bildschirmbild& b = bilder.back();
         EXPECT_EQ(std::count(b.Pixel.begin(), b.Pixel.end(), 0x00FF00FFu) +
                       std::count(b.Pixel.begin(), b.Pixel.end(), 0xFFFF00FFu),
                   0);
-        // A point of the content area beside the folder button, inside the window's client area.
-        POINT innen{kit::TwipsZuPixelX(form1->Picture1.Left() + 60), kit::TwipsZuPixelY(form1->Picture1.Top() + 60)};
-        ClientToScreen(form1->hWnd(), &innen);
-        RECT r;
-        GetWindowRect(form1->hWnd(), &r);
-        const COLORREF inhalt = b.Farbe(innen.x - r.left, innen.y - r.top);
-        if (n == 2)
-            EXPECT_TRUE(Nah(inhalt, RGB(198, 200, 205), 24)) << std::hex << inhalt;
-        if (n == 20)
-            EXPECT_EQ(inhalt, 0x00C0C0FFu);
     }
     const int breite = bilder[0].Breite, hoehe = bilder[0].Hoehe;
     BITMAPINFO info{};
