@@ -104,6 +104,9 @@ TEST_F(EinstellungsdateiFenster, ZweitesSpeichernInDerselbenSekundeBehaeltDieErs
     Speichern(pfad);
     EXPECT_EQ(dialoge.Gefragt().back().Text.substr(0, 4), L"\r\n\r\n");  // no backup the first time
     // Two saves in one second: the second's rename is refused, the current file is written.
+    // The backup holds what the file held before the pair: "1", or "3" after a pair that
+    // straddled a second.
+    std::string vorherStand = "1";
     for (int versuch = 0;; ++versuch) {
         ASSERT_LT(versuch, 20) << "the clock never held still for two saves";
         const SYSTEMTIME vorher = Jetzt();
@@ -116,9 +119,10 @@ TEST_F(EinstellungsdateiFenster, ZweitesSpeichernInDerselbenSekundeBehaeltDieErs
         if (sicherung != quendrix::Sicherungsname(pfad, nachher)) {
             DeleteFileW(sicherung.c_str());
             DeleteFileW(quendrix::Sicherungsname(pfad, nachher).c_str());
+            vorherStand = "3";
             continue;
         }
-        EXPECT_NE(Testordner::Inhalt(sicherung).find("Optionen\tStand\t1\t"), std::string::npos);
+        EXPECT_NE(Testordner::Inhalt(sicherung).find("Optionen\tStand\t" + vorherStand + "\t"), std::string::npos);
         EXPECT_NE(Testordner::Inhalt(pfad).find("Optionen\tStand\t3\t"), std::string::npos);
         const auto& gefragt = dialoge.Gefragt();
         EXPECT_EQ(gefragt[gefragt.size() - 3].Text.substr(0, sicherung.size()), sicherung);
