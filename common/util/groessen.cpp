@@ -230,6 +230,18 @@ std::wstring DateiDatumVergleich(const std::wstring& pfad1, const std::wstring& 
     return s1 < s2 ? L"<" : s1 == s2 ? L"=" : L">";
 }
 
+long long DateiAlterTage(const std::wstring& pfad)
+{
+    WIN32_FILE_ATTRIBUTE_DATA daten{};
+    if (!GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &daten))
+        return 0;
+    FILETIME jetzt;
+    GetSystemTimeAsFileTime(&jetzt);
+    const auto wert = [](const FILETIME& t) { return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    const ULONGLONG a = wert(daten.ftLastWriteTime), b = wert(jetzt);
+    return b > a ? static_cast<long long>((b - a) / 864000000000ULL) : 0;
+}
+
 long long DateiZeitDifferenz(const std::wstring& pfad1, const std::wstring& pfad2, const std::wstring& einheit)
 {
     const auto zeit1 = Zeitstempel(pfad1), zeit2 = Zeitstempel(pfad2);

@@ -60,5 +60,8 @@ std::wstring DateiDatumVergleich(const std::wstring& pfad1, const std::wstring& 
 // empty einheit). 0 for an unknown interval or a missing file.
 long long DateiZeitDifferenz(const std::wstring& pfad1, const std::wstring& pfad2, const std::wstring& einheit);
 
+// Whole days from the file's last change to now; 0 for a missing file.
+long long DateiAlterTage(const std::wstring& pfad);
+
 // The older form of SekundenInTage: no effect, always 0.
 long SekundenInTageAlt();

@@ -294,6 +294,24 @@ public:
     void mnuOrdnerGeleseneTitel_Click();
     // The import of older lists into the five target sections; Übernehmen writes it.
     void MerkdatenUpdate(const std::vector<std::wstring>& Ziele, bool Übernehmen);
+
+    // ---- The search-engine list, the PC filter and the multi-folder filter list
+    // (form1_suchliste, form1_pcfilter, form1_filtersuche) ----
+    // The list of every folder and file of the computer: "Suchmaschine.txt" in the program folder.
+    static std::wstring Suchmaschinendatei();
+    // The list the window writes and reads (the program folder's; a test gives its own).
+    std::wstring Suchmaschinenliste = Suchmaschinendatei();
+    // Writes the list over all drives; Filter (lower-cased in place, empty is "*.*") keeps
+    // only the files whose name holds it. Progress and result rows go to the list panel.
+    void SuchmaschinenlisteErstellen(const std::wstring& Pfad, std::wstring& Filter);
+    // Reads the list's paths that pass the name and extension filters into the detail list.
+    void SuchmaschinenlisteDurchsuchen(const std::wstring& Pfad, const std::wstring& Namensfilter,
+                                       const std::wstring& Endungsfilter);
+    // The PC filter with one pattern: mode 2 into the list panel, any other into the detail list.
+    void PCFilterSuche(const std::wstring& Pfad, std::wstring& Muster, long Grenze, int Modus, std::wstring& Trenner,
+                       std::wstring& Entfernen);
+    // Collects the files below the folder that match File1's pattern in List2; the result text.
+    std::wstring FilterSucheInUnterordnern(const std::wstring& Ordner);
     static const std::vector<std::wstring>& Merklistenziele();
     void ListView2_MouseUp(int Button, int x, int y);
     void ListView2_KeyUp(int KeyCode);
@@ -405,6 +423,7 @@ private:
     void OrdnerBearbeiten();
     void EinstellungenDateiLesen();
     void Hilfefenstercheck();
+    // The detail list's "PC-FILTER" address.
     void PCFilterLaden();
     void ListVHinzufuegen(const std::wstring& Adresse);
     void VerlaufSchalten();
@@ -418,6 +437,8 @@ private:
     void ListenfeldVorbereiten(int Spalten, COLORREF Hintergrund);
     // Adds a row; its second column holds the path.
     kit::ListItem Panelzeile(const std::wstring& Text, const std::wstring& Pfad = L"");
+    // Adds a bold information row in that colour, with the picture when one is given.
+    kit::ListItem Hinweiszeile(const std::wstring& Text, COLORREF Farbe, const wchar_t* Bild = nullptr);
     // The picture of every row; false when pending input stopped it.
     bool Symbolpass();
     void Titelzeile(std::wstring Titel);
@@ -431,11 +452,6 @@ private:
     int Listenart() const;
     kit::MenuArray* ListenartMenue(int Liste);
     void AlsZielOrdnerMerken();
-    // Places of the search-engine list.
-    void PCFilterSuche(const std::wstring& Pfad, const std::wstring& Muster, long Grenze, int Modus,
-                       const std::wstring& Trenner, const std::wstring& Entfernen);
-    void SuchmaschinenlisteErstellen(const std::wstring& Pfad, const std::wstring& Filter);
-    std::wstring FilterSucheInUnterordnern(const std::wstring& Ordner);
 
     // Steps of the settings text file.
     void EinstellungenMenusGestalten();

@@ -80,7 +80,7 @@ void Form1::Treeview1_Klick(const std::wstring& TOrdner)
         if (ListView1_.ColumnHeaders.Count() >= 4 && ListView1_.ColumnHeaders(4).Width() > 0)
             Listspalten(false);
         Label1_.Caption(L"\r\n" + (TreeView1_.SelectedItem() ? TreeView1_.SelectedItem().Key() : key));
-        PCFilterLaden();
+        SuchmaschinenlisteDurchsuchen(Suchmaschinenliste, Text1_.Text(), Text1b_.Text());
         return;
     }
     if (wort == L"MYDOCUMENTS")
@@ -174,7 +174,7 @@ void Form1::Label11_Click()
             if (index >= 0 && index < File1_.ListCount())
                 File1_.ListIndex(index);
             if (!qx::GleichOhneGross(gewaehlt.Text(), File1_.FileName()) && PCFilterAktiv())
-                Eingabefeld_.Text(ProgrammOrdner() + L"Suchmaschine.txt");
+                Eingabefeld_.Text(Suchmaschinenliste);
         }
         Aktualisieren(Eingabefeld_.Text());
         return;

@@ -179,7 +179,7 @@ void Form1::LabelPCFilter_Click()
 
 void Form1::SuchmaschinendateiInfo()
 {
-    const std::wstring datei = ProgrammOrdner() + L"Suchmaschine.txt";
+    const std::wstring datei = Suchmaschinenliste;
     const std::wstring info = DateiGroesseText(datei) + L"  " + DateiZeitText(datei);
     if (Dialog().MsgBox(L"Suchmaschinendatei:\r\n" + datei + L"\r\n" + info
                             + L"\r\n\r\n(Hinweis: Die Datei wird automatisch erstellt. Siehe unter Liste.)\r\n\r\nIm "

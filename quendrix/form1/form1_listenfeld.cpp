@@ -98,6 +98,16 @@ kit::ListItem Form1::Panelzeile(const std::wstring& Text, const std::wstring& Pf
     return zeile;
 }
 
+kit::ListItem Form1::Hinweiszeile(const std::wstring& Text, COLORREF Farbe, const wchar_t* Bild)
+{
+    kit::ListItem zeile = Panelzeile(Text);
+    zeile.Bold(true);
+    zeile.ForeColor(Farbe);
+    if (Bild)
+        zeile.SmallIcon(Bild);
+    return zeile;
+}
+
 bool Form1::Symbolpass()
 {
     if (!ListView2_.Visible()) {

@@ -14,6 +14,7 @@
 #include "common/util/ton.h"
 #include "quendrix/listen/listenmenue.h"
 #include "quendrix/seiten/auswahlseite.h"
+#include "quendrix/suchliste/suchmaschinenliste.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -45,27 +46,12 @@ const wchar_t* const kEintraege[] = {L"Ordner-Liste",
 constexpr COLORREF kErfolgsgruen = 49152;
 constexpr const wchar_t* kBitteWarten = L"Bitte warten... Abbrechen mit [Esc] - Taste";
 
-std::wstring Suchmaschinenliste() { return ProgrammOrdner() + L"Suchmaschine.txt"; }
-
 // The folder above, with "\"; empty for a drive root.
 std::wstring Oberordner(const std::wstring& ordner)
 {
     const std::wstring mit = qx::MitSchraegstrich(ordner);
     const std::wstring oben = UebergeordneterOrdner(mit);
     return qx::GleichOhneGross(oben, mit) ? L"" : oben;
-}
-
-// Whole days since the file's last change; 0 for a missing file.
-long long AlterInTagen(const std::wstring& pfad)
-{
-    WIN32_FILE_ATTRIBUTE_DATA daten{};
-    if (!GetFileAttributesExW(pfad.c_str(), GetFileExInfoStandard, &daten))
-        return 0;
-    FILETIME jetzt;
-    GetSystemTimeAsFileTime(&jetzt);
-    const auto wert = [](const FILETIME& t) { return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-    const ULONGLONG a = wert(daten.ftLastWriteTime), b = wert(jetzt);
-    return b > a ? static_cast<long long>((b - a) / 864000000000ULL) : 0;
 }
 
 }  // namespace
@@ -145,15 +131,17 @@ void Form1::mnuRecentlisten_Click(int& Index)
     case 9: Sonderordner(Index); break;
     case 10: weiter = PCFilterListe(titel); break;
     case 12: weiter = FilterOrdnerListe(titel); break;
-    case 13:
+    case 13: {
         Panelzeile(titel);
         Panelzeile(kBitteWarten);
         ListView2_.Refresh();
         kit::DoEvents();
-        SuchmaschinenlisteErstellen(Suchmaschinenliste(), L"");
+        std::wstring filter;
+        SuchmaschinenlisteErstellen(Suchmaschinenliste, filter);
         ListView2_.ListItems.Remove(1);
         ListView2_.ListItems.Remove(1);
         break;
+    }
     case 14:
     case 15: {
         ProgressBar1_.Visible(false);
@@ -303,17 +291,15 @@ bool Form1::PCFilterListe(const std::wstring& Titel)
     Panelzeile(Titel);
     Panelzeile(kBitteWarten);
     ListView2_.Refresh();
-    const std::wstring liste = Suchmaschinenliste();
-    WIN32_FILE_ATTRIBUTE_DATA daten{};
-    const bool gefuellt = GetFileAttributesExW(liste.c_str(), GetFileExInfoStandard, &daten) &&
-                          (daten.nFileSizeHigh > 0 || daten.nFileSizeLow >= 1000);
-    if (!gefuellt)
+    const std::wstring liste = Suchmaschinenliste;
+    if (!qx::SuchlisteGefuellt(liste))
         Dialog().MsgBox(L"Tipp: Suchmaschinen-Liste aktualisieren", vbInformation);
     for (const std::wstring& muster : PCFilterMuster(Text1_.Text(), Text1b_.Text())) {
         kit::ListItem zeile = Panelzeile(L"Filter  " + muster);
         zeile.Bold(true);
         zeile.ForeColor(Text1_.ForeColor());
-        PCFilterSuche(liste, muster, 30, 2, L"", L"");
+        std::wstring m = muster, trenner, entfernen;
+        PCFilterSuche(liste, m, 30, 2, trenner, entfernen);
     }
     ListView2_.ListItems.Remove(1);
     ListView2_.ListItems.Remove(1);
@@ -326,7 +312,7 @@ bool Form1::PCFilterListe(const std::wstring& Titel)
                    DateiDatumText(liste, L"hh:mm:ss"),
                liste);
     kit::ListItem alter =
-        Panelzeile(std::to_wstring(AlterInTagen(liste)) + L" Tage alt. Menü > Liste > Suchmaschine neu einlesen");
+        Panelzeile(std::to_wstring(DateiAlterTage(liste)) + L" Tage alt. Menü > Liste > Suchmaschine neu einlesen");
     alter.Bold(true);
     alter.ForeColor(kErfolgsgruen);
     return Symbolpass();
