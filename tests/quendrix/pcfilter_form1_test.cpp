@@ -34,7 +34,15 @@ protected:
         form1->Suchmaschinenliste = liste;
     }
 
-    // Writes the program folder's list over the fixture and the given extra lines.
+    // Sets the two filters and waits until the filter they set off has run.
+    void Filter(const std::wstring& name, const std::wstring& endung)
+    {
+        form1->Text1().Text(name);
+        form1->Text1b().Text(endung);
+        ASSERT_TRUE(WartenBis([&] { return !form1->TimerFilter.Enabled(); }, "the filter the typing set off"));
+    }
+
+    // Writes the list over the fixture and the given extra lines.
     void ListeSchreiben(int weitereTxt = 0)
     {
         kit::ListBox schlange;
@@ -88,8 +96,7 @@ TEST_F(SuchmaschinenlisteFenster, BaumknotenLiestListeUndHinweisordner)
 {
     Bereit();
     ListeSchreiben();
-    form1->Text1().Text(L"*");
-    form1->Text1b().Text(L"*.txt");
+    Filter(L"*", L"*.txt");
     form1->Treeview1_Klick(L"PC-FILTER");
     const std::vector<std::wstring> pfade = Detailpfade();
     std::vector<std::wstring> ausDerListe, ausHinweisen;
@@ -103,7 +110,7 @@ TEST_F(SuchmaschinenlisteFenster, BaumknotenLiestListeUndHinweisordner)
     EXPECT_EQ(form1->Label1().Caption(), L"\r\nPC-FILTER");
     EXPECT_EQ(form1->Eingabefeld().Text(), liste);
 
-    form1->Text1().Text(L"*nirgends*");
+    Filter(L"*nirgends*", L"*.txt");
     form1->Treeview1_Klick(L"PC-FILTER");
     ASSERT_EQ(form1->ListView1().ListItems.Count(), 2);
     EXPECT_EQ(form1->ListView1().ListItems(1).Text(), L"Leer mit Filter *nirgends**.txt");
@@ -119,8 +126,7 @@ TEST_F(SuchmaschinenlisteFenster, AdresseListetDieTxtDateienDerListe)
     Bereit();
     ListeSchreiben();
     DeleteFileW((baum / L"liesmich.txt").c_str());
-    form1->Text1().Text(L"*");
-    form1->Text1b().Text(L"*.txt");
+    Filter(L"*", L"*.txt");
     dialoge.Erwarte(MsgBoxFrage{L"Tipp: Suchmaschinen-Liste aktualisieren", false, vbInformation}, vbOK);  // a small list
     form1->DetaillisteLaden(L"PC-FILTER");
     EXPECT_EQ(Detailpfade(), TxtDateien());
@@ -137,8 +143,7 @@ TEST_F(SuchmaschinenlisteFenster, ListenmenueHoechstensDreissigTreffer)
 {
     Bereit();
     ListeSchreiben(40);
-    form1->Text1().Text(L"*");
-    form1->Text1b().Text(L"*.txt");
+    Filter(L"*", L"*.txt");
     int nr = 10;
     form1->mnuRecentlisten_Click(nr);
     const std::vector<std::wstring> texte = Paneltexte();
