@@ -11,12 +11,11 @@
 #include "common/util/ordnerlauf.h"
 #include "quendrix/suchliste/listensuche.h"
 #include "quendrix/suchliste/suchmaschinenliste.h"
+#include "tests/bench/messung.h"
 
 #include <windows.h>
 #include <psapi.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,24 +23,17 @@
 namespace {
 
 constexpr int kRunden = 3;
-using Uhr = std::chrono::steady_clock;
-
-double Median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
-}
 
 template <class F>
 double Messen(F&& f)
 {
     std::vector<double> zeiten;
     for (int i = 0; i < kRunden; ++i) {
-        const auto von = Uhr::now();
+        const auto von = messung::Uhr::now();
         f();
-        zeiten.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - von).count());
+        zeiten.push_back(messung::Millisekunden(von, messung::Uhr::now()));
     }
-    return Median(zeiten);
+    return messung::Median(zeiten);
 }
 
 std::wstring Temp()
