@@ -15,9 +15,5 @@ shift
 bash scripts/build.sh
 repo=$(pwd)
 . scripts/wine-env.sh
-prepare_prefix "$repo/build/wine-bench"
-QX_FORCE_XVFB=1 start_display
-trap 'stop_wine; stop_display' EXIT
-start_wineserver
-hold_desktop build/tests/desktophalter.exe
+start_test_wine "$repo/build/wine-bench"
 wine "build/tests/$name.exe" "$@"

@@ -12,11 +12,7 @@ bash scripts/build.sh
 bash tests/native/run.sh
 repo=$(pwd)
 . scripts/wine-env.sh
-prepare_prefix "$repo/build/wine-test"
-QX_FORCE_XVFB=1 start_display
-trap 'stop_wine; stop_display' EXIT
-start_wineserver
-hold_desktop build/tests/desktophalter.exe
+start_test_wine "$repo/build/wine-test"
 rerun=()
 if [ "${QX_RERUN:-1}" != 0 ]; then rerun=(--repeat until-pass:2); fi
 cd build

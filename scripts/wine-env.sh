@@ -101,3 +101,14 @@ hold_desktop() {
   echo "hold_desktop: Wine's desktop process did not start" >&2
   return 1
 }
+
+# start_test_wine DIR: what the tests and benchmarks run in: a fresh prefix in DIR, a
+# virtual display of their own, a persistent server and the desktop holder; the exit trap
+# it sets stops them again.
+start_test_wine() {
+  prepare_prefix "$1"
+  QX_FORCE_XVFB=1 start_display
+  trap 'stop_wine; stop_display' EXIT
+  start_wineserver
+  hold_desktop build/tests/desktophalter.exe
+}
