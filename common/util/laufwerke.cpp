@@ -1,5 +1,6 @@
 #include "common/util/laufwerke.h"
 
+#include "common/runtime/format.h"
 #include "common/util/texte.h"
 
 #include <windows.h>
@@ -107,6 +108,26 @@ bool LaufwerkBereit(const std::wstring& laufwerk)
 {
     return !laufwerk.empty() &&
            GetVolumeInformationW(MitSchraegstrich(laufwerk).c_str(), nullptr, 0, nullptr, nullptr, nullptr, nullptr, 0) != 0;
+}
+
+std::optional<unsigned long long> FreierPlatz(const std::wstring& laufwerk)
+{
+    ULARGE_INTEGER frei{};
+    if (laufwerk.empty() || !GetDiskFreeSpaceExW(MitSchraegstrich(laufwerk).c_str(), &frei, nullptr, nullptr))
+        return std::nullopt;
+    return frei.QuadPart;
+}
+
+std::wstring Laufwerksinfo(Laufwerksart art, const std::wstring& datentraeger, const std::wstring& freigabe,
+                           std::optional<unsigned long long> freiBytes)
+{
+    if (art == Laufwerksart::Wechselplatte)
+        return L"Wechselplatte";
+    if (art == Laufwerksart::Netzwerk)
+        return freigabe;
+    if (!freiBytes)
+        return L" [Nicht bereit]";
+    return datentraeger + L"  [" + FormatZahl(static_cast<double>(*freiBytes) / 1024.0, L"###,###0") + L" KB frei]";
 }
 
 std::wstring Datentraegername(const std::wstring& laufwerk)

@@ -30,6 +30,11 @@ std::wstring Laufwerksbeschriftung(Laufwerksart art, const std::wstring& laufwer
 const wchar_t* Laufwerksbild(Laufwerksart art, bool musikCD);
 // "(" & the drive in capitals & ")  [" & the label, or "Nicht bereit" for none, & "]".
 std::wstring Laufwerkstext(const std::wstring& wurzel, const std::wstring& beschriftung);
+// The text of a drive's entry in the drive information menu: "Wechselplatte" for removable
+// drives, the share for network drives, for other drives the volume name & "  [" & the free
+// kilobytes ("###,###0") & " KB frei]", or " [Nicht bereit]" without free space.
+std::wstring Laufwerksinfo(Laufwerksart art, const std::wstring& datentraeger, const std::wstring& freigabe,
+                           std::optional<unsigned long long> freiBytes);
 // The drive part of a path: up to and including its first ":", else its first two characters.
 std::wstring Laufwerksteil(const std::wstring& pfad);
 
@@ -43,6 +48,8 @@ std::optional<Laufwerk> LaufwerkBeschreiben(const std::wstring& wurzel);
 
 // A drive part ("d:") that names a drive of the machine; false for an empty text.
 bool LaufwerkVorhanden(const std::wstring& laufwerk);
+// The free bytes of the drive ("c:" or "c:\") for the user; no value when it is not ready.
+std::optional<unsigned long long> FreierPlatz(const std::wstring& laufwerk);
 // Whether the drive answers (a disc or medium is in).
 bool LaufwerkBereit(const std::wstring& laufwerk);
 // The volume name of the drive ("c:" or "c:\"); empty when it has none or is not ready.

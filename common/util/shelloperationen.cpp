@@ -321,3 +321,10 @@ int InPapierkorbLoeschen(const std::wstring& pfade, int& modus)
             return ergebnis != 0 ? ergebnis : ERROR_CAN_NOT_COMPLETE;
     return 0;
 }
+
+bool PapierkorbVoll()
+{
+    SHQUERYRBINFO info{};
+    info.cbSize = sizeof info;
+    return SUCCEEDED(SHQueryRecycleBinW(nullptr, &info)) && info.i64NumItems > 0;
+}

@@ -32,6 +32,9 @@ int ShellUmbenennen(const std::wstring& quelle, const std::wstring& ziel, int& m
 // To the recycle bin; mode 2 deletes files only.
 int InPapierkorbLoeschen(const std::wstring& pfade, int& modus);
 
+// Whether the recycle bin of any drive holds something.
+bool PapierkorbVoll();
+
 // The text ending in two NULs: nothing added when it has them, one NUL after one, else two.
 std::wstring DoppelNullListe(const std::wstring& text);
 

@@ -28,6 +28,7 @@
 #include "quendrix/design/aussehen.h"
 #include "quendrix/design/designbilder.h"
 #include "quendrix/form1/arbeitszustand.h"
+#include "quendrix/form1/explorerteil.h"
 #include "quendrix/form1/listenteil.h"
 #include "quendrix/form1/menueleiste.h"
 
@@ -113,6 +114,17 @@ public:
     void Treeview1_Klick(const std::wstring& TOrdner);
     // Remembered entries drawn marked in the explorer view ("@"-joined, lower case).
     std::wstring Textmarker;
+
+    // ---- The explorer view's sorting, preview, splitter, history and drive information, and
+    // the address line (form1_detailwahl, form1_vorschau, form1_verlauf, form1_ordnermenue,
+    // form1_adresse) ----
+    Explorerteil Explorer;
+    void ListView1_ColumnClick(int Index), ListView1_MouseUp(int Button, int y), LinieExplo_MouseMove(int x),
+        mVorschaufensterWeb(const std::wstring& OrdnerDatei), Navigationsschutz(const std::wstring& Adresse, bool& Cancel),
+        InfoLaufwerke(), TreeView1_MouseDown(int Button), Eingabefeld_KeyUp(int KeyCode), LabelZ_Click(),
+        Adresszeile_Change(), AdresspfeilB_Click();
+    // The drop-down entries of "Zurueck" ("-") or "Vorwaerts" ("+").
+    std::vector<qx::Sprungeintrag> RecentRückwärtsVorwärts(const std::wstring& Richtung);
 
     // Filters of the simple file list.
     std::wstring Filtercheck();
@@ -373,8 +385,8 @@ public:
     void mnuFilterBeispiele_Click(), mnuFilter_Click(int Index), mnuAlleDateien_Click(),
         mnuFilterspeicher_Click(int Index), mnuFilterbearbeiten_Click(int Index), mnuFilterRecent_Click(int Index);
     void Filter_Recent(), Filterspeichercheck(), LabelPCFilter_Click(), SuchmaschinendateiInfo();
-    // Members whose work belongs to the text panel, the history, the explorer view, the
-    // designs and pages and the help menu (form1_orte until they are built).
+    // Members of the text panel, the history, the explorer view, the designs and pages and
+    // the help menu (those not built yet in form1_orte).
     // Text panel, notes, printing, Zelqor and the help menu:
     void mnuNotizen_Click(), mnuNotizenOrdner_Click(), mnuDruckenX_Click(int Index), mnuDrucken2_Click(int Index),
         HilfeAnAus(), WebDruckvorschau(std::wstring& Adresse), DruckenAbbrechen(), mnuFensterkopie_Click(int Index),
@@ -402,8 +414,8 @@ private:
     void AndereFensterEntladen();
     int Randfaktor() const;
     void Schwebend(kit::Image& bild, kit::Image& zwilling);
-    // The address line (form1_adresse): its kind picture in Picture4.
-    void Eingabefeld_Change();
+    // The address line (form1_adresse): its events and its kind picture in Picture4.
+    void AdresseEreignisse(), Eingabefeld_Change();
     void AdressbildZeigen(const kit::ListImage& bild);
     // The toolbar button of the key, or nullptr while the toolbar does not hold it.
     static kit::Button* Knopf(kit::Toolbar& leiste, const std::wstring& key);
@@ -464,7 +476,9 @@ private:
     void OrdnerEreignisse();
     void FilterEreignisse();
     void FilterzeileEreignisse();
-    void ExplorerEreignisse();
+    void ExplorerEreignisse(), VorschauEreignisse(), VerlaufEreignisse();
+    // Seeds the back list with the opened entries once.
+    void VerlaufSaeen();
     void SeiteEreignisse();
     void Text1Geaendert(kit::TextBox& box);
     void FilterfarbeSetzen(COLORREF farbe);

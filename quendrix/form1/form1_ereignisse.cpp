@@ -17,7 +17,7 @@ void Form1::Ereignisse()
     StatusBar1_.MouseMove = [this](int, int, int x, int) { StatusBar1_MouseMove(x); };
     PictureTon_.Click = [this] { SchaltertoeneUmschalten(); };
     AlbumEreignisse();
-    Eingabefeld_.Change = [this] { Eingabefeld_Change(); };
+    AdresseEreignisse();
     mnuSchaltertoene.Click = [this] { SchaltertoeneUmschalten(); };
     mnuBeenden.Click = [this] { Unload(kit::vbFormCode); };
     AusB.Click = [this] { Unload(kit::vbFormCode); };
@@ -25,6 +25,8 @@ void Form1::Ereignisse()
     FilterEreignisse();
     FilterzeileEreignisse();
     ExplorerEreignisse();
+    VorschauEreignisse();
+    VerlaufEreignisse();
     SeiteEreignisse();
     RecentEreignisse();
     ProgrammeEreignisse();

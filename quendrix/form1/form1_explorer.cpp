@@ -4,6 +4,7 @@
 #include "common/runtime/fehler.h"
 #include "common/util/laufwerke.h"
 #include "common/util/pfade.h"
+#include "common/util/shelloperationen.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
 #include "quendrix/detailliste/spalten.h"
@@ -21,9 +22,7 @@ void Form1::Laufwerke()
     TreeView1_.Style(kit::tvwTreelinesPlusMinusPictureText);
     TreeView1_.LineStyle(kit::tvwRootLines);
 
-    const std::wstring papierkorb = qx::EintragVorhanden(L"c:\\Recycled\\*.*") || qx::EintragVorhanden(L"c:\\Recycle\\*.*")
-                                        ? L"ICONPAPIERKORBVOLL"
-                                        : L"ICONPAPIERKORB";
+    const std::wstring papierkorb = PapierkorbVoll() ? L"ICONPAPIERKORBVOLL" : L"ICONPAPIERKORB";
     TreeView1_.Nodes.Add(L"", kit::tvwNext, L"arbeitsplatz", L"Arbeitsplatz", L"ICONARBEITSPLATZ", L"ICONARBEITSPLATZ");
     const struct {
         const wchar_t* key;
@@ -102,6 +101,7 @@ void Form1::ExplorerEreignisse()
         Befehl(L"Treeview1_Klick", [this, key = knoten.Key()] { Treeview1_Klick(key); });
     };
     TreeView1_.BeforeLabelEdit = [](int& cancel) { cancel = 1; };
+    TreeView1_.MouseDown = [this](int button, int, int, int) { TreeView1_MouseDown(button); };
     Label11.Click = [this] { Befehl(L"Label11_Click", [this] { Label11_Click(); }); };
     Label11b.Click = [this] { Befehl(L"Label11_Click", [this] { Label11_Click(); }); };
 }

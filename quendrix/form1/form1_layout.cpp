@@ -163,6 +163,8 @@ void Form1::WebansichtAnordnen()
 {
     Setzen(PictureWeb1, TreeView1_.Left(), TreeView1_.Top(), TreeView1_.Width(), TreeView1_.Height() - CommandWeb1.Height());
     Setzen(CommandWeb1, PictureWeb1.Left(), Unten(PictureWeb1), PictureWeb1.Width(), CommandWeb1.Height());
+    if (Explorer.WebBrowser2)
+        Explorer.WebBrowser2->Anordnen();
 }
 
 void Form1::Umschalten(int FSeite)

@@ -8,8 +8,6 @@ namespace quendrix {
 void Form1::SymbolenleisteProgramme() {}
 void Form1::OrdnerBearbeiten() {}
 void Form1::Hilfefenstercheck() {}
-void Form1::ListVHinzufuegen(const std::wstring&) {}
-void Form1::VerlaufSchalten() {}
 
 // Text panel, notes, printing, Zelqor and the help menu.
 void Form1::mnuNotizen_Click() {}
@@ -26,21 +24,7 @@ void Form1::mnuHomepage_Click(int) {}
 void Form1::mnuSystem_Click(int) {}
 void Form1::mnuZwischenablage_Click() {}
 
-// History, explorer view, folder menu and the heading and footnote editors.
-void Form1::mnuRückwärts_Click() {}
-void Form1::mnuVorwärts_Click() {}
-void Form1::mnuSOrdnerX_Click(int) {}
-void Form1::mnuDateiöffnen_Click() {}
-void Form1::letzteÄnderung() {}
-void Form1::AlbumfensterZeigen() {}
-void Form1::DiashowZeigen() {}
-void Form1::OrdnermenueZeigen() {}
-void Form1::mnuInfoOrdner_Click() {}
+// The folder menu's file manager on the drive.
 void Form1::mnuInfoOrdnerExplorer_Click() {}
-void Form1::mnuInfoSpeicherplatten_Click(int) {}
-void Form1::mnuExploBildx_Click(int) {}
-void Form1::CommandWeb1_Click() {}
-void Form1::Labeltext2_Click() {}
-void Form1::Labeltext3_Click() {}
 
 }  // namespace quendrix

@@ -103,8 +103,6 @@ void Form1::ProgrammeEreignisse()
         Befehl(L"mnuEinstellungFormatProgramm", [this] { mnuEinstellungFormatProgramm_Click(); });
     };
     mnuÖffnenMit2.Click = [this] { Befehl(L"mnuÖffnenMit2", [this] { mnuÖffnenMit2_Click(); }); };
-    qx::StarteranschlussSetzen(
-        {[this](const std::wstring& datei, const std::wstring& abschnitt) { ImBrowserOeffnen(datei, abschnitt); }, {}});
 }
 
 void Form1::ImBrowserOeffnen(const std::wstring& Datei, const std::wstring& Abschnitt)

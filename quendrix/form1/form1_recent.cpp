@@ -130,6 +130,7 @@ void Form1::MenuRecent()
     Programm_Liste();
     Menues.mnuQuelltext.Caption(L"Quelltext Anfang-Quendrix.html");
     Menues.mnuFilterspeicherbearbeiten.Tag = Menues.mnuFilterspeicherbearbeiten.Caption();
+    VerlaufSaeen();
 }
 
 }  // namespace quendrix

@@ -21,6 +21,23 @@ namespace quendrix {
 
 namespace {
 
+constexpr COLORREF kHellgruen = 0x0080FF80;
+
+// The editor of the heading or footnote opens by a click on the label that shows its text;
+// a click on the label while it is open closes it again.
+void TexteditorUmschalten(kit::TextBox& editor, kit::Label& label, kit::Label& schatten)
+{
+    const bool oeffnen = !editor.Visible();
+    label.Visible(!oeffnen);
+    schatten.Visible(!oeffnen);
+    editor.Visible(oeffnen);
+    if (!oeffnen)
+        return;
+    editor.ZOrder(0);
+    editor.SetFocus();
+    editor.SelStart(static_cast<int>(editor.Text().size()));
+}
+
 // Moves the progress bar. Its repaint lets the window's messages run, which would take a
 // key that is to stop the entry loop: while input waits, the bar waits.
 void Balken(double wert)
@@ -234,6 +251,9 @@ void Form1::GespeichertText(const std::wstring& text)
     GespeichertB.Alignment = Gespeichert_.Alignment;
 }
 
+void Form1::Labeltext2_Click() { TexteditorUmschalten(Text2, Labeltext2, Labeltext2b); }
+void Form1::Labeltext3_Click() { TexteditorUmschalten(Text3, Labeltext3, Labeltext3b); }
+
 void Form1::SeiteEreignisse()
 {
     Text2.Change = [this] {
@@ -244,7 +264,32 @@ void Form1::SeiteEreignisse()
         Labeltext3.Caption(Text3.Text());
         Textverändert = true;
     };
+    Labeltext2.Click = [this] { Labeltext2_Click(); };
+    Labeltext3.Click = [this] { Labeltext3_Click(); };
+    // A click into an editor gives it the look of an input field and marks the save label.
+    for (kit::TextBox* editor : {&Text2, &Text3})
+        editor->Click = [this, editor] {
+            editor->Appearance(kit::vb3D);
+            editor->BorderStyle(kit::vbFixedSingle);
+            editor->BackColor(kit::vbWindowBackground);
+            editor->ForeColor(kit::vbWindowText);
+            Label5.BackStyle = kit::vbOpaque;
+            Label5.BackColor(kHellgruen);
+            Label5.Refresh();
+        };
+    Label4.Click = [this] { Check1.Value(Check1.Value() == kit::vbChecked ? kit::vbUnchecked : kit::vbChecked); };
     Label5.Click = [this] { Befehl(L"MenuSpeichern", [this] { MenuSpeichern(L""); }); };
+    File1_.DblClick = [this] { ProgrammMitDateiStarten(L"", qx::MitSchraegstrich(File1_.Path()) + File1_.FileName()); };
+    File1_.MouseUp = [this](int button, int, int, int) {
+        Eingabefeld_.Text(qx::MitSchraegstrich(File1_.Path()) + File1_.FileName());
+        Eingabefeld_.SelStart(static_cast<int>(Eingabefeld_.Text().size()));
+        if (Frame1.Visible())
+            mnuUmbenennen_Click();
+        if (button == kit::vbRightButton) {
+            kit::DoEvents();
+            kit::PopupMenu(*this, mnuBearbeiten);
+        }
+    };
     Label6.Click = [this] { Befehl(L"Label6_Click", [this] { Label6_Click(); }); };
 }
 

@@ -3,7 +3,6 @@
 #include "common/dialogs/dialoge.h"
 #include "common/host/hauptfenster.h"
 #include "common/kit/farbe.h"
-#include "common/kit/twips.h"
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/fehler.h"
 #include "common/runtime/programm.h"
@@ -24,18 +23,6 @@ namespace {
 constexpr COLORREF kTitelleiste = kit::SystemFarbe(COLOR_ACTIVECAPTION);
 constexpr COLORREF kRot = RGB(255, 0, 0);
 constexpr COLORREF kSchwarz = RGB(0, 0, 0);
-
-// The width of the text in the box's font, in twips.
-int Textbreite(const kit::TextBox& box, const std::wstring& text)
-{
-    const HDC dc = GetDC(box.hWnd());
-    const HGDIOBJ vorher = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box.hWnd(), WM_GETFONT, 0, 0)));
-    SIZE groesse{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &groesse);
-    SelectObject(dc, vorher);
-    ReleaseDC(box.hWnd(), dc);
-    return kit::PixelZuTwipsX(groesse.cx);
-}
 
 // A failed append goes to the error list; the rename itself stands.
 void Suchlisteergaenzen(const std::wstring& pfad)
@@ -70,7 +57,7 @@ bool Form1::Zeichencheck(const std::wstring& Zeichen)
 
 void Form1::Text4_Change()
 {
-    const bool breit = Textbreite(Text4, Text4.Text()) > Text4.Width() - 400;
+    const bool breit = Text4.Textbreite(Text4.Text()) > Text4.Width() - 400;
     if (breit && Frame1.Visible()) {
         const int stelle = Text4.SelStart();
         Text4c.Text(Text4.Text());
@@ -122,7 +109,7 @@ void Form1::mnuUmbenennen_Click()
     for (kit::TextBox* box : {&Adresszeile, &Text4c})
         box->FontSize(Text4.Font().Size);
     Ausblenden();
-    if (Textbreite(Text4, Text4.Text()) > Text4.Width()) {
+    if (Text4.Textbreite(Text4.Text()) > Text4.Width()) {
         Text4c.Text(Text4.Text());
         Text4c.Visible(true);
         Text4c.SelStart(static_cast<int>(Text4c.Text().size()));

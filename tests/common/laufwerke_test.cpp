@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -39,6 +40,26 @@ TEST(Laufwerke, BeschriftungUndBildJeArt)
     EXPECT_EQ(qx::Laufwerkstext(L"d:\\", qx::Laufwerksbeschriftung(Laufwerksart::CD, L"d:", L"", L"")),
               L"(D:)  [Nicht bereit]");
     EXPECT_EQ(qx::Laufwerkstext(L"c:\\", L"System"), L"(C:)  [System]");
+}
+
+TEST(Laufwerke, InfoTextJeArt)
+{
+    const struct {
+        Laufwerksart art;
+        std::optional<unsigned long long> frei;
+        const wchar_t* text;
+    } faelle[] = {
+        {Laufwerksart::Wechselplatte, 1024, L"Wechselplatte"},
+        {Laufwerksart::Netzwerk, 1024, L"\\\\server\\teil"},
+        {Laufwerksart::Festplatte, 5000ULL * 1024 * 1024, L"SYSTEM  [5.120.000 KB frei]"},
+        {Laufwerksart::Festplatte, 2048, L"SYSTEM  [2 KB frei]"},
+        {Laufwerksart::CD, 0, L"SYSTEM  [0 KB frei]"},
+        {Laufwerksart::CD, std::nullopt, L" [Nicht bereit]"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(static_cast<int>(fall.art));
+        EXPECT_EQ(qx::Laufwerksinfo(fall.art, L"SYSTEM", L"\\\\server\\teil", fall.frei), fall.text);
+    }
 }
 
 TEST(Laufwerke, LaufwerksteilEinesPfads)

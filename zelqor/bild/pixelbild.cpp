@@ -1,9 +1,8 @@
 #include "zelqor/bild/pixelbild.h"
 
+#include "common/util/bilddatei.h"
 #include "common/util/textdateien.h"
 #include "zelqor/ikon/bitmapformat.h"
-
-#include <wincodec.h>
 
 #include <algorithm>
 #include <cstring>
@@ -33,32 +32,14 @@ std::optional<std::string> DateiInhalt(const std::wstring& pfad)
 // Any picture format the platform's imaging component decodes.
 std::optional<Pixelbild> UeberWic(const std::wstring& pfad)
 {
-    IWICImagingFactory* fabrik = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&fabrik))))
+    auto punkte = qx::BilddateiDekodieren(pfad);
+    if (!punkte)
         return std::nullopt;
-    std::optional<Pixelbild> ergebnis;
-    IWICBitmapDecoder* decoder = nullptr;
-    IWICBitmapFrameDecode* rahmen = nullptr;
-    IWICFormatConverter* wandler = nullptr;
-    UINT b = 0, h = 0;
-    if (SUCCEEDED(fabrik->CreateDecoderFromFilename(pfad.c_str(), nullptr, GENERIC_READ,
-                                                    WICDecodeMetadataCacheOnDemand, &decoder)) &&
-        SUCCEEDED(decoder->GetFrame(0, &rahmen)) && SUCCEEDED(fabrik->CreateFormatConverter(&wandler)) &&
-        SUCCEEDED(wandler->Initialize(rahmen, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
-                                      WICBitmapPaletteTypeCustom)) &&
-        SUCCEEDED(wandler->GetSize(&b, &h)) && b > 0 && h > 0 && b < 32768 && h < 32768) {
-        Pixelbild bild(static_cast<int>(b), static_cast<int>(h));
-        if (SUCCEEDED(wandler->CopyPixels(nullptr, b * 4, static_cast<UINT>(bild.pixel.size() * 4),
-                                          reinterpret_cast<BYTE*>(bild.pixel.data())))) {
-            for (uint32_t& p : bild.pixel)
-                p &= 0x00FFFFFF;
-            ergebnis = std::move(bild);
-        }
-    }
-    for (IUnknown* objekt : std::initializer_list<IUnknown*>{wandler, rahmen, decoder, fabrik})
-        if (objekt)
-            objekt->Release();
-    return ergebnis;
+    Pixelbild bild;
+    bild.breite = punkte->Breite;
+    bild.hoehe = punkte->Hoehe;
+    bild.pixel = std::move(punkte->Pixel);
+    return bild;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "common/kit/controls/textbox.h"
 
+#include "common/kit/twips.h"
+
 #include <algorithm>
 
 namespace kit {
@@ -178,6 +180,17 @@ void TextBox::Uebernehmen(const TextBox& vorlage)
     alignment_ = vorlage.alignment_;
     Appearance(vorlage.Appearance());
     BorderStyle(vorlage.BorderStyle());
+}
+
+int TextBox::Textbreite(const std::wstring& text) const
+{
+    const HDC dc = GetDC(hWnd());
+    const HGDIOBJ vorher = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hWnd(), WM_GETFONT, 0, 0)));
+    SIZE groesse{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &groesse);
+    SelectObject(dc, vorher);
+    ReleaseDC(hWnd(), dc);
+    return PixelZuTwipsX(groesse.cx);
 }
 
 }  // namespace kit

@@ -44,6 +44,9 @@ public:
 
     std::function<void()> Change;
 
+    // The width of the text in the box's font, in twips.
+    int Textbreite(const std::wstring& text) const;
+
     void Uebernehmen(const TextBox& vorlage);
 
 protected:

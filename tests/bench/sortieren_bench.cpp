@@ -1,0 +1,103 @@
+// Times sorting the detail list's 100,000 rows by name, size and date (the column click's
+// sort) against std::sort of the same keys in the same process, in rounds, and prints the
+// median ratio of each column.
+#include "quendrix/detailliste/detailzeile.h"
+#include "quendrix/detailliste/sortierung.h"
+#include "quendrix/detailliste/spalten.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kZeilen = 100000;
+constexpr int kRunden = 5;
+
+using Uhr = std::chrono::steady_clock;
+
+double Millisekunden(Uhr::time_point von, Uhr::time_point bis)
+{
+    return std::chrono::duration<double, std::milli>(bis - von).count();
+}
+
+// Rows with their details read, in a random order of names, sizes and times; the running
+// numbers are a shuffle, so sorting by them mixes the rows again between rounds.
+void Fuellen(kit::ListenModell& zeilen)
+{
+    std::mt19937 zufall(42);
+    std::vector<long long> nummern(kZeilen);
+    for (int i = 0; i < kZeilen; ++i)
+        nummern[i] = i + 1;
+    std::shuffle(nummern.begin(), nummern.end(), zufall);
+    const auto ordner = std::make_shared<const std::wstring>(L"C:\\Messung\\");
+    const wchar_t* endungen[] = {L".jpg", L".txt", L".doc", L".exe", L".dll", L".png", L".mp3", L".html"};
+    kit::ListenModell::Massenaenderung sammeln(zeilen);
+    for (int i = 0; i < kZeilen; ++i) {
+        auto zeile = qx::Dateizeile(ordner, L"Datei " + std::to_wstring(zufall() % 1000000) + endungen[i % 8],
+                                    nummern[i], L"");
+        qx::Dateidetails details;
+        details.Vorhanden = true;
+        details.Bytes = zufall() % 50000000ULL;
+        const ULONGLONG zeit = 130000000000000000ULL + (zufall() % 100000000ULL) * 10000000ULL;
+        details.Geaendert.dwLowDateTime = static_cast<DWORD>(zeit);
+        details.Geaendert.dwHighDateTime = static_cast<DWORD>(zeit >> 32);
+        qx::DetailsEintragen(*zeile, details, nummern[i], L"");
+        zeilen.Hinzufuegen(std::move(zeile));
+    }
+}
+
+// The same keys as plain values, sorted by std::sort: names and date texts as text, sizes
+// as numbers.
+double Grundlinie(const kit::ListenModell& zeilen, int spalte)
+{
+    const auto& zeile = [&](std::size_t i) { return static_cast<const qx::Detailzeile&>(zeilen[i]); };
+    if (spalte == qx::kSpalteGroesse) {
+        std::vector<unsigned long long> werte(zeilen.Anzahl());
+        for (std::size_t i = 0; i < werte.size(); ++i)
+            werte[i] = zeile(i).Details.Bytes;
+        const auto von = Uhr::now();
+        std::sort(werte.begin(), werte.end());
+        return Millisekunden(von, Uhr::now());
+    }
+    std::vector<std::wstring> werte(zeilen.Anzahl());
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        werte[i] = zeilen[i].Spalte(spalte);
+    const auto von = Uhr::now();
+    std::sort(werte.begin(), werte.end());
+    return Millisekunden(von, Uhr::now());
+}
+
+}  // namespace
+
+int wmain()
+{
+    kit::ListenModell zeilen;
+    Fuellen(zeilen);
+    const struct {
+        int spalte;
+        const char* name;
+    } spalten[] = {{qx::kSpalteName, "name"}, {qx::kSpalteGroesse, "size"}, {qx::kSpalteGeaendert, "date"}};
+    for (const auto& s : spalten) {
+        std::vector<double> verhaeltnisse;
+        for (int runde = 1; runde <= kRunden; ++runde) {
+            qx::SpalteSortieren(zeilen, qx::kSpalteNummer, kit::lvwAscending);
+            const double grund = Grundlinie(zeilen, s.spalte);
+            const auto von = Uhr::now();
+            qx::SpalteSortieren(zeilen, s.spalte, kit::lvwAscending);
+            const double sortieren = Millisekunden(von, Uhr::now());
+            verhaeltnisse.push_back(grund > 0 ? sortieren / grund : 0.0);
+            std::printf("%s, round %d: std::sort of the keys %.1f ms, column sort of %d rows %.1f ms, ratio %.2f\n",
+                        s.name, runde, grund, kZeilen, sortieren, verhaeltnisse.back());
+        }
+        std::sort(verhaeltnisse.begin(), verhaeltnisse.end());
+        std::printf("%s: median ratio of %d rounds: %.2f\n", s.name, kRunden, verhaeltnisse[verhaeltnisse.size() / 2]);
+    }
+    return 0;
+}
