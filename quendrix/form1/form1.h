@@ -477,8 +477,8 @@ private:
     void FilterEreignisse();
     void FilterzeileEreignisse();
     void ExplorerEreignisse(), VorschauEreignisse(), VerlaufEreignisse();
-    // Seeds the back list with the opened entries once.
-    void VerlaufSaeen();
+    // Seeds the back list with the opened entries once; goes to an address of the history.
+    void VerlaufSaeen(), ImVerlaufGehen(const std::wstring& Adresse);
     void SeiteEreignisse();
     void Text1Geaendert(kit::TextBox& box);
     void FilterfarbeSetzen(COLORREF farbe);

@@ -47,23 +47,21 @@ void Form1::mnuRückwärts_Click()
     qx::Verlauf& verlauf = Explorer.Verlauf;
     verlauf.Bereinigen();
     VerlaufSaeen();
-    const std::wstring adresse = verlauf.Rueckwaerts();
-    Eingabefeld_.Text(adresse);
-    Aktualisieren(Eingabefeld_.Text());
-    verlauf.ZweiteKopieEntfernen(adresse);
-    VerlaufSchalten();
-    Text1b_.SelStart(static_cast<int>(Text1b_.Text().size()));
-    Text1b_.SetFocus();
+    ImVerlaufGehen(verlauf.Rueckwaerts());
 }
 
 void Form1::mnuVorwärts_Click()
 {
     qx::Verlauf& verlauf = Explorer.Verlauf;
     verlauf.Bereinigen();
-    const std::wstring adresse = verlauf.Vorwaerts();
-    Eingabefeld_.Text(adresse);
+    ImVerlaufGehen(verlauf.Vorwaerts());
+}
+
+void Form1::ImVerlaufGehen(const std::wstring& Adresse)
+{
+    Eingabefeld_.Text(Adresse);
     Aktualisieren(Eingabefeld_.Text());
-    verlauf.ZweiteKopieEntfernen(adresse);
+    Explorer.Verlauf.ZweiteKopieEntfernen(Adresse);
     VerlaufSchalten();
     Text1b_.SelStart(static_cast<int>(Text1b_.Text().size()));
     Text1b_.SetFocus();

@@ -3,6 +3,7 @@
 #include "common/util/texte.h"
 #include "quendrix/detailliste/spalten.h"
 #include "tests/quendrix/hauptfenster_fixture.h"
+#include "tests/quendrix/zeilennamen.h"
 #include "tests/support/recording_starter.h"
 
 #include <gtest/gtest.h>
@@ -34,21 +35,8 @@ protected:
     kit::ListView& Liste() { return form1->ListView1(); }
 
     // Row names in the order shown.
-    std::vector<std::wstring> Namen()
-    {
-        std::vector<std::wstring> namen;
-        for (int i = 1; i <= Liste().ListItems.Count(); ++i)
-            namen.push_back(Liste().ListItems(i).Text());
-        return namen;
-    }
-
-    kit::ListItem Zeile(const std::wstring& name)
-    {
-        for (int i = 1; i <= Liste().ListItems.Count(); ++i)
-            if (Liste().ListItems(i).Text() == name)
-                return Liste().ListItems(i);
-        return {};
-    }
+    std::vector<std::wstring> Namen() { return qxtest::Zeilennamen(Liste()); }
+    kit::ListItem Zeile(const std::wstring& name) { return qxtest::ZeileNamens(Liste(), name); }
 
     std::wstring Schluessel(const std::wstring& pfad) { return qx::Klein(pfad); }
 

@@ -11,6 +11,7 @@
 #include "shared_windows/album/form2_diaordner.h"
 #include "shared_windows/bildbetrachter/form2.h"
 #include "tests/quendrix/hauptfenster_fixture.h"
+#include "tests/quendrix/zeilennamen.h"
 #include "tests/support/recording_starter.h"
 
 #include <gtest/gtest.h>
@@ -74,21 +75,8 @@ protected:
 
     kit::ListView& Liste() { return form1->ListView1(); }
 
-    std::vector<std::wstring> Namen()
-    {
-        std::vector<std::wstring> namen;
-        for (int i = 1; i <= Liste().ListItems.Count(); ++i)
-            namen.push_back(Liste().ListItems(i).Text());
-        return namen;
-    }
-
-    kit::ListItem Zeile(const std::wstring& name)
-    {
-        for (int i = 1; i <= Liste().ListItems.Count(); ++i)
-            if (Liste().ListItems(i).Text() == name)
-                return Liste().ListItems(i);
-        return {};
-    }
+    std::vector<std::wstring> Namen() { return qxtest::Zeilennamen(Liste()); }
+    kit::ListItem Zeile(const std::wstring& name) { return qxtest::ZeileNamens(Liste(), name); }
 
     RecordingStarter starter;
     std::wstring ordner;
