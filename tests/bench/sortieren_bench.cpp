@@ -4,11 +4,11 @@
 #include "quendrix/detailliste/detailzeile.h"
 #include "quendrix/detailliste/sortierung.h"
 #include "quendrix/detailliste/spalten.h"
+#include "tests/bench/messung.h"
 
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -20,12 +20,8 @@ namespace {
 constexpr int kZeilen = 100000;
 constexpr int kRunden = 5;
 
-using Uhr = std::chrono::steady_clock;
-
-double Millisekunden(Uhr::time_point von, Uhr::time_point bis)
-{
-    return std::chrono::duration<double, std::milli>(bis - von).count();
-}
+using messung::Millisekunden;
+using messung::Uhr;
 
 // Rows with their details read, in a random order of names, sizes and times; the running
 // numbers are a shuffle, so sorting by them mixes the rows again between rounds.
@@ -96,8 +92,7 @@ int wmain()
             std::printf("%s, round %d: std::sort of the keys %.1f ms, column sort of %d rows %.1f ms, ratio %.2f\n",
                         s.name, runde, grund, kZeilen, sortieren, verhaeltnisse.back());
         }
-        std::sort(verhaeltnisse.begin(), verhaeltnisse.end());
-        std::printf("%s: median ratio of %d rounds: %.2f\n", s.name, kRunden, verhaeltnisse[verhaeltnisse.size() / 2]);
+        std::printf("%s: median ratio of %d rounds: %.2f\n", s.name, kRunden, messung::Median(verhaeltnisse));
     }
     return 0;
 }
