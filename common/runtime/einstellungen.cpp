@@ -21,12 +21,16 @@ std::optional<std::wstring> Produktpfad()
     return Wurzel + produkt;
 }
 
+std::optional<std::wstring> Schluesselpfad(const std::wstring& section, const std::wstring& anwendung)
+{
+    if (anwendung.empty() || section.empty())
+        return std::nullopt;
+    return Wurzel + anwendung + L"\\" + section;
+}
+
 std::optional<std::wstring> Schluesselpfad(const std::wstring& section)
 {
-    const auto produkt = Produktpfad();
-    if (!produkt || section.empty())
-        return std::nullopt;
-    return *produkt + L"\\" + section;
+    return Schluesselpfad(section, Programm().Produktname);
 }
 
 // An open registry key that closes itself.
@@ -85,7 +89,13 @@ std::optional<std::wstring> TextWert(HKEY hkey, const wchar_t* name)
 
 std::wstring GetSetting(const std::wstring& section, const std::wstring& key, const std::wstring& standard)
 {
-    const auto pfad = Schluesselpfad(section);
+    return GetSettingVon(Programm().Produktname, section, key, standard);
+}
+
+std::wstring GetSettingVon(const std::wstring& anwendung, const std::wstring& section, const std::wstring& key,
+                           const std::wstring& standard)
+{
+    const auto pfad = Schluesselpfad(section, anwendung);
     Schluessel schluessel;
     if (!pfad || key.empty() || !Oeffnen(*pfad, KEY_QUERY_VALUE, schluessel))
         return standard;

@@ -13,6 +13,10 @@
 // The value, or standard when the section, the key or a text value is missing.
 std::wstring GetSetting(const std::wstring& section, const std::wstring& key, const std::wstring& standard = L"");
 
+// GetSetting in the settings tree of another program (VB's appname).
+std::wstring GetSettingVon(const std::wstring& anwendung, const std::wstring& section, const std::wstring& key,
+                           const std::wstring& standard = L"");
+
 // Writes at once, creating the product and section keys as needed.
 void SaveSetting(const std::wstring& section, const std::wstring& key, const std::wstring& value);
 

@@ -2,9 +2,9 @@
 
 #include "common/host/hauptfenster.h"
 #include "common/kit/controls/statusbar.h"
+#include "common/platform/herunterladen.h"
 #include "common/runtime/format.h"
 
-#include <wininet.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -60,8 +60,4 @@ std::wstring ArbeitsspeicherPruefen(bool Statusleiste)
     return Statusleiste ? qx::SpeicherImStatus(status.ullAvailPhys) : qx::SpeicherInfotext(status);
 }
 
-long InternetVerbunden()
-{
-    DWORD art = 0;
-    return InternetGetConnectedState(&art, 0);
-}
+long InternetVerbunden() { return Lader().Verbunden() ? 1 : 0; }

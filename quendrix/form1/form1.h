@@ -271,6 +271,29 @@ public:
         mnuProgramminfos, mnuProgrammTrenner2, mnuEinstellungFormatProgramm, mnuProgrammsuchen;
     kit::MenuArray mnuBearbeitenMit, mnuÖffnenMitProgramm, mnuProgrammauswahl;
 
+    // ---- Text panel: help, notes and printing (form1_hilfe, form1_drucken); their menu
+    // handlers are with the menu bar's ----
+    void HilfetextLaden();
+    void Drucktext();
+    void TextfeldDrucken();
+    // "NotizenOrdner", the program folder when it does not exist; ending in "\".
+    static std::wstring Notizenordner();
+    kit::RichTextBox RichTextBox2;  // hidden: the copy of the panel that is printed
+    kit::Timer TimerDrucker;
+
+    // ---- The embedded snapshot program, versions and the help menu (form1_zelqor, form1_versionen) ----
+    void ZelqorStarten();
+    // The toolbar key "Zelqor": renewal while the program is missing, else check and start.
+    void ZelqorKnopf();
+    static std::wstring Zelqorpfad();
+    // The program folder; the working folder when the program runs from outside the drives.
+    static std::wstring Eigenordner();
+    // The running program's version difference; no value without a connection.
+    std::optional<long long> NeueVersionenPruefen(bool immer);
+    void ProgrammInfosZeigen();
+    void UpdateAnleitung();
+    void VersionVergleichen();
+
     // ---- The settings text file (form1_einstellungen) ----
     // Mode 1 reads the file, 2 saves it, 3 saves it when missing and deletes the settings
     // tree. An empty Pfad is the default file, which the caller's variable then holds.
@@ -464,6 +487,15 @@ private:
     int Listenart() const;
     kit::MenuArray* ListenartMenue(int Liste);
     void AlsZielOrdnerMerken();
+
+    // Timer and events of the text panel.
+    void TextfeldGestalten();
+    void HilfeMenuErgaenzen();
+    void DruckerdialogUndWarten();
+    void TimerDrucker_Timer();
+    HDC druckauftrag_ = nullptr;  // the printer context while a job runs
+    bool druckAbbruch_ = false;   // "Senden abbrechen" while the job runs
+    std::wstring druckername_;    // the printer the dialog chose
 
     // Steps of the settings text file.
     void EinstellungenMenusGestalten();

@@ -48,16 +48,7 @@ const std::vector<Form1::Tastenbefehl>& Form1::Befehlstabelle()
         {L"Album", L"AlbumfensterZeigen", [](Form1& f) { f.AlbumfensterZeigen(); }},
         {L"ABKopierer", L"ABKopiererZeigen", [](Form1& f) { f.ABKopiererZeigen(); }},
         {L"Kopieren", L"mnuKopiereninOrdner(0)", [](Form1& f) { f.mnuKopiereninOrdner_Click(0); }},
-        {L"Zelqor", L"mnuFensterkopie(1)/ZelqorUpdatePruefen",
-         [](Form1& f) {
-             const std::wstring pfad = ProgrammOrdner() + L"Zelqor.exe";
-             if (!DateiVorhanden(pfad)) {
-                 f.mnuFensterkopie_Click(1);
-                 return;
-             }
-             f.ZelqorUpdatePruefen();
-             ProgrammMitDateiStarten(pfad, L"");
-         }},
+        {L"Zelqor", L"mnuFensterkopie(1)/ZelqorUpdatePruefen", [](Form1& f) { f.ZelqorKnopf(); }},
         {L"Liste", L"mnuRecentMenü",
          [](Form1& f) {
              f.Hakencheck();

@@ -291,6 +291,7 @@ void Form1::Gestalten()
     RichTextBox1.ScrollBars = kit::vbVertical;
     RichTextBox1.Visible(false);
     RichTextBox1.Erstellen(Picture1, 240, 180, 11000, 8000);
+    TextfeldGestalten();
     List1_.Sorted = true;
     List1_.Visible(false);
     List1_.Erstellen(Picture1, 240, 180, 11000, 8000);

@@ -36,6 +36,7 @@ void Form1::MenusGestalten()
     AnsichtMenueGestalten();
     HilfeMenueGestalten();
     PopupMenusGestalten();
+    HilfeMenuErgaenzen();
     Menueleiste& m = Menues;
     kit::Menuleiste(*this, {&mnuDatei, &mnuBearbeiten, &mnuProgramme, &m.mnuSOrdner, &m.mnuFilterBeispiele,
                             &m.mnuFilter2, &mnuAnsicht, &m.mnuDesignMenue, &m.mnuSuchen, &mnuHilfe});

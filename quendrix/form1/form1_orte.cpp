@@ -7,22 +7,9 @@ namespace quendrix {
 
 void Form1::SymbolenleisteProgramme() {}
 void Form1::OrdnerBearbeiten() {}
-void Form1::Hilfefenstercheck() {}
 
-// Text panel, notes, printing, Zelqor and the help menu.
-void Form1::mnuNotizen_Click() {}
-void Form1::mnuNotizenOrdner_Click() {}
-void Form1::mnuDruckenX_Click(int) {}
-void Form1::mnuDrucken2_Click(int) {}
-void Form1::HilfeAnAus() {}
+// The browser's print preview needs the embedded web browser.
 void Form1::WebDruckvorschau(std::wstring&) {}
-void Form1::DruckenAbbrechen() {}
-bool Form1::DruckauftragLaeuft() const { return false; }
-void Form1::mnuFensterkopie_Click(int) {}
-void Form1::ZelqorUpdatePruefen() {}
-void Form1::mnuHomepage_Click(int) {}
-void Form1::mnuSystem_Click(int) {}
-void Form1::mnuZwischenablage_Click() {}
 
 // The folder menu's file manager on the drive.
 void Form1::mnuInfoOrdnerExplorer_Click() {}
