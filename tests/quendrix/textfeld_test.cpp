@@ -1,6 +1,7 @@
 #include "common/runtime/format.h"
 #include "common/util/texte.h"
 #include "quendrix/drucken/seitendruck.h"
+#include "quendrix/drucken/textseite.h"
 #include "tests/quendrix/hauptfenster_fixture.h"
 #include "tests/support/recording_drucker.h"
 #include "tests/support/recording_starter.h"
@@ -175,9 +176,9 @@ TEST_F(Textfeld, OhneDruckerUndOhneAuftrag)
 
 TEST_F(Textfeld, VorschauNumeriertDieDateiliste)
 {
+    basis.Ordner(L"Liste");
     basis.Datei(L"Liste\\a.txt", "a");
     basis.Datei(L"Liste\\b.txt", "b");
-    form1->Text1b().Text(L"*.txt");
     form1->Aktualisieren(basis / L"Liste\\");
     form1->Umschalten(1);
     ASSERT_TRUE(WartenBis([&] { return form1->File1().ListCount() == 2; }, "the two files"));
@@ -213,4 +214,42 @@ TEST(Fusszeilendatum, TagDatumUhrzeit)
 {
     SYSTEMTIME zeit{2026, 12, 4, 17, 9, 5, 0, 0};
     EXPECT_EQ(quendrix::Fusszeilendatum(zeit), L"Do 17.12.2026 09:05h");
+}
+
+TEST(Textseite, BrichtAnLeerzeichenUndEndetAmUnterenRand)
+{
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HFONT schrift = CreateFontW(-20, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New");
+    const HGDIOBJ vorher = SelectObject(dc, schrift);
+    SIZE zeichen{};
+    GetTextExtentPoint32W(dc, L"x", 1, &zeichen);
+    TEXTMETRICW masse{};
+    GetTextMetricsW(dc, &masse);
+    const int zeile = masse.tmHeight + masse.tmExternalLeading;
+    // Ten characters a line.
+    const LONG breite = 10 * zeichen.cx + zeichen.cx / 2;
+    struct Fall {
+        std::wstring text;
+        size_t anfang;
+        int zeilen;
+        size_t weiter;
+    };
+    const Fall faelle[] = {
+        {L"abc def ghi jkl", 0, 2, 15},                      // "abc def " and "ghi jkl"
+        {L"abc def ghi jkl", 0, 1, 8},                       // the second line does not fit
+        {L"eins\rzwei\rdrei\rvier", 0, 3, 15},               // one paragraph a line
+        {L"eins\rzwei\rdrei\rvier", 15, 3, 19},              // from a place on
+        {L"eins\r\rzwei", 0, 2, 6},                          // an empty paragraph takes a line
+        {L"abcdefghijklmnopqrstuvwxyz", 0, 2, 20},           // a long word is broken at the width
+        {L"", 0, 1, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.anfang << " " << f.zeilen);
+        const RECT bereich{0, 0, breite, f.zeilen * zeile};
+        EXPECT_EQ(quendrix::TextseiteSetzen(dc, f.text, f.anfang, bereich, false), f.weiter);
+    }
+    SelectObject(dc, vorher);
+    DeleteObject(schrift);
+    DeleteDC(dc);
 }
