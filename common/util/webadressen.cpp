@@ -25,13 +25,15 @@ bool Pfadzeichen(wchar_t z)
 
 std::wstring HerstellerWebseite() { return GetSetting(L"Optionen", L"Webseite", kWebseite); }
 
-std::wstring HerstellerDownload(const std::wstring& paket)
+std::wstring HerstellerServer()
 {
     std::wstring server = GetSetting(L"Optionen", L"Webserver", kWebserver);
     while (!server.empty() && server.back() == L'/')
         server.pop_back();
-    return server + L"/Trelmark/software/" + paket;
+    return server;
 }
+
+std::wstring HerstellerDownload(const std::wstring& paket) { return HerstellerServer() + L"/Trelmark/software/" + paket; }
 
 namespace qx {
 

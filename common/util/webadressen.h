@@ -8,6 +8,8 @@
 // the maker's web server ("Optionen\Webserver", "/Trelmark/software/" and the package).
 std::wstring HerstellerWebseite();
 std::wstring HerstellerDownload(const std::wstring& paket);
+// The maker's web server without a final "/".
+std::wstring HerstellerServer();
 
 namespace qx {
 

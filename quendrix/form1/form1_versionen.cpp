@@ -15,6 +15,7 @@
 #include "common/util/texte.h"
 #include "common/util/ton.h"
 #include "common/util/versionsinfo.h"
+#include "common/util/webadressen.h"
 #include "quendrix/versionen/pruefzeit.h"
 #include "quendrix/versionen/updateseite.h"
 #include "shared_windows/zwischenablage/form2_zablage.h"
@@ -24,9 +25,6 @@
 namespace quendrix {
 
 namespace {
-
-// The maker's web server: a setting, safe by default.
-std::wstring Herstellerseite() { return GetSetting(L"Optionen", L"Herstellerseite", L"https://www.trelmark.de"); }
 
 std::wstring Paketname() { return qx::Klein(Programm().Produktname) + L"_entpacken_.zip"; }
 
@@ -40,7 +38,7 @@ std::wstring LaufendeDatei() { return Programm().Pfad + L"\\" + Programm().ExeNa
 
 void Form1::HilfeMenuErgaenzen()
 {
-    Menues.mnuHomepage(0).Caption(Herstellerseite() + L"   Neue Versionen");
+    Menues.mnuHomepage(0).Caption(HerstellerWebseite() + L"   Neue Versionen");
     mnuProgramminfos.Click = [this] { ProgrammInfosZeigen(); };
 }
 
@@ -50,10 +48,10 @@ void Form1::mnuHomepage_Click(int Index)
     switch (Index) {
     case 0: {
         const int antwort = Dialog().MsgBox(L"Internetverbindug geöffnet?\r\n\r\nJa = Internetseite aufrufen "
-                                                + Herstellerseite() + L"\r\n\r\nNein = Nur neue Programm-Versionen prüfen\r\n",
+                                                + HerstellerWebseite() + L"\r\n\r\nNein = Nur neue Programm-Versionen prüfen\r\n",
                                             vbYesNoCancel | vbQuestion | vbDefaultButton3);
         if (antwort == vbYes)
-            Starter().ShellAusfuehren(L"", Herstellerseite() + L"/");
+            qx::WebadresseOeffnen(HerstellerWebseite());
         else if (antwort == vbNo && InternetVerbunden() == 0)
             Dialog().MsgBox(L"Internetverbindug ausgeschaltet?\r\n\r\nAbbruch.\r\n", vbInformation);
         else if (antwort == vbNo)
@@ -98,7 +96,7 @@ void Form1::UpdateAnleitung()
     const std::wstring eigene = EigeneDateienOrdner();
     Unload(kit::vbFormCode);
     // The download location is a web address: its separators are "/".
-    Starter().ShellAusfuehren(L"", Herstellerseite() + L"/Trelmark/software/" + paket);
+    qx::WebadresseOeffnen(HerstellerDownload(paket));
     ImExplorerZeigen(eigene, true);
 }
 
@@ -198,7 +196,7 @@ std::optional<long long> Form1::NeueVersionenPruefen(bool immer)
     const std::wstring seite = temp + L"update_info.htm";
     const std::wstring vorher = TextdateiLesen(seite, 0).value_or(L"");
     DeleteFileW(seite.c_str());
-    Lader().Laden(Herstellerseite() + L"/Trelmark/update_info.htm", seite, kLadefristMs);
+    Lader().Laden(HerstellerServer() + L"/Trelmark/update_info.htm", seite, kLadefristMs);
     std::wstring text = TextdateiLesen(seite, 0).value_or(L"");
     if (text.empty())
         text = vorher;

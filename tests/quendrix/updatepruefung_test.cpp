@@ -166,7 +166,7 @@ TEST_F(Updatepruefung, SeiteWirdAusgefuelltGeschriebenUndGeoeffnet)
 {
     RecordingStarter starter;
     const Testserver server(Seite(einstellungen.Produkt()), false);
-    SaveSetting(L"Optionen", L"Herstellerseite", server.Adresse());
+    SaveSetting(L"Optionen", L"Webserver", server.Adresse());
     const auto d = form1->NeueVersionenPruefen(true);
     ASSERT_TRUE(d);
     // The page names no record of the running program: its difference stays 0.
@@ -184,7 +184,7 @@ TEST_F(Updatepruefung, SeiteWirdAusgefuelltGeschriebenUndGeoeffnet)
 
     // A page without the product's name is refused: nothing is opened.
     const Testserver fremd("<html>Andere Firma ==Fehlt=fehlt.exe=2.0<br>@@@</html>", false);
-    SaveSetting(L"Optionen", L"Herstellerseite", fremd.Adresse());
+    SaveSetting(L"Optionen", L"Webserver", fremd.Adresse());
     const size_t vorher = starter.Aufrufe().size();
     EXPECT_EQ(form1->NeueVersionenPruefen(true), 0);
     EXPECT_EQ(starter.Aufrufe().size(), vorher);
@@ -195,7 +195,7 @@ TEST_F(Updatepruefung, StummerServerLaeuftInDieFristUndDieLetzteSeiteKommt)
     RecordingStarter starter;
     TextdateiSchreiben(Seitendatei(), L"<html>" + einstellungen.Produkt() + L" vom letzten Mal</html>", true);
     const Testserver stumm("", true);
-    SaveSetting(L"Optionen", L"Herstellerseite", stumm.Adresse());
+    SaveSetting(L"Optionen", L"Webserver", stumm.Adresse());
     const ULONGLONG anfang = GetTickCount64();
     EXPECT_EQ(form1->NeueVersionenPruefen(true), 0);
     const ULONGLONG dauer = GetTickCount64() - anfang;
