@@ -51,6 +51,13 @@ struct DateiAuswahl {
     bool operator==(const DateiAuswahl&) const = default;
 };
 
+// The user's choice in the icon chooser: the file and the index of the icon in it.
+struct IconAuswahl {
+    std::wstring Pfad;
+    int Index = 0;
+    bool operator==(const IconAuswahl&) const = default;
+};
+
 // Every question and dialog of both programs goes through one installed Dialoge.
 // The real one shows the platform's boxes; tests install a scripted one.
 class Dialoge {
@@ -77,6 +84,10 @@ public:
     // The colour dialog, fully open, starting with start; the custom colours last for
     // the run. An empty title keeps the platform's caption. No value on Cancel.
     virtual std::optional<COLORREF> FarbeWaehlen(COLORREF start, const std::wstring& titel = L"") = 0;
+
+    // The system's icon chooser on the icons of a program, library or icon file, starting
+    // at the given file and icon; no value on Cancel.
+    virtual std::optional<IconAuswahl> IconWaehlen(const std::wstring& pfad, int index) = 0;
 
     // The printer dialog; the chosen printer's device name, no value on Cancel or when
     // no printer is installed.

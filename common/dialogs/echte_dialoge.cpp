@@ -30,6 +30,11 @@ public:
         return qx::FarbdialogZeigen(DialogBesitzer(), start, titel);
     }
 
+    std::optional<IconAuswahl> IconWaehlen(const std::wstring& pfad, int index) override
+    {
+        return qx::IcondialogZeigen(DialogBesitzer(), pfad, index);
+    }
+
     std::optional<std::wstring> DruckerWaehlen() override { return qx::DruckerdialogZeigen(DialogBesitzer()); }
 
 protected:

@@ -20,6 +20,8 @@ std::optional<COLORREF> FarbdialogZeigen(HWND besitzer, COLORREF start, const st
 
 std::optional<std::wstring> DruckerdialogZeigen(HWND besitzer);
 
+std::optional<IconAuswahl> IcondialogZeigen(HWND besitzer, const std::wstring& pfad, int index);
+
 // "Name|*.a|Name|*.b|" as the NUL-separated, double-NUL-ended list of the file dialogs.
 // A name without pattern at the end is dropped.
 std::wstring FilterListe(const std::wstring& filter);

@@ -35,6 +35,7 @@ public:
         return std::nullopt;
     }
     std::optional<COLORREF> FarbeWaehlen(COLORREF, const std::wstring&) override { return std::nullopt; }
+    std::optional<IconAuswahl> IconWaehlen(const std::wstring&, int) override { return std::nullopt; }
     std::optional<std::wstring> DruckerWaehlen() override { return std::nullopt; }
 
 protected:

@@ -50,6 +50,11 @@ bool Passt(const FarbFrage& f, const GestellteFrage& g)
 
 bool Passt(const DruckerFrage&, const GestellteFrage& g) { return g.Art == DialogArt::Drucker; }
 
+bool Passt(const IconFrage& f, const GestellteFrage& g)
+{
+    return g.Art == DialogArt::Icon && FeldPasst(f.Pfad, g.Text) && FeldPasst(f.Index, g.Index);
+}
+
 // The answers a message box with these buttons can give.
 std::vector<int> MoeglicheAntworten(int buttons)
 {
@@ -96,6 +101,7 @@ std::wstring Beschreibung(const GestellteFrage& g)
         break;
     case DialogArt::Farbe: s << L"FarbeWaehlen " << g.Farbe << L", Titel \"" << g.Titel << L"\""; break;
     case DialogArt::Drucker: s << L"DruckerWaehlen"; break;
+    case DialogArt::Icon: s << L"IconWaehlen \"" << g.Text << L"\", Index " << g.Index; break;
     }
     return s.str();
 }
@@ -131,6 +137,7 @@ std::wstring Beschreibung(const OrdnerFrage& f)
 }
 std::wstring Beschreibung(const FarbFrage& f) { return L"FarbeWaehlen" + Feld(L"Start", f.Start) + Feld(L"Titel", f.Titel); }
 std::wstring Beschreibung(const DruckerFrage&) { return L"DruckerWaehlen"; }
+std::wstring Beschreibung(const IconFrage& f) { return L"IconWaehlen" + Feld(L"Pfad", f.Pfad) + Feld(L"Index", f.Index); }
 
 }  // namespace
 
@@ -164,6 +171,11 @@ void ScriptedDialogs::Erwarte(FarbFrage frage, std::optional<COLORREF> antwort)
 void ScriptedDialogs::Erwarte(DruckerFrage frage, std::optional<std::wstring> antwort)
 {
     skript_.push_back({frage, std::move(antwort)});
+}
+
+void ScriptedDialogs::Erwarte(IconFrage frage, std::optional<IconAuswahl> antwort)
+{
+    skript_.push_back({std::move(frage), std::move(antwort)});
 }
 
 template <class Erwartet, class Ergebnis>
@@ -247,6 +259,15 @@ std::optional<COLORREF> ScriptedDialogs::FarbeWaehlen(COLORREF start, const std:
     g.Farbe = start;
     g.Titel = titel;
     return Beantworten<FarbFrage>(g, std::optional<COLORREF>());
+}
+
+std::optional<IconAuswahl> ScriptedDialogs::IconWaehlen(const std::wstring& pfad, int index)
+{
+    GestellteFrage g;
+    g.Art = DialogArt::Icon;
+    g.Text = pfad;
+    g.Index = index;
+    return Beantworten<IconFrage>(g, std::optional<IconAuswahl>());
 }
 
 std::optional<std::wstring> ScriptedDialogs::DruckerWaehlen()

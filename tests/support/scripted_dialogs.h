@@ -44,17 +44,23 @@ struct FarbFrage {
 
 struct DruckerFrage {};
 
-enum class DialogArt { MsgBox, InputBox, DateiOeffnen, DateiSpeichern, Ordner, Farbe, Drucker };
+struct IconFrage {
+    std::optional<std::wstring> Pfad;
+    std::optional<int> Index;
+};
+
+enum class DialogArt { MsgBox, InputBox, DateiOeffnen, DateiSpeichern, Ordner, Farbe, Drucker, Icon };
 
 // A question as the code asked it.
 struct GestellteFrage {
     DialogArt Art = DialogArt::MsgBox;
-    std::wstring Text;      // message text, input prompt, folder dialog title
+    std::wstring Text;      // message text, input prompt, folder dialog title, icon chooser's file
     std::wstring Titel;     // box title (the product name when the code passed none), file and colour dialog title
     int Buttons = 0;        // message box
     std::wstring Standard;  // input box default, folder dialog start folder
     DateiDialogOptionen Datei;
     COLORREF Farbe = 0;
+    int Index = 0;          // icon chooser
     bool MitDateien = false;
 };
 
@@ -76,6 +82,7 @@ public:
     void Erwarte(OrdnerFrage frage, std::optional<std::wstring> antwort);
     void Erwarte(FarbFrage frage, std::optional<COLORREF> antwort);
     void Erwarte(DruckerFrage frage, std::optional<std::wstring> antwort);
+    void Erwarte(IconFrage frage, std::optional<IconAuswahl> antwort);
 
     const std::vector<GestellteFrage>& Gefragt() const { return gefragt_; }
     size_t Offen() const { return skript_.size(); }
@@ -85,6 +92,7 @@ public:
     std::optional<std::wstring> OrdnerWaehlen(const std::wstring& titel, const std::wstring& startordner,
                                               bool mitDateien) override;
     std::optional<COLORREF> FarbeWaehlen(COLORREF start, const std::wstring& titel) override;
+    std::optional<IconAuswahl> IconWaehlen(const std::wstring& pfad, int index) override;
     std::optional<std::wstring> DruckerWaehlen() override;
 
 protected:
@@ -93,8 +101,9 @@ protected:
                                                const std::wstring& standard) override;
 
 private:
-    using Frage = std::variant<MsgBoxFrage, EingabeFrage, DateiFrage, OrdnerFrage, FarbFrage, DruckerFrage>;
-    using Antwort = std::variant<int, std::optional<std::wstring>, std::optional<DateiAuswahl>, std::optional<COLORREF>>;
+    using Frage = std::variant<MsgBoxFrage, EingabeFrage, DateiFrage, OrdnerFrage, FarbFrage, DruckerFrage, IconFrage>;
+    using Antwort = std::variant<int, std::optional<std::wstring>, std::optional<DateiAuswahl>, std::optional<COLORREF>,
+                                 std::optional<IconAuswahl>>;
     struct Schritt {
         Frage frage;
         Antwort antwort;

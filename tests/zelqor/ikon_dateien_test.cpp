@@ -1,6 +1,8 @@
 #include "tests/common/util_testhilfen.h"
 #include "tests/native/ikon_testbilder.h"
 #include "zelqor/ikon/iconformat.h"
+#include "tests/support/scripted_dialogs.h"
+#include "zelqor/ikon/plattform/iconausdatei.h"
 #include "zelqor/ikon/plattform/ikondateien.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +158,62 @@ TEST(BildDateiLaden, BitmapIconUndFremdes)
     EXPECT_EQ(ausIcon->at(0, 0) & 0xFFFFFF, ikon::RotBlauTauschen(GetSysColor(COLOR_BTNFACE)));
     EXPECT_FALSE(BildDateiLaden(ordner.Datei(L"text.jpg", "kein Bild")));
     EXPECT_FALSE(BildDateiLaden(ordner / L"fehlt.png"));
+}
+
+}  // namespace
+
+namespace {
+
+std::wstring Notepad()
+{
+    wchar_t windows[MAX_PATH];
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    return std::wstring(windows) + L"\\notepad.exe";
+}
+
+TEST(IconAusDatei, DerWaehlerGibtDateiUndIndexZurueck)
+{
+    ScriptedDialogs dialoge;
+    std::wstring pfad = L"C:\\nicht\\da.exe";
+    int index = 3;
+    dialoge.Erwarte(IconFrage{pfad, 3}, IconAuswahl{Notepad(), 0});
+    const auto icons = IconAusDatei(pfad, index, IconGroesse::Beide, true);
+    ASSERT_TRUE(icons);
+    EXPECT_EQ(pfad, Notepad());
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(icons->gross.Breite(), GetSystemMetrics(SM_CXICON));
+    EXPECT_EQ(icons->klein.Breite(), GetSystemMetrics(SM_CXSMICON));
+    EXPECT_TRUE(icons->gross && icons->klein);
+}
+
+TEST(IconAusDatei, AbbruchUndDateienOhneIconGebenNichts)
+{
+    ScriptedDialogs dialoge;
+    std::wstring pfad = Notepad();
+    int index = 0;
+    dialoge.Erwarte(IconFrage{}, std::nullopt);
+    EXPECT_FALSE(IconAusDatei(pfad, index, IconGroesse::Gross, true));
+    EXPECT_EQ(pfad, Notepad()) << "Cancel leaves the file as it was";
+
+    struct Fall {
+        std::wstring pfad;
+        int index;
+        IconGroesse groesse;
+        bool erwartet;
+    } faelle[] = {
+        {Notepad(), 0, IconGroesse::Gross, true},
+        {Notepad(), 0, IconGroesse::Klein, true},
+        {Notepad(), 0, IconGroesse::Beide, true},
+        {L"C:\\nicht\\da.exe", 0, IconGroesse::Beide, false},
+    };
+    for (auto& fall : faelle) {
+        const auto icons = IconAusDatei(fall.pfad, fall.index, fall.groesse, false);
+        EXPECT_EQ(bool(icons), fall.erwartet) << fall.index;
+        if (icons) {
+            EXPECT_EQ(bool(icons->gross), fall.groesse != IconGroesse::Klein);
+            EXPECT_EQ(bool(icons->klein), fall.groesse != IconGroesse::Gross);
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "tests/zelqor/schnappschuss_fixture.h"
 #include "common/kit/fenster.h"
 #include "zelqor/form2_ico/form2_ico.h"
+#include "zelqor/ikon/plattform/ikondateien.h"
 
 #include <gtest/gtest.h>
 
@@ -292,7 +293,7 @@ TEST_F(IconMacher, ZweitesLadenBautDasFensterWieBeimErstenMal)
     form.Show();
     ASSERT_TRUE(Warten([this] { return form.Tag == L"1"; }));
     EXPECT_EQ(form.StatusBar1.Panels.Count(), 3);
-    EXPECT_EQ(GetMenuItemCount(GetMenu(form.hWnd())), 2);
+    EXPECT_EQ(GetMenuItemCount(GetMenu(form.hWnd())), 4);
     EXPECT_EQ(GetMenuItemCount(GetSubMenu(GetMenu(form.hWnd()), 0)), eintraege);
     EXPECT_EQ(form.StatusBar1.Panels(2).Text(), L"16x16x8") << "the stored size comes back";
     EXPECT_EQ(TempIcon().size(), 62u + 1024 + 16 * 16 + 16 * 4);
@@ -315,6 +316,121 @@ TEST_F(IconFensterAusDemSchnappschussfenster, IconKnopfZeigtDenIconMacherUndNimm
     EXPECT_FALSE(GetWindowLongPtrW(form1->hWnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
     EXPECT_TRUE(WartenBis([&] { return iconMacher.Tag == L"1"; }, "the first activation to build the icon"));
     iconMacher.Unload();
+}
+
+}  // namespace
+
+namespace {
+
+// A small bitmap file of one colour.
+std::wstring BildDatei(const Testordner& ordner, const std::wstring& name, COLORREF farbe)
+{
+    const std::wstring pfad = ordner / name;
+    const kit::Bild bild = kit::Bild::Uebernehmen(
+        zelqor::PixelAlsBitmap(zelqor::ikon::Pixelbild(8, 6, zelqor::ikon::RotBlauTauschen(farbe))));
+    zelqor::BitmapSchreiben(bild.Handle(), 24, pfad);
+    return pfad;
+}
+
+TEST_F(IconMacher, GeoeffneteDateienKommenInDieListeUndAusDemMenueZurueck)
+{
+    Testordner ordner;
+    const std::wstring rot = BildDatei(ordner, L"rot.bmp", RGB(255, 0, 0));
+    const std::wstring blau = BildDatei(ordner, L"blau.bmp", RGB(0, 0, 255));
+    for (const auto& datei : {rot, blau, rot}) {
+        dialoge.Erwarte(DateiFrage{false, L"Eine Datei öffnen..."}, DateiAuswahl{datei, 1});
+        form.mnuDateiX(0).Ausloesen();
+    }
+    EXPECT_EQ(GetSetting(L"Recent_ListeIcon", L"Recent01"), rot);
+    EXPECT_EQ(GetSetting(L"Recent_ListeIcon", L"Recent02"), blau);
+    EXPECT_EQ(GetSetting(L"Recent_ListeIcon", L"Recent03"), L"");
+
+    DeleteFileW(blau.c_str());
+    form.mnuDatei.Click();
+    EXPECT_EQ(form.mnuOrdner1X(1).Caption(), L"1. rot.bmp\t" + rot);
+    EXPECT_TRUE(form.mnuOrdner1X(1).Enabled());
+    EXPECT_FALSE(form.mnuOrdner1X(2).Enabled()) << "a file no longer there";
+    EXPECT_EQ(form.mnuOrdner1X(3).Caption(), L"3. -");
+    EXPECT_EQ(form.mnuOrdner1X.UBound(), 20);
+
+    SaveSetting(L"Optionen", L"LetzteDatei", L"");
+    form.mnuOrdner1X(1).Ausloesen();
+    EXPECT_EQ(GetSetting(L"Optionen", L"LetzteDatei"), rot);
+    EXPECT_EQ(form.Label12.Caption(), rot + L"  8x6");
+    form.mnuOrdner1X(2).Ausloesen();  // missing: nothing changes
+    EXPECT_EQ(GetSetting(L"Optionen", L"LetzteDatei"), rot);
+}
+
+TEST_F(IconMacher, FormatmerkerMerktUndLaedtGroesseUndFarbtiefe)
+{
+    form.mnuFormatmerker.Click();
+    EXPECT_FALSE(form.mnuFormatmerkerX(0).Enabled()) << "nothing stored yet";
+    SaveSetting(L"Optionen", L"LetzteDatei", L"C:\\quelle.bmp");
+    form.FormatWaehlen(4);
+    form.FarbtiefeWaehlen(5);
+    dialoge.Erwarte(MsgBoxFrage{L"C:\\quelle.bmp\r\nBreite: 64x64\r\nFarbtiefe: 32 Bit\r\n\r\nMerken?"}, vbCancel);
+    form.mnuFormatmerkerX(1).Ausloesen();
+    EXPECT_EQ(GetSetting(L"Optionen", L"IconFormatMerker"), L"");
+    dialoge.Erwarte(MsgBoxFrage{L"Merken?", true}, vbOK);
+    form.mnuFormatmerkerX(1).Ausloesen();
+    EXPECT_EQ(GetSetting(L"Optionen", L"IconFormatMerker"), L"C:\\quelle.bmp\t4\t5");
+
+    form.FormatWaehlen(0);
+    form.FarbtiefeWaehlen(1);
+    form.mnuFormatmerker.Click();
+    EXPECT_EQ(form.mnuFormatmerkerX(0).Caption(), L"Format laden  64x64     32 Bit");
+    form.mnuFormatmerkerX(0).Ausloesen();
+    EXPECT_EQ(form.StatusBar1.Panels(2).Text(), L"64x64x32");
+    EXPECT_EQ(TempIcon().size(), 62u + 64 * 64 * 4 + 64 * 8);
+}
+
+TEST_F(IconMacher, FarbcodeLeisteZeigtDieFarbeUndBietetKopienAn)
+{
+    form.Picture4.BackColor(RGB(10, 0, 255));
+    form.Picture4.Click();
+    ASSERT_TRUE(form.Picture5.Visible());
+    EXPECT_EQ(form.TransparenteFarbe, RGB(10, 0, 255));
+    const wchar_t* erwartet[] = {L"10", L"0", L"255", L"#0A00FF", L"16711690", L"Andere Farbe..."};
+    for (int i = 0; i <= 5; ++i)
+        EXPECT_EQ(form.Label5(i).Caption(), erwartet[i]);
+    EXPECT_EQ(form.Picture5.BackColor(), RGB(10, 0, 255));
+
+    struct Fall {
+        int label;
+        const wchar_t* frage;
+    } faelle[] = {
+        {1, L"RGB-Farbanteile:\r\n\r\nRGB(10,0,255)\r\n\r\n\r\nZeile kopieren?\r\n"},
+        {3, L"HTML-Farbe:\r\n\r\n#0A00FF\r\n\r\n\r\nZeile kopieren?\r\n"},
+        {4, L"Dezimal-Farbe:\r\n\r\n16711690\r\n\r\n\r\nZeile kopieren?\r\n"},
+    };
+    for (const auto& fall : faelle) {
+        dialoge.Erwarte(MsgBoxFrage{fall.frage, false, vbOKCancel | vbDefaultButton2 | vbMsgBoxSetForeground}, vbCancel);
+        form.Label5(fall.label).Click();
+    }
+
+    // "Andere Farbe...": the colour dialog, then the bar goes and the readout shows the colour.
+    dialoge.Erwarte(FarbFrage{}, RGB(0, 128, 0));
+    form.Label5(5).Click();
+    EXPECT_FALSE(form.Picture5.Visible());
+    EXPECT_EQ(form.TransparenteFarbe, RGB(0, 128, 0));
+    EXPECT_EQ(GetSetting(L"Optionen", L"IconTransparentFarbe"), std::to_wstring(RGB(0, 128, 0)));
+    EXPECT_NE(form.Label4.Caption().find(L"HTML-Farbe=#008000"), std::wstring::npos);
+    form.Label4.Click();
+    EXPECT_TRUE(form.Picture5.Visible());
+    form.Command5.Click();
+    EXPECT_FALSE(form.Picture5.Visible());
+}
+
+TEST_F(IconMacher, InfoUndHinweis)
+{
+    dialoge.Erwarte(MsgBoxFrage{L"- Icon\r\n\r\nDies ist ein einfaches Programm zur Erstellung von \r\n", true,
+                                vbInformation},
+                    vbOK);
+    form.mnuHilfe.Ausloesen();
+    const std::wstring text = dialoge.Gefragt().back().Text;
+    EXPECT_TRUE(text.starts_with(L"Produktname: \n")) << std::string(text.begin(), text.end());
+    EXPECT_NE(text.find(L"Letzte Änderung: "), std::wstring::npos);
+    EXPECT_TRUE(dialoge.Gefragt().back().Titel.ends_with(L"  -  Info"));
 }
 
 }  // namespace

@@ -109,3 +109,35 @@ TEST(Bildoperationen, MaskenUndFarbeErsetzen)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormatMerker, LesenUndSchreiben)
+{
+    struct Fall {
+        const wchar_t* wert;
+        bool gelesen;
+        const wchar_t* datei;
+        int groesse, tiefe;
+    } faelle[] = {
+        {L"C:\\a.bmp\t3\t5", true, L"C:\\a.bmp", 3, 5},
+        {L"\t0\t1", true, L"", 0, 1},
+        {L"C:\\a.bmp\t9\t9", true, L"C:\\a.bmp", 6, 5},
+        {L"", false, L"", 2, 2},
+        {L"C:\\a.bmp", false, L"", 2, 2},
+        {L"C:\\a.bmp\t3", false, L"", 2, 2},
+        {L"C:\\a.bmp\tx\t1", false, L"", 2, 2},
+    };
+    for (const auto& fall : faelle) {
+        const auto merker = FormatMerkerLesen(fall.wert);
+        ASSERT_EQ(merker.has_value(), fall.gelesen) << fall.wert;
+        if (!merker)
+            continue;
+        EXPECT_EQ(merker->datei, fall.datei);
+        EXPECT_EQ(merker->groesse, fall.groesse) << fall.wert;
+        EXPECT_EQ(merker->tiefe, fall.tiefe) << fall.wert;
+    }
+    EXPECT_EQ(FormatMerkerText({L"C:\\b.ico", 1, 4}), L"C:\\b.ico\t1\t4");
+}
+
+}  // namespace

@@ -105,10 +105,27 @@ bool HintergrundbildSetzen(const std::wstring& pfad)
 
 bool HintergrundbildEntfernen() { return HintergrundbildSetzen(L""); }
 
-std::wstring ProgrammInfoText(const Programmangaben& a)
+namespace {
+
+// The head of both information boxes: product, version and year, then the product again.
+std::wstring InfoKopf(const Programmangaben& a)
 {
     return L"Produktname: \n" + a.Produkt + L"  V. " + a.Version + L"\n\nAD, Anno Domini, im Jahre des Herrn, " +
-           std::to_wstring(a.Jahr) + L" n. Chr.\n\n" + a.Produkt +
+           std::to_wstring(a.Jahr) + L" n. Chr.\n\n" + a.Produkt;
+}
+
+// The tail of both: the executable's folder, date and size.
+std::wstring InfoFuss(const Programmangaben& a)
+{
+    return L"Verzeichnis: \n" + qx::Klein(a.Exe) + L"\n\nLetzte Änderung: " + a.Datum + L"\r\nDateigröße: " +
+           FormatZahl(a.Bytes / 1024, L"##,0") + L" KB";
+}
+
+}  // namespace
+
+std::wstring ProgrammInfoText(const Programmangaben& a)
+{
+    return InfoKopf(a) +
            L":\r\n"
            L"- Einen Ausschnitt vom Bildschirm kopieren.\r\n"
            L"- Fenster verschieben.\r\n"
@@ -120,13 +137,11 @@ std::wstring ProgrammInfoText(const Programmangaben& a)
            L"  Programmen eingefügt werden.\r\n"
            L"  \r\n"
            L"Änderungen 2010-2011: Menüleiste in der Gallerie, AlbumDia, ABKopierer, Ordner-Datei-Suche, Icon "
-           L"erstellen, Ausschneiden überarbeitet\r\n\r\n"
-           L"Verzeichnis: \n" +
-           qx::Klein(a.Exe) + L"\n\nLetzte Änderung: " + a.Datum + L"\r\nDateigröße: " +
-           FormatZahl(a.Bytes / 1024, L"##,0") + L" KB";
+           L"erstellen, Ausschneiden überarbeitet\r\n\r\n" +
+           InfoFuss(a);
 }
 
-void ProgrammInfoZeigen()
+Programmangaben ProgrammangabenLesen()
 {
     const ProgrammInfo& programm = Programm();
     Programmangaben angaben;
@@ -143,7 +158,23 @@ void ProgrammInfoZeigen()
         angaben.Datum = FormatDatum(zeit, L"dd/mm/yyyy");
         angaben.Bytes = static_cast<double>(daten.nFileSizeLow) + static_cast<double>(daten.nFileSizeHigh) * 4294967296.0;
     }
-    Dialog().MsgBox(ProgrammInfoText(angaben), vbInformation, programm.Produktname + L"  -  Info");
+    return angaben;
+}
+
+void ProgrammInfoZeigen()
+{
+    Dialog().MsgBox(ProgrammInfoText(ProgrammangabenLesen()), vbInformation, Programm().Produktname + L"  -  Info");
+}
+
+std::wstring IconInfoText(const Programmangaben& a)
+{
+    return InfoKopf(a) +
+           L"- Icon\r\n\r\n"
+           L"Dies ist ein einfaches Programm zur Erstellung von \r\n"
+           L"transparenten Icons (Symbole, Bilder)\r\n"
+           L"- Bildbearbeitung extern möglich. ''Kopieren'' und ''Einfügen'' (Copy & Paste)\r\n"
+           L"- Testen, experimentieren, verschiedene Bildgrößen und Farbtiefen\r\n\r\n" +
+           InfoFuss(a) + L"\r\n\r\n";
 }
 
 }  // namespace zelqor

@@ -54,7 +54,11 @@ struct Programmangaben {
     std::wstring Datum;    // its modification date "dd/mm/yyyy"
     double Bytes = 0;      // its length
 };
+// The running program's details for the information boxes.
+Programmangaben ProgrammangabenLesen();
 std::wstring ProgrammInfoText(const Programmangaben& angaben);
 void ProgrammInfoZeigen();
+// The icon maker's information box.
+std::wstring IconInfoText(const Programmangaben& angaben);
 
 }  // namespace zelqor

@@ -26,6 +26,9 @@ struct Bildlaufleiste {
     int SmallChange = 20;
 };
 
+// A source file as a picture: a program's 32-pixel shell icon, any other file loaded.
+kit::Bild QuelleLaden(const std::wstring& pfad);
+
 // A push button whose caption may run over several lines.
 class MehrzeiligerKnopf : public kit::CommandButton {
 protected:
@@ -61,6 +64,17 @@ public:
     void FaviconFormatSetzen();
     void TransparenteFarbeWaehlen();
     void FarbeAnzeigen(COLORREF farbe);
+    // The colour code bar: shown with the swatch's colour, or hidden.
+    void FarbcodeLeisteUmschalten();
+    void FarbcodeLeisteFuellen();
+    // "#RRGGBB"; a system colour is taken as the system's value.
+    std::wstring Farbe_DEZnachHTML(COLORREF farbe) const;
+    void IconInfoZeigen();
+    // The remembered entries of the file menu, read afresh from "Recent_ListeIcon".
+    void RecentMenueIconAufbauen();
+    // The format memory: the source, size and depth stored, or brought back.
+    void FormatMerken();
+    void FormatLaden();
     // The hover reset: true when the element is the one passed last time.
     bool NullschalterIcon(const std::wstring& elementname);
 
@@ -79,6 +93,8 @@ public:
     void NeuEinlesen();
     // The work area handed to Paint.
     void InPaintBearbeiten();
+    // Paint with an empty picture over the temporary icon.
+    void BildNeuInPaint();
     // The photo button: opens the screen picker beside it, or closes it when it is shown.
     void FotoKnopf(int x, int y);
     // Moves the strip position by the wheel's notches.
@@ -106,9 +122,12 @@ public:
     kit::Timer Timer1;
     Bildlaufleiste VScroll1;
     Form2_ICONpicker Form2_ICONpicker_{*this};
-    kit::Menu mnuDatei, mnuBearbeiten, mnuHilfe;
-    kit::MenuArray mnuDateiX, mnuBearbeitenX;
-    kit::Menu mnuBeenden;
+    kit::PictureBox Picture5;
+    kit::ControlArray<kit::Label> Label5;
+    kit::CommandButton Command5;
+    kit::Menu mnuDatei, mnuBearbeiten, mnuSpeichern, mnuFormatmerker, mnuHilfe;
+    kit::MenuArray mnuDateiX, mnuBearbeitenX, mnuOrdner1X, mnuFormatmerkerX;
+    kit::Menu mnuSpeichernX, mnuÖffnenListe, mnuBeenden;
 
     // What the last build made, for tests and the pipette.
     const ikon::Pixelbild& Ergebnis() const { return ergebnis_; }
@@ -119,6 +138,10 @@ protected:
 private:
     void Gestalten();
     void MenusGestalten();
+    void FarbcodeLeisteGestalten();
+    void FarbcodeKopieren(int index);
+    void RecentEintragLaden(int index);
+    void FormatmerkerAufbauen();
     void Anordnen();
     void VorlageUndMaskenErstellen(int n);
     void FarbtiefeReduzieren(int tiefe);

@@ -7,6 +7,7 @@
 #include "common/util/groessen.h"
 #include "common/util/pfade.h"
 #include "zelqor/form2_ico/ikonmacher.h"
+#include "zelqor/form2_ico/recentlisteicon.h"
 #include "zelqor/ikon/bildoperationen.h"
 
 #include <algorithm>
@@ -142,6 +143,10 @@ void Form2_ico::StatusAnzeigen(int n)
                                      GroesseInEinheit(TempIconPfad, 0, L"KB") + L" KB = " +
                                      GroesseInEinheit(TempIconPfad, 0, L"MB") + L" MB");
     const std::wstring letzte = GetSetting(OPTIONEN, L"LetzteDatei");
+    if (Label12.Tag != letzte && !letzte.empty()) {
+        SaveSetting(RECENT_LISTE_ICON, L"Recent00", letzte);
+        RecentListeIconVerdichten(RECENT_LISTE_ICON);
+    }
     Label12.Caption(letzte + L"  " + std::to_wstring(quelle_.breite) + L"x" + std::to_wstring(quelle_.hoehe));
     Label12.Tag = letzte;
 }
@@ -253,6 +258,8 @@ void Form2_ico::FarbeAnzeigen(COLORREF farbe)
 {
     Picture2.BackColor(farbe);
     Label4.Caption(FarbAnzeige(farbe));
+    if (Picture5.Visible())
+        FarbcodeLeisteFuellen();
 }
 
 void Form2_ico::MausradBewegen(int kerben)

@@ -37,11 +37,6 @@ kit::Bild DateiSymbol(const std::wstring& pfad)
     return IconAlsBild(IconBild::Uebernehmen(info.hIcon, 32, 32), 32, 32, GetSysColor(COLOR_BTNFACE));
 }
 
-kit::Bild QuelleLaden(const std::wstring& pfad)
-{
-    return Klein(EndungTeil(pfad)) == L"exe" ? DateiSymbol(pfad) : BildDateiLaden(pfad);
-}
-
 // The clipboard's bitmap as a picture of our own.
 kit::Bild BildAusZwischenablage(HWND fenster)
 {
@@ -81,6 +76,11 @@ bool DateiKopieren(const std::wstring& quelle, const std::wstring& ziel)
 }
 
 }  // namespace
+
+kit::Bild QuelleLaden(const std::wstring& pfad)
+{
+    return Klein(EndungTeil(pfad)) == L"exe" ? DateiSymbol(pfad) : BildDateiLaden(pfad);
+}
 
 std::wstring Form2_ico::mÖffnen()
 {
@@ -255,6 +255,15 @@ void Form2_ico::InPaintBearbeiten()
     const kit::Bild bild = kit::Bild::Uebernehmen(PixelAlsBitmap(arbeitsflaeche_));
     if (BitmapSchreiben(bild.Handle(), 24, TempBearbeitenPfad) > 0)
         ProgrammStarten(L"mspaint", TempBearbeitenPfad);
+}
+
+void Form2_ico::BildNeuInPaint()
+{
+    const ikon::Pixelbild leer(256, 256, ikon::RotBlauTauschen(Picture1.BackColor() & 0xFFFFFF));
+    const kit::Bild bild = kit::Bild::Uebernehmen(PixelAlsBitmap(leer));
+    Picture1.Picture(bild);
+    if (BitmapSchreiben(bild.Handle(), 24, TempIconPfad) > 0)
+        ProgrammStarten(L"mspaint", TempIconPfad);
 }
 
 }  // namespace zelqor

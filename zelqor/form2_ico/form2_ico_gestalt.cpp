@@ -50,6 +50,8 @@ Form2_ico::Form2_ico()
         Label2.Anlegen(i);
     for (int i = 1; i <= 3; ++i)
         Picture6.Anlegen(i);
+    for (int i = 1; i <= 5; ++i)
+        Label5.Anlegen(i);
     for (int i = 1; i <= 2; ++i) {
         Label10.Anlegen(i);
         Command1.Anlegen(i);
@@ -171,9 +173,10 @@ void Form2_ico::Gestalten()
         Erstellen(Label10(i), *this, ansichten[i]);
     }
     Picture4.BackColor(TransparenteFarbe);
-    Picture4.Click = [this] { TransparenteFarbeWaehlen(); };
+    Picture4.Click = [this] { FarbcodeLeisteUmschalten(); };
     Erstellen(Picture4, *this);
     Erstellen(Picture2, *this);
+    Label4.Click = [this] { FarbcodeLeisteUmschalten(); };
     Erstellen(Label4, *this);
     Label6.Click = [this] { TransparenteFarbeWaehlen(); };
     Erstellen(Label6, *this, L"Transparenter Bereich...");
@@ -207,59 +210,8 @@ void Form2_ico::Gestalten()
     StatusBar1.Panels(1).AutoSize(kit::sbrSpring);
     StatusBar1.Panels(2).Width(1800);
     StatusBar1.Panels(3).Width(1500);
+    FarbcodeLeisteGestalten();
     MenusGestalten();
-}
-
-void Form2_ico::MenusGestalten()
-{
-    mnuDatei.Caption(L"&Datei");
-    const std::pair<int, const wchar_t*> datei[] = {
-        {0, L"&Öffnen..."},
-        {1, L"Icon aus Programmdatei...     *.exe"},
-        {2, L"-"},
-        {3, L"Speichern unter... "},
-        {4, L"Speichern unter...    *.bmp   (ohne transparente Bereiche)"},
-        {6, L"Testdateien löschen...   (Cache)"},
-        {7, L"Testbild"},
-        {9, L"-"},
-    };
-    for (const auto& [i, text] : datei) {
-        mnuDateiX.Load(i);
-        mnuDateiX(i).Caption(text);
-    }
-    mnuDateiX.Click = [this](int i) {
-        switch (i) {
-        case 0: mÖffnen(); break;
-        case 1: ProgrammIcon(); break;
-        case 3: IconSpeichernUnter(); break;
-        case 4: BitmapSpeichernUnter(); break;
-        case 6: TestdateienLoeschen(); break;
-        case 7: Testbild(); break;
-        default: break;
-        }
-    };
-    mnuDatei.Hinzufuegen(mnuDateiX);
-    mnuBeenden.Caption(L"&Beenden");
-    mnuBeenden.Click = [this] { Unload(); };
-    mnuDatei.Hinzufuegen(mnuBeenden);
-    mnuBearbeiten.Caption(L"&Bearbeiten");
-    const wchar_t* bearbeiten[] = {L"Einfügen", L"Kopieren", L"Bild bearbeiten...    (Paint)",
-                                   L"Bild bearbeiten...    (mit Programm-Auswahl)", L"Transparente Farbe wählen..."};
-    for (int i = 0; i < 5; ++i) {
-        mnuBearbeitenX.Load(i);
-        mnuBearbeitenX(i).Caption(bearbeiten[i]);
-    }
-    mnuBearbeitenX.Click = [this](int i) {
-        switch (i) {
-        case 0: IconEinfuegen(); break;
-        case 1: IconKopieren(); break;
-        case 2: InPaintBearbeiten(); break;
-        case 3: OeffnenMitDialog(TempIconPfad); break;
-        default: TransparenteFarbeWaehlen(); break;
-        }
-    };
-    mnuBearbeiten.Hinzufuegen(mnuBearbeitenX);
-    kit::Menuleiste(*this, {&mnuDatei, &mnuBearbeiten});
 }
 
 void Form2_ico::Form_Load()
@@ -389,6 +341,10 @@ void Form2_ico::Anordnen()
     Platzieren(Text1(1), a.Text1rechts);
     Platzieren(LabelEinzelbild, a.LabelEinzelbild);
     Platzieren(Label7, a.Label7);
+    Platzieren(Picture5, a.Picture5);
+    Platzieren(Command5, a.Command5);
+    for (int i = 0; i <= 5; ++i)
+        Platzieren(Label5(i), a.Label5[size_t(i)]);
     Picture1.ZOrder(0);
 }
 

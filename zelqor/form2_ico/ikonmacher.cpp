@@ -38,6 +38,33 @@ std::wstring RandkantenText(const std::wstring& text) { return FuehrendeZahl(tex
 
 std::wstring Groessentext(int kante) { return std::to_wstring(kante) + L"x" + std::to_wstring(kante); }
 
+std::optional<FormatMerker> FormatMerkerLesen(const std::wstring& wert)
+{
+    const size_t tab1 = wert.find(L'\t');
+    if (tab1 == std::wstring::npos)
+        return std::nullopt;
+    const size_t tab2 = wert.find(L'\t', tab1 + 1);
+    FormatMerker merker;
+    merker.datei = wert.substr(0, tab1);
+    const std::wstring groesse = wert.substr(tab1 + 1, tab2 == std::wstring::npos ? std::wstring::npos : tab2 - tab1 - 1);
+    const std::wstring tiefe = tab2 == std::wstring::npos ? L"" : wert.substr(tab2 + 1);
+    if (groesse.empty() || tiefe.empty() || !std::iswdigit(groesse[0]) || !std::iswdigit(tiefe[0]))
+        return std::nullopt;
+    merker.groesse = int(std::clamp(FuehrendeZahl(groesse), 0L, long(IKON_KANTEN.size()) - 1));
+    merker.tiefe = int(std::clamp(FuehrendeZahl(tiefe), 0L, long(IKON_TIEFEN.size()) - 1));
+    return merker;
+}
+
+std::wstring FormatMerkerText(const FormatMerker& merker)
+{
+    return merker.datei + L"\t" + std::to_wstring(merker.groesse) + L"\t" + std::to_wstring(merker.tiefe);
+}
+
+std::wstring FarbcodeFrage(const std::wstring& titel, const std::wstring& text)
+{
+    return titel + L"\r\n\r\n" + text + L"\r\n\r\n\r\nZeile kopieren?\r\n";
+}
+
 std::wstring HtmlFarbe(COLORREF farbe)
 {
     wchar_t text[8];
@@ -130,6 +157,12 @@ IkonAnordnung IkonAnordnen(const IkonMasse& m)
                                            m.knopfHoehe / 2);
     a.LabelMenue[4] = Rechteck(a.Vorschau256.left, knopfOben + m.knopfHoehe, 256, m.knopfHoehe / 2);
     a.Shape1 = RECT{a.Picture1.left - 2, a.Picture1.top - 2, a.Picture1.right + 2, a.Picture1.bottom + 2};
+
+    a.Picture5 = Rechteck(a.Picture1.left, a.Picture4.bottom, 2 * 256 + g, m.pipette);
+    a.Command5 = Rechteck(0, 0, m.pipette, m.pipette);
+    a.Label5[0] = Rechteck(a.Picture2.left - a.Picture5.left, 0, m.pipette, m.pipette);
+    for (size_t i = 1; i < a.Label5.size(); ++i)
+        a.Label5[i] = Rechteck(a.Label5[i - 1].right + 10, 0, m.farbcodeBreite, m.pipette);
     return a;
 }
 

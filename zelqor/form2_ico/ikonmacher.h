@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 // Window-free rules of the icon maker window.
@@ -20,6 +21,19 @@ std::wstring RandkantenText(const std::wstring& text);
 
 // "32x32".
 std::wstring Groessentext(int kante);
+
+// The remembered format "IconFormatMerker": source file, TAB, size index, TAB, depth index.
+struct FormatMerker {
+    std::wstring datei;
+    int groesse = 2;
+    int tiefe = 2;
+};
+// None for an empty or unreadable value; the indexes are kept within the labels.
+std::optional<FormatMerker> FormatMerkerLesen(const std::wstring& wert);
+std::wstring FormatMerkerText(const FormatMerker& merker);
+
+// The colour code bar's copy question: the title, the text and "Zeile kopieren?".
+std::wstring FarbcodeFrage(const std::wstring& titel, const std::wstring& text);
 
 // "#RRGGBB" of an RGB value (upper-case hexadecimal).
 std::wstring HtmlFarbe(COLORREF farbe);
@@ -46,6 +60,7 @@ struct IkonMasse {
     int malZeichenBreite = 12;   // Label1(6)
     int vorschauTextBreite = 60;  // Label3
     int zeile = 16;              // one line of Label6 and Label12
+    int farbcodeBreite = 88;     // Label5(1..5)
 };
 
 struct IkonAnordnung {
@@ -62,6 +77,9 @@ struct IkonAnordnung {
     RECT LabelEinzelbild, Image7, Image5, Label7;
     std::array<RECT, 5> LabelMenue;
     RECT Shape1;
+    RECT Picture5;                     // the colour code bar
+    RECT Command5;                     // inside the bar
+    std::array<RECT, 6> Label5;        // inside the bar
     int g = 0, gv = 0;
 };
 
