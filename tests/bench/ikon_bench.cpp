@@ -27,14 +27,22 @@ int wmain()
 {
     const Pixelbild foto = ikon_test::FotoTestbild(256);
     const auto pfad = std::filesystem::temp_directory_path() / "ikon_bench.ico";
-    std::vector<double> zeiten;
-    for (int lauf = 0; lauf < 15; ++lauf) {
-        const auto anfang = std::chrono::steady_clock::now();
-        const auto icon = IconKodieren(foto, 8, std::nullopt);
-        std::ofstream(pfad, std::ios::binary).write(reinterpret_cast<const char*>(icon.data()), std::streamsize(icon.size()));
-        zeiten.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count());
-    }
-    std::sort(zeiten.begin(), zeiten.end());
+    // Sorted times of 15 runs writing the icon at a depth.
+    const auto messen = [&](int tiefe) {
+        std::vector<double> zeiten;
+        for (int lauf = 0; lauf < 15; ++lauf) {
+            const auto anfang = std::chrono::steady_clock::now();
+            const auto icon = IconKodieren(foto, tiefe, std::nullopt);
+            std::ofstream(pfad, std::ios::binary)
+                .write(reinterpret_cast<const char*>(icon.data()), std::streamsize(icon.size()));
+            zeiten.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - anfang).count());
+        }
+        std::sort(zeiten.begin(), zeiten.end());
+        return zeiten;
+    };
+    // The bare baseline: the same file at 24 bit, without colour reduction.
+    const std::vector<double> basis = messen(24);
+    const std::vector<double> zeiten = messen(8);
 
     std::vector<uint8_t> datei;
     {
@@ -51,6 +59,8 @@ int wmain()
     std::printf("256x256 true colour -> 8-bit icon: fastest %.1f ms, median %.1f ms, slowest %.1f ms (15 runs)\n",
                 zeiten.front(), zeiten[zeiten.size() / 2], zeiten.back());
     std::printf("PSNR against the source: %.2f dB (%zu bytes)\n", psnr, datei.size());
+    std::printf("baseline 24-bit icon of the same picture: median %.1f ms; ratio 8-bit / 24-bit %.1f\n",
+                basis[basis.size() / 2], zeiten[zeiten.size() / 2] / basis[basis.size() / 2]);
 
     // The icon maker's rebuild at 256 x 256, 8 bit, from a 256 x 256 source.
     OleInitialize(nullptr);
@@ -74,8 +84,9 @@ int wmain()
     }
     DeleteAllSettings();
     std::sort(bauzeiten.begin(), bauzeiten.end());
-    std::printf("icon maker rebuild with seven previews at 256x256x8: fastest %.1f ms, median %.1f ms (9 runs)\n",
-                bauzeiten.front(), bauzeiten[bauzeiten.size() / 2]);
+    std::printf("icon maker rebuild with seven previews at 256x256x8: fastest %.1f ms, median %.1f ms (9 runs); "
+                "ratio to the bare 8-bit icon %.1f\n",
+                bauzeiten.front(), bauzeiten[bauzeiten.size() / 2], bauzeiten[bauzeiten.size() / 2] / zeiten[zeiten.size() / 2]);
     OleUninitialize();
     return 0;
 }

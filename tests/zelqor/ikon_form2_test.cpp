@@ -175,11 +175,11 @@ TEST_F(IconMacher, MausradBewegtDieBildleiste)
         int erwartet;
     } faelle[] = {{120, 40 - 20 + 1}, {-120, 40 + 20 - 1}, {240, 40 + 20 + 2}, {0, 40 + 20}};
     for (const auto& fall : faelle) {
-        form.VScroll1.Value = 40;
+        form.VScroll1 = {1, 32767, 40, 20};
         SendMessageW(form.hWnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(fall.delta)), MAKELPARAM(100, 100));
         EXPECT_EQ(form.VScroll1.Value, fall.erwartet) << fall.delta;
     }
-    form.VScroll1.Value = form.VScroll1.Max;
+    form.VScroll1 = {1, 32767, 32767, 20};
     SendMessageW(form.hWnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-120)), 0);
     EXPECT_EQ(form.VScroll1.Value, form.VScroll1.Max);
 }
@@ -431,6 +431,91 @@ TEST_F(IconMacher, InfoUndHinweis)
     EXPECT_TRUE(text.starts_with(L"Produktname: \n")) << std::string(text.begin(), text.end());
     EXPECT_NE(text.find(L"Letzte Änderung: "), std::wstring::npos);
     EXPECT_TRUE(dialoge.Gefragt().back().Titel.ends_with(L"  -  Info"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IconMacher, BilderleisteZeigtDieBilderDesOrdnersUmDiePosition)
+{
+    Testordner ordner;
+    for (int i = 0; i < 60; ++i)
+        BildDatei(ordner, L"b" + std::to_wstring(100 + i) + L".bmp", RGB(i * 8, 0, 0));
+    ordner.Datei(L"text.txt", "kein Bild");
+    form.BildergalerieICON(ordner / L"b100.bmp", 1, 0);
+    ASSERT_TRUE(form.PictureGalerieRahmen.Visible());
+    EXPECT_EQ(form.Image6.BorderStyle(), 1);
+    const int proRahmen = kit::TwipsZuPixelY(form.PictureGalerieRahmen.Height()) / kit::TwipsZuPixelY(form.PictureGalerie.Width());
+    ASSERT_GT(proRahmen, 0);
+    ASSERT_LT(2 * proRahmen + 1, 60);
+    ASSERT_LE(proRahmen, 20);
+    EXPECT_EQ(form.ImageBild.Count(), 2 * proRahmen + 1) << "the files around the position, however many there are";
+    EXPECT_EQ(form.ImageBild(0).Tag, ordner / L"b100.bmp");
+    EXPECT_EQ(form.ImageBild(1).ToolTipText(), L"2. b101.bmp");
+    EXPECT_EQ(form.Label13.Caption(), std::to_wstring(proRahmen) + L"/59");
+
+    form.BildergalerieICON(ordner.Pfad(), 1, 20);
+    EXPECT_EQ(form.ImageBild(0).Tag, ordner / (L"b" + std::to_wstring(120 - proRahmen) + L".bmp"));
+    EXPECT_EQ(form.Label13.Caption(), L"20/59");
+
+    // A pick becomes the source without entering the remembered list.
+    form.ImageBild(1).Click();
+    EXPECT_EQ(form.ImageBild(1).BorderStyle(), 1);
+    EXPECT_EQ(GetSetting(L"Optionen", L"LetzteDatei"), form.ImageBild(1).Tag);
+    EXPECT_TRUE(form.Label12.Caption().ends_with(L"8x6"));
+    EXPECT_EQ(GetSetting(L"Recent_ListeIcon", L"Recent01"), L"");
+
+    // The slider stands at a file index and reads it back; its release fills the strip there.
+    form.PfeilbewegenmitValue(10);
+    EXPECT_EQ(form.PfeilposIndex(), 10);
+    EXPECT_EQ(form.PfeilLabel.Top(), form.Pfeilindex.Top());
+    form.Pfeilindex.MouseUp(kit::vbLeftButton, 0, 0, 0);
+    EXPECT_EQ(form.Label13.Caption(), L"10/59");
+
+    // An empty folder builds nothing and keeps the first thumbnail.
+    const std::wstring leer = ordner.Ordner(L"leer");
+    const std::wstring tag = form.ImageBild(0).Tag;
+    form.BildergalerieICON(leer, 1, 0);
+    EXPECT_EQ(form.ImageBild.Count(), 1);
+    EXPECT_EQ(form.ImageBild(0).Tag, tag);
+    EXPECT_EQ(form.Label13.Caption(), std::to_wstring(proRahmen) + L"/-1");
+
+    // The switch hides the strip; the right button shows the folder's file list.
+    form.Image6.MouseUp(kit::vbLeftButton, 0, 0, 0);
+    EXPECT_FALSE(form.PictureGalerieRahmen.Visible());
+    EXPECT_EQ(form.Image6.BorderStyle(), 0);
+    form.Image6.MouseUp(kit::vbRightButton, 0, 0, 0);
+    EXPECT_TRUE(form.File1.Visible());
+}
+
+TEST_F(IconMacher, OrdnerWaehlenOeffnetUndFuelltDieLeisteMitDemMusterDesFilters)
+{
+    Testordner ordner;
+    const std::wstring bild = BildDatei(ordner, L"a.bmp", RGB(0, 255, 0));
+    ordner.Datei(L"b.ico", "kein Icon");
+    dialoge.Erwarte(DateiFrage{false, L"Eine Datei öffnen..."}, DateiAuswahl{bild, 3});
+    form.Image8.Click();
+    EXPECT_TRUE(form.PictureGalerieRahmen.Visible());
+    EXPECT_EQ(form.File1.Pattern(), L"*.bmp");
+    EXPECT_EQ(form.ImageBild.Count(), 1);
+    EXPECT_EQ(form.ImageBild(0).Tag, bild);
+    EXPECT_EQ(form.Label13.Caption().substr(form.Label13.Caption().find(L'/')), L"/0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IconMacher, StatusleisteUndEscape)
+{
+    dialoge.Erwarte(MsgBoxFrage{OrdnerTeil(form.TempIconPfad) + L"\r\n\r\nOrdner öffnen?\r\n"}, vbCancel);
+    form.StatusBar1.PanelClick(form.StatusBar1.Panels(1));
+    form.OrdnerlisteEinAus();
+    ASSERT_TRUE(form.File1.Visible());
+    int taste = VK_ESCAPE;
+    form.Form_KeyUp(taste, 0);
+    EXPECT_FALSE(form.File1.Visible());
 }
 
 }  // namespace

@@ -2,15 +2,19 @@
 
 #include "common/kit/controls/commandbutton.h"
 #include "common/kit/controls/controlarray.h"
+#include "common/kit/controls/filelistbox.h"
 #include "common/kit/controls/image.h"
 #include "common/kit/controls/label.h"
 #include "common/kit/controls/menu.h"
 #include "common/kit/controls/picturebox.h"
+#include "common/kit/controls/progressbar.h"
 #include "common/kit/controls/statusbar.h"
 #include "common/kit/controls/textbox.h"
 #include "common/kit/controls/timer.h"
 #include "common/kit/form.h"
+#include "zelqor/form2_ico/bilderleiste.h"
 #include "zelqor/form2_ico/form2_iconpicker.h"
+#include "zelqor/form2_ico/ikonmacher.h"
 #include "zelqor/ikon/pixelbild.h"
 #include "zelqor/ikon/plattform/ikondateien.h"
 
@@ -26,8 +30,13 @@ struct Bildlaufleiste {
     int SmallChange = 20;
 };
 
+// The source files the icon maker offers.
+inline constexpr wchar_t IKON_QUELLMUSTER[] = L"*.ico;*.bmp;*.j*pg;*.cur;*.g*f;*.wmf;*.emf;*.dib;*.exe";
+
 // A source file as a picture: a program's 32-pixel shell icon, any other file loaded.
 kit::Bild QuelleLaden(const std::wstring& pfad);
+// The shell's 32-pixel icon of a file as a picture.
+kit::Bild DateiSymbol(const std::wstring& pfad);
 
 // A push button whose caption may run over several lines.
 class MehrzeiligerKnopf : public kit::CommandButton {
@@ -52,6 +61,7 @@ public:
     void Form_Activate() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
+    void Form_KeyUp(int& keyCode, int shift) override;
 
     // The pipeline: template, masks, depth step, the temporary icon, previews and status.
     void IconTempErstellen();
@@ -70,6 +80,8 @@ public:
     // "#RRGGBB"; a system colour is taken as the system's value.
     std::wstring Farbe_DEZnachHTML(COLORREF farbe) const;
     void IconInfoZeigen();
+    // Asks to open the folder of the file and shows the file in Explorer.
+    void IconOrdnerZeigen(const std::wstring& pfad);
     // The remembered entries of the file menu, read afresh from "Recent_ListeIcon".
     void RecentMenueIconAufbauen();
     // The format memory: the source, size and depth stored, or brought back.
@@ -100,6 +112,17 @@ public:
     // Moves the strip position by the wheel's notches.
     void MausradBewegen(int kerben);
 
+    // The picture strip: thumbnails of the folder's pictures (1) or program icons (2)
+    // around the file index Pos; an empty folder is the one of the last source file.
+    void BildergalerieICON(const std::wstring& FOrdnerDatei, int Bilder1_Programme2, int Pos);
+    int PfeilposIndex() const;
+    // Follows a drag of the slider (Y in twips relative to the dragged control).
+    void Pfeilbewegen(int Y);
+    void PfeilbewegenmitValue(int ScrollValue);
+    void BilderleisteEinAus(bool erzwingen);
+    void OrdnerlisteEinAus();
+    void IconFortschrittZeigen(double Wert, bool Anzeigen);
+
     // The source picture: into PictureOrig and the work area, then a rebuild.
     void QuelleSetzen(const kit::Bild& bild);
 
@@ -121,6 +144,13 @@ public:
     kit::StatusBar StatusBar1;
     kit::Timer Timer1;
     Bildlaufleiste VScroll1;
+    kit::Image Image8, Image6, Image7, Image5, Pfeilindex, PfeilindexB;
+    kit::ControlArray<kit::Label> LabelMenü;
+    kit::PictureBox PictureGalerieRahmen, PictureGalerie;
+    kit::ControlArray<kit::Image> ImageBild;
+    kit::Label PfeilLabel, Label13;
+    kit::FileListBox File1;
+    kit::ProgressBar ProgressBar1;
     Form2_ICONpicker Form2_ICONpicker_{*this};
     kit::PictureBox Picture5;
     kit::ControlArray<kit::Label> Label5;
@@ -142,6 +172,17 @@ private:
     void FarbcodeKopieren(int index);
     void RecentEintragLaden(int index);
     void FormatmerkerAufbauen();
+    void BilderleisteGestalten();
+    void BefehleGestalten();
+    void BefehleAnordnen(const IkonAnordnung& a);
+    void MenueLabel(int index, int button);
+    void BilderleisteAnordnen(const IkonAnordnung& a);
+    Schieberegler Regler() const;
+    void PfeilSetzen(int oben);
+    // VScroll1's range and step from the folder and the frame.
+    void LeistenwerteSetzen();
+    void LeistenbildGewaehlt(int index);
+    void OrdnerlisteGewaehlt();
     void Anordnen();
     void VorlageUndMaskenErstellen(int n);
     void FarbtiefeReduzieren(int tiefe);
@@ -161,7 +202,10 @@ private:
     ikon::Pixelbild ergebnis_;          // the result after the depth step
     IconBild icon_;                     // the temporary icon read back
     std::wstring nullschalterElement_;
-    bool aenderungLaeuft_ = false;      // one custom-edge box mirrors the other
+    bool aenderungLaeuft_ = false;
+    std::wstring leistenMuster_ = IKON_QUELLMUSTER;  // the strip's files
+    bool pfeilZiehen_ = false;
+    int pfeilGriff_ = 0;                            // where the slider was taken, pixels      // one custom-edge box mirrors the other
 };
 
 }  // namespace zelqor

@@ -264,7 +264,13 @@ void Form2_ico::FarbeAnzeigen(COLORREF farbe)
 
 void Form2_ico::MausradBewegen(int kerben)
 {
-    VScroll1.Value = MausradWert(VScroll1.Value, VScroll1.SmallChange, kerben, VScroll1.Min, VScroll1.Max);
+    const int wert = MausradWert(VScroll1.Value, VScroll1.SmallChange, kerben, VScroll1.Min, VScroll1.Max);
+    if (wert == VScroll1.Value)
+        return;
+    VScroll1.Value = wert;
+    LeistenwerteSetzen();
+    BildergalerieICON(L"", 1, wert);
+    PfeilbewegenmitValue(wert);
 }
 
 bool Form2_ico::NullschalterIcon(const std::wstring& elementname)

@@ -20,21 +20,11 @@ namespace zelqor {
 namespace {
 
 constexpr wchar_t OPTIONEN[] = L"Optionen";
-constexpr wchar_t ALLE_BILDER[] = L"*.ico;*.bmp;*.j*pg;*.cur;*.g*f;*.wmf;*.emf;*.dib;*.exe";
 
 std::wstring Klein(std::wstring text)
 {
     CharLowerBuffW(text.data(), DWORD(text.size()));
     return text;
-}
-
-// The shell's 32-pixel icon of a file as a picture.
-kit::Bild DateiSymbol(const std::wstring& pfad)
-{
-    SHFILEINFOW info{};
-    if (!SHGetFileInfoW(pfad.c_str(), 0, &info, sizeof(info), SHGFI_ICON | SHGFI_LARGEICON) || !info.hIcon)
-        return {};
-    return IconAlsBild(IconBild::Uebernehmen(info.hIcon, 32, 32), 32, 32, GetSysColor(COLOR_BTNFACE));
 }
 
 // The clipboard's bitmap as a picture of our own.
@@ -77,6 +67,14 @@ bool DateiKopieren(const std::wstring& quelle, const std::wstring& ziel)
 
 }  // namespace
 
+kit::Bild DateiSymbol(const std::wstring& pfad)
+{
+    SHFILEINFOW info{};
+    if (!SHGetFileInfoW(pfad.c_str(), 0, &info, sizeof(info), SHGFI_ICON | SHGFI_LARGEICON) || !info.hIcon)
+        return {};
+    return IconAlsBild(IconBild::Uebernehmen(info.hIcon, 32, 32), 32, 32, GetSysColor(COLOR_BTNFACE));
+}
+
 kit::Bild QuelleLaden(const std::wstring& pfad)
 {
     return Klein(EndungTeil(pfad)) == L"exe" ? DateiSymbol(pfad) : BildDateiLaden(pfad);
@@ -86,7 +84,7 @@ std::wstring Form2_ico::mÖffnen()
 {
     const std::wstring letzte = GetSetting(OPTIONEN, L"LetzteDatei");
     DateiDialogOptionen optionen;
-    optionen.Filter = std::wstring(L"Icon, Bild (") + ALLE_BILDER + L")|" + ALLE_BILDER + L"|" +
+    optionen.Filter = std::wstring(L"Icon, Bild (") + IKON_QUELLMUSTER + L")|" + IKON_QUELLMUSTER + L"|" +
                       L"Icon (*.ico)|*.ico|Bitmap (*.bmp)|*.bmp|JPG (*.j*pg)|*.j*pg|" +
                       L"WMF,EMF,DIB (*.wmf;*emf;*.dib)|*.wmf;*emf;*.dib|Cursor (*.cur)|*.cur|" +
                       L"Programm-Symbol (*.exe)|*.exe|Alle Dateien (*.*)|*.*|";
@@ -97,6 +95,9 @@ std::wstring Form2_ico::mÖffnen()
     const auto auswahl = Dialog().DateiOeffnen(optionen);
     if (!auswahl || auswahl->Pfad.empty())
         return L"";
+    const wchar_t* muster[] = {IKON_QUELLMUSTER, L"*.ico", L"*.bmp", L"*.j*pg", L"*.wmf;*emf;*.dib", L"*.cur", L"*.exe", L"*.*"};
+    if (auswahl->FilterIndex >= 1 && auswahl->FilterIndex <= 8)
+        leistenMuster_ = muster[auswahl->FilterIndex - 1];
     Caption(Programm().Produktname + L" - " + auswahl->Pfad);
     const kit::Bild bild = QuelleLaden(auswahl->Pfad);
     if (!bild)

@@ -9,6 +9,7 @@
 #include "common/dialogs/dialoge.h"
 #include "zelqor/form2_ico/ikonmacher.h"
 #include "zelqor/form2_ico/mausrad.h"
+#include "zelqor/form2_ico/platzieren.h"
 #include "zelqor/ikon/landschaftsbild.h"
 
 #include <string>
@@ -18,14 +19,6 @@ namespace zelqor {
 namespace {
 
 constexpr wchar_t OPTIONEN[] = L"Optionen";
-
-int Tw(int pixel) { return kit::PixelZuTwipsX(pixel); }
-int Th(int pixel) { return kit::PixelZuTwipsY(pixel); }
-
-void Platzieren(kit::Control& control, const RECT& r)
-{
-    control.Move(Tw(r.left), Th(r.top), Tw(r.right - r.left), Th(r.bottom - r.top));
-}
 
 void Erstellen(kit::Control& control, kit::Container& in, const std::wstring& caption = L"")
 {
@@ -52,6 +45,8 @@ Form2_ico::Form2_ico()
         Picture6.Anlegen(i);
     for (int i = 1; i <= 5; ++i)
         Label5.Anlegen(i);
+    for (int i = 1; i <= 4; ++i)
+        LabelMenü.Anlegen(i);
     for (int i = 1; i <= 2; ++i) {
         Label10.Anlegen(i);
         Command1.Anlegen(i);
@@ -211,6 +206,8 @@ void Form2_ico::Gestalten()
     StatusBar1.Panels(2).Width(1800);
     StatusBar1.Panels(3).Width(1500);
     FarbcodeLeisteGestalten();
+    BilderleisteGestalten();
+    BefehleGestalten();
     MenusGestalten();
 }
 
@@ -341,6 +338,8 @@ void Form2_ico::Anordnen()
     Platzieren(Text1(1), a.Text1rechts);
     Platzieren(LabelEinzelbild, a.LabelEinzelbild);
     Platzieren(Label7, a.Label7);
+    BilderleisteAnordnen(a);
+    BefehleAnordnen(a);
     Platzieren(Picture5, a.Picture5);
     Platzieren(Command5, a.Command5);
     for (int i = 0; i <= 5; ++i)

@@ -158,6 +158,12 @@ IkonAnordnung IkonAnordnen(const IkonMasse& m)
     a.LabelMenue[4] = Rechteck(a.Vorschau256.left, knopfOben + m.knopfHoehe, 256, m.knopfHoehe / 2);
     a.Shape1 = RECT{a.Picture1.left - 2, a.Picture1.top - 2, a.Picture1.right + 2, a.Picture1.bottom + 2};
 
+    a.Label13 = Rechteck(mx, a.Rahmen.bottom, a.Rahmen.right - a.Rahmen.left, m.zaehlerHoehe);
+    a.PfeilLabel = Rechteck(3, a.Rahmen.top, std::max(m.pfeil, int(a.Shape1.left) - 3), m.pfeil);
+    a.Pfeilindex = Rechteck(3, a.Rahmen.top, m.pfeil, m.pfeil);
+    a.PfeilindexB = Rechteck(a.PfeilLabel.right - m.pfeil, a.Rahmen.top, m.pfeil, m.pfeil);
+    a.File1 = Rechteck(a.Rahmen.right, a.Rahmen.top, std::max(0, int(a.Vorschau256.left - a.Rahmen.right)),
+                       a.Rahmen.bottom - a.Rahmen.top);
     a.Picture5 = Rechteck(a.Picture1.left, a.Picture4.bottom, 2 * 256 + g, m.pipette);
     a.Command5 = Rechteck(0, 0, m.pipette, m.pipette);
     a.Label5[0] = Rechteck(a.Picture2.left - a.Picture5.left, 0, m.pipette, m.pipette);

@@ -61,6 +61,8 @@ struct IkonMasse {
     int vorschauTextBreite = 60;  // Label3
     int zeile = 16;              // one line of Label6 and Label12
     int farbcodeBreite = 88;     // Label5(1..5)
+    int pfeil = 16;              // the slider's pictures
+    int zaehlerHoehe = 14;       // Label13
 };
 
 struct IkonAnordnung {
@@ -77,6 +79,7 @@ struct IkonAnordnung {
     RECT LabelEinzelbild, Image7, Image5, Label7;
     std::array<RECT, 5> LabelMenue;
     RECT Shape1;
+    RECT Label13, PfeilLabel, Pfeilindex, PfeilindexB, File1;
     RECT Picture5;                     // the colour code bar
     RECT Command5;                     // inside the bar
     std::array<RECT, 6> Label5;        // inside the bar
