@@ -17,16 +17,32 @@ std::wstring ZeilenumbruecheErsetzen(const std::wstring& text, const std::wstrin
     return ergebnis;
 }
 
+namespace {
+
+// Appends the name with each character of `zeichen` replaced by its escape; the stretches
+// between them go in whole (a page of 100,000 entries appends some 14 million characters).
+template <std::size_t N>
+void MaskiertAnhaengen(std::wstring& ziel, std::wstring_view name, const wchar_t (&zeichen)[N],
+                       const std::wstring_view (&ersatz)[N - 1])
+{
+    std::size_t anfang = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        for (std::size_t k = 0; k + 1 < N; ++k) {
+            if (name[i] == zeichen[k]) {
+                ziel.append(name.substr(anfang, i - anfang)).append(ersatz[k]);
+                anfang = i + 1;
+                break;
+            }
+        }
+    }
+    ziel.append(name.substr(anfang));
+}
+
+}  // namespace
+
 void LinkZielAnhaengen(std::wstring& ziel, std::wstring_view name)
 {
-    for (const wchar_t zeichen : name) {
-        if (zeichen == L'%')
-            ziel += L"%25";
-        else if (zeichen == L'#')
-            ziel += L"%23";
-        else
-            ziel += zeichen;
-    }
+    MaskiertAnhaengen(ziel, name, L"%#", {L"%25", L"%23"});
 }
 
 std::wstring LinkZiel(const std::wstring& name)
@@ -36,15 +52,7 @@ std::wstring LinkZiel(const std::wstring& name)
     return ziel;
 }
 
-void HtmlTextAnhaengen(std::wstring& ziel, std::wstring_view name)
-{
-    for (const wchar_t zeichen : name) {
-        if (zeichen == L'&')
-            ziel += L"&amp;";
-        else
-            ziel += zeichen;
-    }
-}
+void HtmlTextAnhaengen(std::wstring& ziel, std::wstring_view name) { MaskiertAnhaengen(ziel, name, L"&", {L"&amp;"}); }
 
 std::wstring HtmlText(const std::wstring& name)
 {

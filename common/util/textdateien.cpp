@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 namespace qx {
 
 namespace {
@@ -44,20 +46,29 @@ bool AllesSchreiben(HANDLE datei, std::string_view bytes)
     return true;
 }
 
-// Writes into a file that this module makes (CREATE_NEW) or made (TRUNCATE_EXISTING);
-// a failed write removes it again.
-bool InNeueDatei(const std::wstring& pfad, std::string_view bytes, DWORD anlegen)
+// Writes into a file that this module made (CREATE_NEW) or opened (TRUNCATE_EXISTING) and
+// closes it; a failed write removes it again.
+bool InDateiSchreiben(HANDLE offen, const std::wstring& pfad, std::string_view bytes)
 {
     bool ok = false;
     {
-        Handle datei(CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, anlegen, FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!datei.ok())
-            return false;
+        Handle datei(offen);
         ok = AllesSchreiben(datei.get(), bytes);
     }
     if (!ok)
         DeleteFileW(pfad.c_str());
     return ok;
+}
+
+HANDLE Anlegen(const std::wstring& pfad, DWORD anlegen)
+{
+    return CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, anlegen, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool InNeueDatei(const std::wstring& pfad, std::string_view bytes, DWORD anlegen)
+{
+    const HANDLE datei = Anlegen(pfad, anlegen);
+    return datei != INVALID_HANDLE_VALUE && InDateiSchreiben(datei, pfad, bytes);
 }
 
 // The new content goes to a sibling file first, which then takes the old file's place
@@ -102,29 +113,97 @@ bool Vorhanden(const std::wstring& pfad)
     return attribute != INVALID_FILE_ATTRIBUTES && !(attribute & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// The failure of CREATE_NEW where the name is taken.
+bool SchonDa(DWORD fehler) { return fehler == ERROR_FILE_EXISTS || fehler == ERROR_ALREADY_EXISTS; }
+
+// After making the file new failed with `fehler`: the file found under that name is replaced.
+bool StattNeuErsetzen(DWORD fehler, const std::wstring& pfad, std::string_view bytes)
+{
+    if (!SchonDa(fehler)) {
+        SetLastError(fehler);
+        return false;
+    }
+    return Vorhanden(pfad) && Ersetzen(pfad, bytes);
+}
+
 }  // namespace
 
 std::string Ansi(const std::wstring& text)
 {
-    // ASCII is the same in the code page and is copied as it is; only the stretches of other
-    // characters go through the platform's conversion, which is slow for long texts under
-    // Wine. Each character gives one byte at most.
-    std::string bytes(text.size(), '\0');
-    std::size_t n = 0;
+    std::string bytes;
+    bytes.reserve(text.size() + 2);  // room for a line end after it
+    AnsiAnhaengen(bytes, text);
+    return bytes;
+}
+
+void AnsiAnhaengen(std::string& ziel, std::wstring_view text)
+{
+    // ASCII is the same in the code page and is copied as it is, in blocks the compiler can
+    // copy many characters at a time; only the stretches of other characters go through the
+    // platform's conversion, which is slow for long texts under Wine. Each character gives
+    // one byte at most.
+    constexpr std::size_t kBlock = 64;
+    std::size_t n = ziel.size();
+    ziel.resize(n + text.size());
+    const wchar_t* von = text.data();
+    char* nach = ziel.data();
     for (std::size_t i = 0; i < text.size();) {
-        if (text[i] < 0x80) {
-            bytes[n++] = static_cast<char>(text[i++]);
+        if (text.size() - i >= kBlock) {
+            wchar_t oder = 0;
+            for (std::size_t k = 0; k < kBlock; ++k)
+                oder |= von[i + k];
+            if (oder < 0x80) {
+                for (std::size_t k = 0; k < kBlock; ++k)
+                    nach[n + k] = static_cast<char>(von[i + k]);
+                i += kBlock;
+                n += kBlock;
+                continue;
+            }
+        }
+        if (von[i] < 0x80) {
+            nach[n++] = static_cast<char>(von[i++]);
             continue;
         }
         const std::size_t anfang = i;
-        while (i < text.size() && text[i] >= 0x80)
+        while (i < text.size() && von[i] >= 0x80)
             ++i;
-        n += static_cast<std::size_t>(WideCharToMultiByte(kAnsi, WC_NO_BEST_FIT_CHARS, text.data() + anfang,
-                                                          static_cast<int>(i - anfang), bytes.data() + n,
-                                                          static_cast<int>(bytes.size() - n), "?", nullptr));
+        n += static_cast<std::size_t>(WideCharToMultiByte(kAnsi, WC_NO_BEST_FIT_CHARS, von + anfang,
+                                                          static_cast<int>(i - anfang), nach + n,
+                                                          static_cast<int>(ziel.size() - n), "?", nullptr));
     }
-    bytes.resize(n);
-    return bytes;
+    ziel.resize(n);
+}
+
+Vorausdatei::Vorausdatei(std::wstring pfad)
+    : pfad_(std::move(pfad)),
+      angelegt_(std::async(std::launch::async | std::launch::deferred, [pfad = pfad_] {
+          const HANDLE datei = Anlegen(pfad, CREATE_NEW);
+          return Angelegt{datei, datei == INVALID_HANDLE_VALUE ? GetLastError() : DWORD{ERROR_SUCCESS}};
+      }))
+{
+}
+
+Vorausdatei::~Vorausdatei() { Verwerfen(); }
+
+void Vorausdatei::Verwerfen()
+{
+    if (!angelegt_.valid())
+        return;
+    const Angelegt angelegt = angelegt_.get();
+    if (angelegt.datei != INVALID_HANDLE_VALUE) {
+        CloseHandle(angelegt.datei);
+        DeleteFileW(pfad_.c_str());
+    }
+}
+
+Schreibergebnis Vorausdatei::Schreiben(std::string_view bytes)
+{
+    if (!angelegt_.valid())
+        return Schreibergebnis::Fehler;
+    const Angelegt angelegt = angelegt_.get();
+    const bool ok = angelegt.datei != INVALID_HANDLE_VALUE ? InDateiSchreiben(angelegt.datei, pfad_, bytes)
+                                                           : StattNeuErsetzen(angelegt.fehler, pfad_, bytes);
+    return ok ? Schreibergebnis::Geschrieben : Schreibergebnis::Fehler;
 }
 
 std::wstring AusAnsi(std::string_view bytes)
@@ -144,7 +223,12 @@ Schreibergebnis DateiSchreiben(const std::wstring& pfad, std::string_view bytes,
     bool ok = false;
     switch (art) {
     case Schreibart::Ersetzen:
-        ok = Vorhanden(pfad) ? Ersetzen(pfad, bytes) : InNeueDatei(pfad, bytes, CREATE_NEW);
+        // A new file is made at once; only a file found there is replaced. Asking first would
+        // search the folder twice for a new file (under Wine some 50 ms each in a folder of
+        // 100,000 files).
+        if (InNeueDatei(pfad, bytes, CREATE_NEW))
+            return Schreibergebnis::Geschrieben;
+        ok = StattNeuErsetzen(GetLastError(), pfad, bytes);
         break;
     case Schreibart::Anhaengen:
         ok = Anhaengen(pfad, bytes);
@@ -152,8 +236,7 @@ Schreibergebnis DateiSchreiben(const std::wstring& pfad, std::string_view bytes,
     case Schreibart::NurNeu:
         if (InNeueDatei(pfad, bytes, CREATE_NEW))
             return Schreibergebnis::Geschrieben;
-        return GetLastError() == ERROR_FILE_EXISTS || Vorhanden(pfad) ? Schreibergebnis::Vorhanden
-                                                                       : Schreibergebnis::Fehler;
+        return SchonDa(GetLastError()) || Vorhanden(pfad) ? Schreibergebnis::Vorhanden : Schreibergebnis::Fehler;
     }
     return ok ? Schreibergebnis::Geschrieben : Schreibergebnis::Fehler;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <windows.h>
+
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +48,7 @@ namespace qx {
 // Conversions between the program's texts and code page 1252; characters the code page
 // lacks become "?".
 std::string Ansi(const std::wstring& text);
+void AnsiAnhaengen(std::string& ziel, std::wstring_view text);
 std::wstring AusAnsi(std::string_view bytes);
 
 enum class Schreibart {
@@ -56,5 +60,32 @@ enum class Schreibart {
 enum class Schreibergebnis { Geschrieben, Vorhanden, Fehler };
 
 Schreibergebnis DateiSchreiben(const std::wstring& pfad, std::string_view bytes, Schreibart art);
+
+// A file to be written whole, made new on another thread while its content is still being
+// built: under Wine, making a name that a folder of 100,000 files lacks first looks through
+// the whole folder (some 50 ms). Schreiben then writes as DateiSchreiben with
+// Schreibart::Ersetzen does (a file found under the name is replaced); a file made and never
+// written is removed again. The folder must exist.
+class Vorausdatei {
+public:
+    explicit Vorausdatei(std::wstring pfad);
+    ~Vorausdatei();
+    Vorausdatei(const Vorausdatei&) = delete;
+    Vorausdatei& operator=(const Vorausdatei&) = delete;
+
+    const std::wstring& Pfad() const { return pfad_; }
+    // Once; a failure leaves the platform's reason as the last error.
+    Schreibergebnis Schreiben(std::string_view bytes);
+    // Removes the file made ahead, if it was, without writing.
+    void Verwerfen();
+
+private:
+    struct Angelegt {
+        HANDLE datei;
+        DWORD fehler;
+    };
+    std::wstring pfad_;
+    std::future<Angelegt> angelegt_;
+};
 
 }  // namespace qx

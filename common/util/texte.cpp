@@ -12,9 +12,22 @@ namespace qx {
 
 std::wstring Klein(std::wstring text)
 {
-    if (!text.empty())
-        CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+    KleinMachen(text.data(), text.size());
     return text;
+}
+
+void KleinMachen(wchar_t* text, std::size_t laenge)
+{
+    // ASCII is lowered here; the platform is asked only for a text with other characters
+    // (a call costs more than the loop, and page writers lower 100,000 names).
+    for (std::size_t i = 0; i < laenge; ++i) {
+        if (text[i] >= 0x80) {
+            CharLowerBuffW(text, static_cast<DWORD>(laenge));
+            return;
+        }
+        if (text[i] >= L'A' && text[i] <= L'Z')
+            text[i] = static_cast<wchar_t>(text[i] + (L'a' - L'A'));
+    }
 }
 
 std::wstring Gross(std::wstring text)

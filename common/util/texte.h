@@ -85,6 +85,8 @@ namespace qx {
 // Lower and upper case as the system's text services do it (umlauts included).
 std::wstring Klein(std::wstring text);
 std::wstring Gross(std::wstring text);
+// Klein in place, for a stretch of a longer text.
+void KleinMachen(wchar_t* text, std::size_t laenge);
 
 bool GleichOhneGross(const std::wstring& a, const std::wstring& b);
 

@@ -9,11 +9,13 @@
 #include "common/util/pfade.h"
 #include "common/util/programmstarter.h"
 #include "common/util/schleifentakt.h"
+#include "common/util/textdateien.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
 #include "quendrix/detailliste/spalten.h"
 #include "quendrix/seiten/ordnerseite.h"
 
+#include <future>
 #include <memory>
 #include <utility>
 
@@ -66,6 +68,7 @@ std::vector<std::wstring> Form1::Seiteneintraege() const
 {
     std::vector<std::wstring> eintraege;
     if (File1_.Visible()) {
+        eintraege.reserve(static_cast<std::size_t>(File1_.ListCount()));
         for (int i = 0; i < File1_.ListCount(); ++i)
             eintraege.push_back(File1_.List(i));
     } else if (PictureExplo_.Visible()) {
@@ -80,6 +83,11 @@ void Form1::MenuSpeichern(const std::wstring& Titel)
 {
     const auto arbeit = Arbeit();
     std::wstring pfad = AktuellerOrdner() + qx::kOrdnerseiteName;
+    // Under Wine, a name that a folder of 100,000 files lacks is looked for through the whole
+    // folder (some 50 ms), so the page is looked for beside collecting the entries, under the
+    // name the writer gives it (found at once when it is there).
+    auto seiteVorhanden = std::async(std::launch::async | std::launch::deferred,
+                                     [datei = qx::OrdnerseiteDateipfad(pfad)] { return DateiVorhanden(datei); });
     qx::OrdnerseiteVorschau vorschau;
     vorschau.Titel = Titel;
     vorschau.Ueberschrift = Text2.Text();
@@ -96,9 +104,9 @@ void Form1::MenuSpeichern(const std::wstring& Titel)
     vorschau.Namensfilter = Text1_.Text();
     vorschau.Endungsfilter = Text1b_.Text();
     vorschau.Seitenpfad = pfad;
-    vorschau.SeiteVorhanden = DateiVorhanden(pfad);
     // The progress bar lets pending messages run, so the window's texts are read before.
     Balken(10);
+    vorschau.SeiteVorhanden = seiteVorhanden.get();
 
     const auto text = qx::OrdnerseiteVorschauText(vorschau, Kontrolle());
     if (!text) {
@@ -127,6 +135,8 @@ void Form1::OrdnerseiteSpeichern(std::wstring& Pfad)
             Pfad += L".html";
     }
 
+    // The file is made while the page is built; stopped, it goes again.
+    qx::Vorausdatei datei(qx::OrdnerseiteDateipfad(Pfad));
     qx::Ordnerseite seite;
     seite.Ueberschrift = Text2.Text();
     seite.Fussnote = Text3.Text();
@@ -143,18 +153,19 @@ void Form1::OrdnerseiteSpeichern(std::wstring& Pfad)
     seite.Eintraege = Seiteneintraege();
     Balken(10);
 
-    const auto text = qx::OrdnerseiteText(seite, Kontrolle());
-    if (!text) {
+    const auto bytes = qx::OrdnerseiteText(seite, Kontrolle());
+    if (!bytes) {
+        datei.Verwerfen();
         nichtGeschrieben();
         Fehler();
         return;
     }
     MousePointer(kit::vbHourglass);
-    const std::wstring geschrieben = qx::OrdnerseiteSchreiben(Pfad, *text);
+    const bool geschrieben = datei.Schreiben(*bytes) == qx::Schreibergebnis::Geschrieben;
     const DWORD fehlercode = GetLastError();
     ProgressBar1_.Visible(false);
     MousePointer(kit::vbDefault);
-    if (geschrieben.empty()) {
+    if (!geschrieben) {
         nichtGeschrieben();
         // The old page, if any, stays as it was.
         Dialog().MsgBox(L"Fehler. Die Datei ist noch in einem anderen Programm geöffnet?\r\n"

@@ -5,8 +5,6 @@
 #include "common/util/textdateien.h"
 #include "common/util/texte.h"
 
-#include <windows.h>
-
 namespace qx {
 
 namespace {
@@ -40,7 +38,7 @@ void EintragszeileAnhaengen(std::wstring& text, const std::wstring& name, bool s
     const std::size_t ziel = text.size();
     LinkZielAnhaengen(text, name);
     // The link goes to the lower-cased name; its escapes hold no letters.
-    CharLowerBuffW(text.data() + ziel, static_cast<DWORD>(text.size() - ziel));
+    KleinMachen(text.data() + ziel, text.size() - ziel);
     text += L"\" >";
     HtmlTextAnhaengen(text, name);
     text += L"</a><br>";
@@ -55,7 +53,7 @@ std::wstring OrdnerseiteEintragszeile(const std::wstring& name, bool selbesFenst
     return zeile;
 }
 
-std::optional<std::wstring> OrdnerseiteText(const Ordnerseite& seite, const Schleifenkontrolle& kontrolle)
+std::optional<std::string> OrdnerseiteText(const Ordnerseite& seite, const Schleifenkontrolle& kontrolle)
 {
     const std::wstring kopf[] = {
         L"<!-- autom. erzeugt vom Programm " + seite.Produktname + L" -->",
@@ -84,28 +82,32 @@ std::optional<std::wstring> OrdnerseiteText(const Ordnerseite& seite, const Schl
             ? L"<font color=silver face=wingdings>\u00FE</font><font color=silver> Im SELBEN Fenster öffnen:</font><br>"
             : L"<font color=silver face=wingdings>\u00A8</font><font color=silver> Im EXTRA Fenster öffnen:</font><br>",
     };
-    const std::wstring fuss = MitBr(seite.Fussnote);
-
-    // The page is built in one text: a page of 100,000 entries is some 14 million characters.
-    std::size_t groesse = fuss.size() + 64;
+    std::wstring rahmen;
     for (const auto& zeile : kopf)
-        groesse += zeile.size() + 2;
+        rahmen.append(zeile).append(kZeilenende);
+    if (seite.Eintraege.empty())
+        rahmen.append(L"Leer").append(kZeilenende);
+
+    // The page goes into one buffer of bytes, each line converted as it is made: a page of
+    // 100,000 entries is some 14 million characters.
+    std::size_t groesse = rahmen.size() + seite.Fussnote.size() + 64;
     for (const auto& name : seite.Eintraege)
         groesse += 2 * name.size() + 80;
-    std::wstring text;
-    text.reserve(groesse);
-    for (const auto& zeile : kopf)
-        text.append(zeile).append(kZeilenende);
-    if (seite.Eintraege.empty())
-        text.append(L"Leer").append(kZeilenende);
+    std::string bytes;
+    bytes.reserve(groesse);
+    AnsiAnhaengen(bytes, rahmen);
+    std::wstring zeile;
     for (size_t i = 0; i < seite.Eintraege.size(); ++i) {
         if (Abgebrochen(kontrolle, i))
             return std::nullopt;
-        EintragszeileAnhaengen(text, seite.Eintraege[i], seite.SelbesFenster);
-        text.append(kZeilenende);
+        zeile.clear();
+        EintragszeileAnhaengen(zeile, seite.Eintraege[i], seite.SelbesFenster);
+        zeile.append(kZeilenende);
+        AnsiAnhaengen(bytes, zeile);
     }
-    text.append(L"</ol>\r\n<p><hr>\r\n").append(fuss).append(L"\r\n</font>\r\n</body>\r\n</html>");
-    return text;
+    rahmen = L"</ol>\r\n<p><hr>\r\n" + MitBr(seite.Fussnote) + L"\r\n</font>\r\n</body>\r\n</html>\r\n";
+    AnsiAnhaengen(bytes, rahmen);
+    return bytes;
 }
 
 bool HtmlEndungVorhanden(const std::wstring& pfad)
@@ -161,9 +163,6 @@ std::optional<std::wstring> OrdnerseiteVorschauText(const OrdnerseiteVorschau& v
     return text;
 }
 
-std::wstring OrdnerseiteSchreiben(const std::wstring& pfad, const std::wstring& text)
-{
-    return TextdateiSchreiben(Klein(pfad), text, true);
-}
+std::wstring OrdnerseiteDateipfad(const std::wstring& pfad) { return Klein(pfad); }
 
 }  // namespace qx

@@ -33,9 +33,9 @@ struct Schleifenkontrolle {
     std::function<void()> Schritt;
 };
 
-// The whole page, lines joined by CRLF, without a final line break (the writer adds
-// it). No value when the loop over the entries was stopped.
-std::optional<std::wstring> OrdnerseiteText(const Ordnerseite& seite, const Schleifenkontrolle& kontrolle = {});
+// The whole page as the file's bytes: code page 1252, every line ended by CRLF. No value
+// when the loop over the entries was stopped.
+std::optional<std::string> OrdnerseiteText(const Ordnerseite& seite, const Schleifenkontrolle& kontrolle = {});
 
 // One entry line: the link target is the lower-cased name with "%" and "#"
 // percent-encoded, the shown text the name as listed with "&" as "&amp;".
@@ -74,8 +74,8 @@ struct OrdnerseiteVorschau {
 std::optional<std::wstring> OrdnerseiteVorschauText(const OrdnerseiteVorschau& vorschau,
                                                     const Schleifenkontrolle& kontrolle = {});
 
-// Writes the page text to the lower-cased path in one call (overwriting). The written
-// path, or an empty text when the file does not exist afterwards.
-std::wstring OrdnerseiteSchreiben(const std::wstring& pfad, const std::wstring& text);
+// The file the page is written to: the lower-cased path. The writer makes it ahead
+// (qx::Vorausdatei) and writes the page's bytes into it, replacing an old page.
+std::wstring OrdnerseiteDateipfad(const std::wstring& pfad);
 
 }  // namespace qx

@@ -56,6 +56,10 @@ TEST(Ansi, CodeSeite1252)
         {L"ä", "\xE4"},
         {L"a中b", "a?b"},
         {mitPaar, paarBytes},
+        // Long ASCII stretches go in blocks: an umlaut at a block's last place, one past a
+        // block, and a text that ends inside a block.
+        {std::wstring(63, L'a') + L"ü" + std::wstring(64, L'b') + L"€" + std::wstring(70, L'c'),
+         std::string(63, 'a') + "\xFC" + std::string(64, 'b') + "\x80" + std::string(70, 'c')},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::PrintToString(fall.text));
@@ -105,6 +109,57 @@ TEST(TextdateiSchreiben, GesperrteDateiBleibtUndMeldetLeer)
     EXPECT_EQ(Testordner::Inhalt(pfad), "bleibt");
     EXPECT_EQ(TextdateiSchreiben(t.Pfad(), L"in einen Ordner", true), L"");
     EXPECT_EQ(TextdateiSchreiben(t.Pfad(), L"in einen Ordner", false), L"");
+}
+
+// A file made ahead while its content is built: written new or over the file found there
+// (a hidden one stays hidden, a locked one as it was); dropped unwritten, a file it made goes
+// again and a file found there stays.
+TEST(Vorausdatei, SchreibtNeuOderErsetztUndRaeumtUngeschriebenAuf)
+{
+    enum class Vorher { Keine, Alt, Versteckt, Gesperrt };
+    const struct {
+        const char* name;
+        Vorher vorher;
+        bool schreiben;
+        std::string danach;  // "<fehlt>": no file
+    } faelle[] = {
+        {"new, written", Vorher::Keine, true, "neu\r\n"},
+        {"new, dropped", Vorher::Keine, false, "<fehlt>"},
+        {"old, written", Vorher::Alt, true, "neu\r\n"},
+        {"old, dropped", Vorher::Alt, false, "alt und lang"},
+        {"hidden, written", Vorher::Versteckt, true, "neu\r\n"},
+        {"locked, written", Vorher::Gesperrt, true, "alt und lang"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Testordner t;
+        const std::wstring pfad = t / L"seite.html";
+        if (fall.vorher != Vorher::Keine)
+            t.Datei(L"seite.html", "alt und lang");
+        if (fall.vorher == Vorher::Versteckt)
+            SetFileAttributesW(pfad.c_str(), FILE_ATTRIBUTE_HIDDEN);
+        HANDLE sperre = fall.vorher == Vorher::Gesperrt
+                            ? CreateFileW(pfad.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
+                            : INVALID_HANDLE_VALUE;
+        {
+            qx::Vorausdatei datei(pfad);
+            if (fall.schreiben) {
+                EXPECT_EQ(datei.Schreiben("neu\r\n") == qx::Schreibergebnis::Geschrieben, fall.danach == "neu\r\n");
+            }
+        }
+        if (sperre != INVALID_HANDLE_VALUE)
+            CloseHandle(sperre);
+        EXPECT_EQ(Testordner::Inhalt(pfad), fall.danach);
+        if (fall.vorher == Vorher::Versteckt) {
+            EXPECT_TRUE(GetFileAttributesW(pfad.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+        }
+    }
+
+    // A folder that is not there: nothing written, and the reason is the platform's.
+    Testordner t;
+    qx::Vorausdatei datei(t / L"fehlt\\seite.html");
+    EXPECT_EQ(datei.Schreiben("neu"), qx::Schreibergebnis::Fehler);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
 }
 
 TEST(TextdateiLesen, ZeilenendenUndGrenzen)

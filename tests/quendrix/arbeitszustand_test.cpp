@@ -197,13 +197,13 @@ TEST_F(Beschaeftigt, EinOrdnerWaehrendDesSpeichernsFolgtNachDemSpeichern)
 
 // A key pressed while the entries are collected (here: waiting when the collection starts)
 // stops the preview or the writer through the cancel rule; the page on disk stays as it
-// was, and the edited heading is still offered for saving. The key is injected: the test
-// runs alone.
+// was, or stays missing, and the edited heading is still offered for saving. The key is
+// injected: the test runs alone.
 using BeschaeftigtExklusiv = Beschaeftigt;
 
 TEST_F(BeschaeftigtExklusiv, EineTasteBeimSammelnHaeltVorschauUndSchreibenAn)
 {
-    const std::wstring seite = basis.Datei(L"Gross\\anfang-quendrix.html", "alt");
+    const std::wstring seite = gross + L"anfang-quendrix.html";
     const struct {
         const char* name;
         std::function<void()> speichern;
@@ -215,20 +215,29 @@ TEST_F(BeschaeftigtExklusiv, EineTasteBeimSammelnHaeltVorschauUndSchreibenAn)
              form1->OrdnerseiteSpeichern(pfad);
          }},
     };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        form1->Aktualisieren(gross);
-        ASSERT_TRUE(StartAbgeschlossen());
-        form1->Text2.Text(L"Meine Liste");
-        dialoge.Erwarte(MsgBoxFrage{L"Abgebrochen!", false, vbInformation}, vbOK);
-        {
-            const WartendeEingabe taste;
-            fall.speichern();
+    for (const bool vorhanden : {true, false}) {
+        if (vorhanden)
+            basis.Datei(L"Gross\\anfang-quendrix.html", "alt");
+        else
+            DeleteFileW(seite.c_str());
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::string(fall.name) + (vorhanden ? ", page there" : ", no page"));
+            form1->Aktualisieren(gross);
+            ASSERT_TRUE(StartAbgeschlossen());
+            form1->Text2.Text(L"Meine Liste");
+            dialoge.Erwarte(MsgBoxFrage{L"Abgebrochen!", false, vbInformation}, vbOK);
+            {
+                const WartendeEingabe taste;
+                fall.speichern();
+            }
+            EXPECT_EQ(dialoge.Offen(), 0u);
+            if (vorhanden)
+                EXPECT_EQ(Testordner::Inhalt(seite), "alt");
+            else
+                EXPECT_EQ(GetFileAttributesW(seite.c_str()), INVALID_FILE_ATTRIBUTES);
+            EXPECT_TRUE(form1->Textverändert);
+            form1->Textverändert = false;
         }
-        EXPECT_EQ(dialoge.Offen(), 0u);
-        EXPECT_EQ(Testordner::Inhalt(seite), "alt");
-        EXPECT_TRUE(form1->Textverändert);
-        form1->Textverändert = false;
     }
 }
 

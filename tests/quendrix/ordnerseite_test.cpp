@@ -26,6 +26,14 @@ qx::Ordnerseite SeiteMitEintraegen()
     return seite;
 }
 
+// The page written as the main window writes it: into the file made ahead under the
+// page's name. The written path, or an empty text.
+std::wstring Schreiben(const std::wstring& pfad, const std::string& bytes)
+{
+    qx::Vorausdatei datei(qx::OrdnerseiteDateipfad(pfad));
+    return datei.Schreiben(bytes) == qx::Schreibergebnis::Geschrieben ? datei.Pfad() : std::wstring();
+}
+
 qx::Ordnerseite LeereSeite()
 {
     qx::Ordnerseite seite;
@@ -56,7 +64,7 @@ TEST(Ordnerseite, GeschriebeneSeiteGleichtDerGoldenen)
         Testordner ordner;
         const auto text = qx::OrdnerseiteText(fall.seite);
         ASSERT_TRUE(text.has_value());
-        const std::wstring geschrieben = qx::OrdnerseiteSchreiben(ordner.Pfad() + qx::kOrdnerseiteName, *text);
+        const std::wstring geschrieben = Schreiben(ordner.Pfad() + qx::kOrdnerseiteName, *text);
         EXPECT_EQ(qxtest::Namen(ordner.Pfad()), std::vector<std::wstring>{L"anfang-quendrix.html"});
         ASSERT_FALSE(geschrieben.empty());
         const std::string erwartet = Testordner::Inhalt(qxtest::GoldenPfad(fall.golden));
@@ -71,7 +79,7 @@ TEST(Ordnerseite, UeberschreibtDieAlteSeite)
     ordner.Datei(L"anfang-quendrix.html", std::string(5000, 'x'));
     const auto text = qx::OrdnerseiteText(LeereSeite());
     ASSERT_TRUE(text.has_value());
-    const std::wstring geschrieben = qx::OrdnerseiteSchreiben(ordner.Pfad() + L"Anfang-Quendrix.html", *text);
+    const std::wstring geschrieben = Schreiben(ordner.Pfad() + L"Anfang-Quendrix.html", *text);
     EXPECT_EQ(Testordner::Inhalt(geschrieben), Testordner::Inhalt(qxtest::GoldenPfad(L"ordnerseite_leer.html")));
 }
 
@@ -100,7 +108,7 @@ TEST(Ordnerseite, UeberschriftMitZeilenumbruechenBleibtWieGetippt)
     seite.Ueberschrift = L"Zeile 1\r\nZeile <b>2</b>\nZeile 3";
     const auto text = qx::OrdnerseiteText(seite);
     ASSERT_TRUE(text.has_value());
-    EXPECT_NE(text->find(L"<h2>\r\nZeile 1<br>\r\nZeile <b>2</b><br>\r\nZeile 3\r\n</h2>\r\n"), std::wstring::npos);
+    EXPECT_NE(text->find("<h2>\r\nZeile 1<br>\r\nZeile <b>2</b><br>\r\nZeile 3\r\n</h2>\r\n"), std::string::npos);
 }
 
 TEST(Ordnerseite, SchleifeWirdAbgebrochenUndZaehltSchritte)
@@ -151,7 +159,7 @@ TEST(Ordnerseite, KorrigierterPfadWirdKleinGeschrieben)
     ASSERT_TRUE(text.has_value());
     const std::wstring pfad = ordner.Pfad() + L"Liste.TXT";
     ASSERT_FALSE(qx::HtmlEndungVorhanden(pfad));
-    EXPECT_FALSE(qx::OrdnerseiteSchreiben(pfad + L".html", *text).empty());
+    EXPECT_FALSE(Schreiben(pfad + L".html", *text).empty());
     EXPECT_EQ(qxtest::Namen(ordner.Pfad()), std::vector<std::wstring>{L"liste.txt.html"});
 }
 
