@@ -15,5 +15,7 @@ shift
 bash scripts/build.sh
 repo=$(pwd)
 . scripts/wine-env.sh
-start_test_wine "$repo/build/wine-bench"
+# The prefix is kept between runs: the folders of 100,000 files some benchmarks read take
+# long to make.
+start_test_wine "$repo/build/wine-bench" keep
 wine "build/tests/$name.exe" "$@"

@@ -102,11 +102,17 @@ hold_desktop() {
   return 1
 }
 
-# start_test_wine DIR: what the tests and benchmarks run in: a fresh prefix in DIR, a
-# virtual display of their own, a persistent server and the desktop holder; the exit trap
-# it sets stops them again.
+# start_test_wine DIR [keep]: what the tests and benchmarks run in: a fresh prefix in DIR
+# (with "keep", the one left there by an earlier run, if any), a virtual display of their
+# own, a persistent server and the desktop holder; the exit trap it sets stops them again.
 start_test_wine() {
-  prepare_prefix "$1"
+  local root=$1
+  if [ "${2:-}" = keep ] && [ -d "$root/prefix" ]; then
+    export HOME="$root/home" XDG_DATA_HOME="$root/xdg" XDG_CONFIG_HOME="$root/home/.config"
+    export WINEPREFIX="$root/prefix"
+  else
+    prepare_prefix "$root"
+  fi
   QX_FORCE_XVFB=1 start_display
   trap 'stop_wine; stop_display' EXIT
   start_wineserver

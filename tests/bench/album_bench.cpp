@@ -9,7 +9,7 @@
 #include "common/util/albumseiten.h"
 #include "common/util/pfade.h"
 #include "quendrix/form1/form1.h"
-#include "tests/bench/messhilfen.h"
+#include "tests/bench/messung.h"
 
 #include <windows.h>
 

@@ -2,6 +2,7 @@
 // text file, and reading that file back into the store, each against a bare baseline in the
 // same run: a bare enumeration of the same registry keys and one write of the same bytes,
 // and one read of the bytes and a bare write of every value. Prints the median ratios.
+#include "tests/bench/messung.h"
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/programm.h"
 #include "common/util/pfade.h"
@@ -10,9 +11,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,18 +20,7 @@ constexpr int kWerte = 20000;
 constexpr int kRunden = 5;
 const std::wstring kProdukt = L"QuendrixMessungEinstellungen";
 
-using Uhr = std::chrono::steady_clock;
-
-double Millisekunden(Uhr::time_point von, Uhr::time_point bis)
-{
-    return std::chrono::duration<double, std::milli>(bis - von).count();
-}
-
-double Median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
-}
+using namespace messung;
 
 std::wstring Abschnittsschluessel(const std::wstring& abschnitt)
 {

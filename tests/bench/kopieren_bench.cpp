@@ -1,23 +1,15 @@
 // Times the main window's copy run (clash check against the target, one shell copy,
 // verification of every copy) of 10,000 small files into an empty folder, against one
 // bare shell copy of the same files in the same run.
-#include "common/host/hauptfenster.h"
-#include "common/kit/form.h"
-#include "common/runtime/einstellungen.h"
-#include "common/runtime/programm.h"
-#include "common/util/pfade.h"
 #include "quendrix/form1/form1.h"
 #include "tests/bench/messung.h"
 
 #include <windows.h>
 #include <shellapi.h>
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 
 namespace {
-
 
 using messung::JaDialoge;
 using messung::Millisekunden;
@@ -37,8 +29,7 @@ int wmain(int argc, wchar_t** argv)
 {
     // The number of files may be given; 10,000 by default.
     const int kDateien = argc > 1 ? _wtoi(argv[1]) : 10000;
-    ProgrammProduktnameSetzen(L"QuendrixMessungKopieren");
-    DeleteAllSettings();
+    messung::Vorbereiten(L"QuendrixMessungKopieren");
     JaDialoge dialoge;
     DialogeSetzen(&dialoge);
     const std::wstring basis = ProgrammTempOrdner(L"QuendrixMessungKopieren");
@@ -69,11 +60,7 @@ int wmain(int argc, wchar_t** argv)
     const int nacktErgebnis = SHFileOperationW(&auftrag);
     const auto nackt1 = Uhr::now();
 
-    auto form1 = std::make_unique<quendrix::Form1>();
-    HostSetzen(form1.get());
-    form1->Load();
-    for (const auto ende = Uhr::now() + std::chrono::milliseconds(1500); Uhr::now() < ende; Sleep(10))
-        kit::DoEvents();
+    auto form1 = messung::GestartetesFenster<quendrix::Form1>();
     form1->Aktualisieren(quelle);
     for (int i = 0; i < form1->File1().ListCount(); ++i)
         form1->File1().Selected(i, true);
@@ -92,8 +79,7 @@ int wmain(int argc, wchar_t** argv)
                 "ratio %.2f\n",
                 kDateien, bar, nacktErgebnis, lauf, markiert, bar > 0 ? lauf / bar : 0.0);
 
-    DeleteAllSettings();
     std::error_code egal;
     std::filesystem::remove_all(basis, egal);
-    ExitProcess(markiert == kDateien ? 0 : 1);
+    messung::Beenden(markiert == kDateien);
 }
