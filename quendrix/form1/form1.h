@@ -404,6 +404,12 @@ public:
         Symbolleiste1AnAus(), Symbolleiste2AnAus(), mnuSymbolleistemitText_Click(), mnuMenüLeisteausblenden_Click();
     void mnuMenuleiste_Click(int Index), mnuMenuleiste2_Click(int Index);
     kit::ImageList ImageList1a, ImageList1b, ImageList1c, ImageListMENUICON;
+    // Programs toolbar (form1_programmleiste).
+    void Buttonclick2(const std::wstring& Text), ProgrammleisteMitText(), mnuSymbolleisteIcongröße_Click(),
+        ProgrammVorgabenSchalten();
+    // A question before a start: OK goes on, Cancel (the default) ends the command.
+    static bool StartFrage(const std::wstring& text);
+    kit::ImageList ImageList5icon;
     // Filter menus (form1_filtermenue).
     void mnuFilterBeispiele_Click(), mnuFilter_Click(int Index), mnuAlleDateien_Click(),
         mnuFilterspeicher_Click(int Index), mnuFilterbearbeiten_Click(int Index), mnuFilterRecent_Click(int Index);

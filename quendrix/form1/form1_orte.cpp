@@ -5,7 +5,6 @@
 // places.
 namespace quendrix {
 
-void Form1::SymbolenleisteProgramme() {}
 void Form1::OrdnerBearbeiten() {}
 
 // The browser's print preview needs the embedded web browser.

@@ -29,15 +29,16 @@ std::wstring ProgrammeOrdner()
 
 bool IstProgrammdatei(const std::wstring& pfad) { return qx::Klein(EndungTeil(pfad)) == L"exe"; }
 
+
+}  // namespace
+
 // A question before a start: OK goes on, Cancel (the default) ends the command.
-bool StartFrage(const std::wstring& text)
+bool Form1::StartFrage(const std::wstring& text)
 {
     return Dialog().MsgBox(text, vbOKCancel | vbQuestion | vbDefaultButton2 | vbMsgBoxSetForeground,
                            Programm().Produktname)
            == vbOK;
 }
-
-}  // namespace
 
 void Form1::ProgrammMenusGestalten()
 {

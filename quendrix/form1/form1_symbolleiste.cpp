@@ -4,6 +4,8 @@
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/programm.h"
 #include "common/runtime/ressourcen.h"
+#include "common/util/pfade.h"
+#include "common/util/texte.h"
 
 #include <cstring>
 
@@ -242,10 +244,17 @@ void Form1::mnuMenuleiste_Click(int Index)
 
 void Form1::mnuMenuleiste2_Click(int Index)
 {
-    std::wstring klein = Menues.mnuMenuleiste2(Index).Tag;
+    const std::wstring tag = Menues.mnuMenuleiste2(Index).Tag;
+    std::wstring klein = tag;
     CharLowerBuffW(klein.data(), static_cast<DWORD>(klein.size()));
-    if (klein == L"anpassen")
+    if (klein == L"icongroesse")
+        mnuSymbolleisteIcongröße_Click();
+    else if (klein == L"anpassen")
         Symbolleiste2Anpassen();
+    else if (klein == L"mittext")
+        ProgrammleisteMitText();
+    else if (klein != L"abbrechen")
+        Buttonclick2(tag);
 }
 
 void Form1::SymbolleistenEreignisse()
@@ -254,6 +263,20 @@ void Form1::SymbolleistenEreignisse()
     Toolbar1.ButtonClick = [this](kit::Button& knopf) {
         const std::wstring key = knopf.Key();
         Befehl(L"Buttonclick", [this, key] { Buttonclick(key); });
+    };
+    Toolbar2.ButtonClick = [this](kit::Button& knopf) {
+        const std::wstring key = knopf.Key();
+        if (qx::Klein(key) == qx::Klein(ProgrammTempOrdner(Programm().Produktname) + L"datei.htm"))
+            Befehl(L"mnuBearbeitenMit", [this] { mnuBearbeitenMit_Click(0); });
+        else
+            Befehl(L"Buttonclick2", [this, key] { Buttonclick2(key); });
+    };
+    m.mnuSymbolleisteIcongröße.Click = [this] {
+        Befehl(L"mnuSymbolleisteIcongröße", [this] { mnuSymbolleisteIcongröße_Click(); });
+    };
+    mnuProgrammauswahl.Click = [this](int index) {
+        if (index == 2)
+            Befehl(L"ProgrammVorgabenSchalten", [this] { ProgrammVorgabenSchalten(); });
     };
     m.mnuMenuleiste.Click = [this](int index) {
         Befehl(L"mnuMenuleiste", [this, index] { mnuMenuleiste_Click(index); });

@@ -4,12 +4,11 @@
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/programm.h"
 #include "common/util/auswahldialoge.h"
+#include "common/util/bilddatei.h"
 #include "common/util/pfade.h"
 #include "common/util/programmstarter.h"
 #include "common/util/textdateien.h"
 #include "zelqor/ikon/landschaftsbild.h"
-
-#include <shellapi.h>
 
 #include <filesystem>
 #include <fstream>
@@ -66,13 +65,13 @@ bool DateiKopieren(const std::wstring& quelle, const std::wstring& ziel)
 }
 
 }  // namespace
-
+// The shell's 32-pixel icon of a file as a picture.
 kit::Bild DateiSymbol(const std::wstring& pfad)
 {
-    SHFILEINFOW info{};
-    if (!SHGetFileInfoW(pfad.c_str(), 0, &info, sizeof(info), SHGFI_ICON | SHGFI_LARGEICON) || !info.hIcon)
+    HICON icon = qx::DateiSymbol(pfad, false);
+    if (!icon)
         return {};
-    return IconAlsBild(IconBild::Uebernehmen(info.hIcon, 32, 32), 32, 32, GetSysColor(COLOR_BTNFACE));
+    return IconAlsBild(IconBild::Uebernehmen(icon, 32, 32), 32, 32, GetSysColor(COLOR_BTNFACE));
 }
 
 kit::Bild QuelleLaden(const std::wstring& pfad)
