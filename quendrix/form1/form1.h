@@ -569,6 +569,7 @@ private:
     void MenueleisteEreignisse();
     void FilterMenueEreignisse();
     void SymbolleistenEreignisse();
+    void SymbolleisteInfo(kit::Toolbar& leiste, const wchar_t* wert, void (Form1::*neuAufbauen)());
     void ProgrammMenusGestalten();
     // Event bindings of the remembered-list and program menus.
     void RecentEreignisse();

@@ -143,43 +143,30 @@ void Form1::Timer2Rezise_Timer()
     Timer2Rezise.Enabled(false);
 }
 
-void Form1::Symbolleiste1Info()
+// The customising question of a toolbar: Yes opens the toolbar control's dialog, No
+// rebuilds the standard toolbar; either saves the arrangement under wert.
+void Form1::SymbolleisteInfo(kit::Toolbar& leiste, const wchar_t* wert, void (Form1::*neuAufbauen)())
 {
-    Toolbar1.Refresh();
-    if (const std::wstring anordnung = GetSetting(L"Symbolleiste", L"Toolbar1", L""); !anordnung.empty())
-        Toolbar1.Anordnung(anordnung);
+    leiste.Refresh();
+    if (const std::wstring anordnung = GetSetting(L"Symbolleiste", wert, L""); !anordnung.empty())
+        leiste.Anordnung(anordnung);
     const int antwort = Dialog().MsgBox(kAnpassenFrage, vbYesNoCancel | vbQuestion | vbDefaultButton3 | vbMsgBoxSetForeground,
                                         Programm().Produktname + L" - Info Symbolleiste");
     if (antwort == vbYes) {
-        Toolbar1.Customize();
-        SaveSetting(L"Symbolleiste", L"Toolbar1", Toolbar1.Anordnung());
+        leiste.Customize();
+        SaveSetting(L"Symbolleiste", wert, leiste.Anordnung());
     } else if (antwort == vbNo) {
-        Menuladen();
-        Toolbar1.Refresh();
-        SaveSetting(L"Symbolleiste", L"Toolbar1", Toolbar1.Anordnung());
+        (this->*neuAufbauen)();
+        leiste.Refresh();
+        SaveSetting(L"Symbolleiste", wert, leiste.Anordnung());
         Form_Resize();
     }
     Timer2Rezise.Enabled(true);
 }
 
-void Form1::Symbolleiste2Info()
-{
-    Toolbar2.Refresh();
-    if (const std::wstring anordnung = GetSetting(L"Symbolleiste", L"Toolbar2", L""); !anordnung.empty())
-        Toolbar2.Anordnung(anordnung);
-    const int antwort = Dialog().MsgBox(kAnpassenFrage, vbYesNoCancel | vbQuestion | vbDefaultButton3 | vbMsgBoxSetForeground,
-                                        Programm().Produktname + L" - Info Symbolleiste");
-    if (antwort == vbYes) {
-        Toolbar2.Customize();
-        SaveSetting(L"Symbolleiste", L"Toolbar2", Toolbar2.Anordnung());
-    } else if (antwort == vbNo) {
-        SymbolenleisteProgramme();
-        Toolbar2.Refresh();
-        SaveSetting(L"Symbolleiste", L"Toolbar2", Toolbar2.Anordnung());
-        Form_Resize();
-    }
-    Timer2Rezise.Enabled(true);
-}
+void Form1::Symbolleiste1Info() { SymbolleisteInfo(Toolbar1, L"Toolbar1", &Form1::Menuladen); }
+
+void Form1::Symbolleiste2Info() { SymbolleisteInfo(Toolbar2, L"Toolbar2", &Form1::SymbolenleisteProgramme); }
 
 void Form1::Symbolleiste1Anpassen()
 {

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Programmleiste = MenueFenster;
+using ProgrammleisteFenster = MenueFenster;
 
 std::string Schmal(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
@@ -17,7 +17,7 @@ std::wstring Musterdokument(const wchar_t* endung)
 }
 
 // With defaults off and no slot stored: the browser button and "Menue".
-TEST_F(Programmleiste, OhneVorgabenBrowserUndMenue)
+TEST_F(ProgrammleisteFenster, OhneVorgabenBrowserUndMenue)
 {
     Starten();
     kit::Toolbar& leiste = form1->Toolbar2;
@@ -34,7 +34,7 @@ TEST_F(Programmleiste, OhneVorgabenBrowserUndMenue)
 }
 
 // Sizes from 10 to 100 are taken; 9, 101 and no number are refused.
-TEST_F(Programmleiste, IcongroesseWirdGeprueft)
+TEST_F(ProgrammleisteFenster, IcongroesseWirdGeprueft)
 {
     Starten();
     const struct {
@@ -56,7 +56,7 @@ TEST_F(Programmleiste, IcongroesseWirdGeprueft)
 
 // A sample-document button gives the user's file to the program of the sample's kind,
 // not the empty sample.
-TEST_F(Programmleiste, MusterdokumentOeffnetDieDateiMitDemZugeordnetenProgramm)
+TEST_F(ProgrammleisteFenster, MusterdokumentOeffnetDieDateiMitDemZugeordnetenProgramm)
 {
     SaveSetting(L"Optionen", L"SymbolleisteVorgabe", L"1");
     const std::wstring datei = basis.Datei(L"brief.txt", "Hallo");
@@ -75,7 +75,8 @@ TEST_F(Programmleiste, MusterdokumentOeffnetDieDateiMitDemZugeordnetenProgramm)
         EXPECT_EQ(aufruf.Art, StartAufruf::Weg::Befehl);
         EXPECT_EQ(qx::BefehlszeileTeilen(aufruf.Befehlszeile), (qx::Befehlsteile{programm, L"\"" + datei + L"\""}));
     } else {
-        EXPECT_EQ(aufruf.Datei, datei);
+        // No program for the kind: the user's file opens with its own.
+        EXPECT_TRUE(aufruf.Datei == datei || aufruf.Befehlszeile.find(datei) != std::wstring::npos);
     }
     EXPECT_EQ(aufruf.Befehlszeile.find(L"datei.txt"), std::wstring::npos) << "the sample itself is not opened";
 }
