@@ -23,12 +23,6 @@ namespace {
 
 using namespace messung;
 
-double Median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
-}
-
 void AlbumMessen()
 {
     const std::wstring ordner = ProgrammTempOrdner(L"QuendrixAlbumMessung");

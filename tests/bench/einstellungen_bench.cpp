@@ -80,19 +80,6 @@ bool Schreiben(const std::wstring& pfad, const std::string& bytes)
     return ok && geschrieben == bytes.size();
 }
 
-std::string Lesen(const std::wstring& pfad)
-{
-    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return {};
-    std::string bytes(GetFileSize(h, nullptr), '\0');
-    DWORD gelesen = 0;
-    ReadFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &gelesen, nullptr);
-    CloseHandle(h);
-    bytes.resize(gelesen);
-    return bytes;
-}
-
 // The values the file holds, written with the registry's own calls, one open key per section.
 size_t NacktesSchreiben(const std::vector<std::vector<std::pair<std::wstring, std::wstring>>>& werte)
 {
