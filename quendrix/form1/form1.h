@@ -1,26 +1,6 @@
 #pragma once
 
 #include "common/host/hauptfenster.h"
-#include "common/kit/controls/checkbox.h"
-#include "common/kit/controls/commandbutton.h"
-#include "common/kit/controls/controlarray.h"
-#include "common/kit/controls/filelistbox.h"
-#include "common/kit/controls/frame.h"
-#include "common/kit/controls/image.h"
-#include "common/kit/controls/imagelist.h"
-#include "common/kit/controls/label.h"
-#include "common/kit/controls/listbox.h"
-#include "common/kit/controls/listview.h"
-#include "common/kit/controls/menu.h"
-#include "common/kit/controls/picturebox.h"
-#include "common/kit/controls/progressbar.h"
-#include "common/kit/controls/richtextbox.h"
-#include "common/kit/controls/shape.h"
-#include "common/kit/controls/statusbar.h"
-#include "common/kit/controls/textbox.h"
-#include "common/kit/controls/timer.h"
-#include "common/kit/controls/toolbar.h"
-#include "common/kit/controls/treeview.h"
 #include "common/kit/form.h"
 #include "common/runtime/fehler.h"
 #include "common/util/albumseiten.h"
@@ -31,6 +11,7 @@
 #include "quendrix/form1/explorerteil.h"
 #include "quendrix/form1/listenteil.h"
 #include "quendrix/form1/menueleiste.h"
+#include "quendrix/form1/steuerelemente.h"
 
 #include <functional>
 #include <optional>
@@ -44,11 +25,11 @@ struct Kopie;
 namespace quendrix {
 
 // Quendrix's main window: drive tree, detail list, address line and filters. It is the
-// program's start object and the host of every other window. Its files: form1_gestalt
-// (the controls and their design-time properties), form1_start (start-up, timers, window
-// place, shut-down), form1_layout (placement, views, hover look), form1_fehler (error list
-// and cancel rule), form1_host (the members other windows use).
-class Form1 : public kit::Form, public Hauptfenster {
+// program's start object and the host of every other window. Its files: steuerelemente.h
+// (the controls), form1_gestalt (their design-time properties), form1_start (start-up,
+// timers, window place, shut-down), form1_layout (placement, views, hover look),
+// form1_fehler (error list and cancel rule), form1_host (the members other windows use).
+class Form1 : public kit::Form, public Hauptfenster, public Form1Steuerelemente {
 public:
     Form1();
 
@@ -186,65 +167,8 @@ public:
     bool FensterGeladen = false;
     bool Textverändert = false;  // heading or footnote edited and not saved
     std::wstring app_ToolbarPfad;
-
-    // ---- Controls ----
-    kit::Toolbar Toolbar1, Toolbar2;
-    // Address bar.
-    kit::PictureBox Picture3, Picture2, Picture4;
-    kit::Label LabelZ;
-    kit::TextBox Eingabefeld_, Adresszeile;
-    kit::Image Pfeilmini, PfeilminiB, Adresspfeil, AdresspfeilB;
-    // Content area.
-    kit::PictureBox Picture1;
-    kit::Image Image1_, Ordner1, Ordner1b;
-    kit::Label Label1_, Label1b, Label11, Label11b;
-    kit::TextBox Text2, Text3;
-    kit::Label Labeltext2, Labeltext2b, Labeltext3, Labeltext3b;
-    kit::FileListBox File1_;
-    kit::FileListBox File2;  // hidden: the folder of File1, every file, no filter
-    kit::Shape Linie;
-    // Filter row.
-    kit::TextBox Text1_, Text1b_;
-    kit::Shape Shape1;
-    kit::Image Picture5, Picture5b, PictureTon_;
-    kit::Label LabelPCFilter, Label2, Label2b, Label3, Label8, Label7, Label9;
-    kit::ControlArray<kit::Label> Label12;
-    kit::ControlArray<kit::ListBox> List3;
-    // Save row.
-    kit::CheckBox Check1;
-    kit::Label Label4, Label5, Label6, Gespeichert_, GespeichertB;
-    kit::Image Speichern, SpeichernB, Aus, AusB;
-    // Rename frame.
-    kit::Frame Frame1;
-    kit::TextBox Text4, Text4b, Text4c;
-    kit::CommandButton Command1, Command2;
-    kit::Image undo;
-    kit::Label Label10;
-    // Explorer view.
-    kit::TreeView TreeView1_;
-    kit::PictureBox LinieExplo, PictureExplo_;
-    kit::Image ImageExplo;
-    kit::Label LabelExplo;
-    kit::ListView ListView1_;
-    // Web view.
-    kit::PictureBox PictureWeb1;
-    kit::CommandButton CommandWeb1;
-    // Panels, work lists and scratch surface.
-    kit::ListView ListView2_;
-    kit::RichTextBox RichTextBox1;
-    kit::ListBox List1_, List2_;
-    kit::PictureBox Picture1x_;
-    kit::Image Image1x_;
-    // Bottom.
-    kit::StatusBar StatusBar1_;
-    kit::ProgressBar ProgressBar1_;
-    kit::ImageList ImageList2, ImageList3, ImageList4;
     kit::ListenModell Detailzeilen;  // the rows of ListView1
-    // Timers.
-    kit::Timer Timer1, TimerStarten, Timer3, Timer2Rezise, TimerFilter;
-    // Menus.
-    kit::Menu mnuDatei, mnuBeenden, mnuAnsicht, mnuSchaltertoene, mnuHilfe;
-    kit::MenuArray mnuFensterPosition, mnuHilfeX;
+
 
     // ---- Remembered-list menus and program slots (form1_recent, form1_programme) ----
     int Nureinmal = 0;  // the one-time part of MenuRecent ran
@@ -261,15 +185,6 @@ public:
     void mnuProgrammwählen_Click();
     void mnuEinstellungFormatProgramm_Click();
     void mnuÖffnenMit2_Click();
-    // "&Datei": the folder and file lists as submenus, the opened entries in the menu itself.
-    kit::Menu mnuRecentOrdnerliste, mnuRecentMerkListe, mnuRecentTrenner, mnuBeendenTrenner;
-    kit::MenuArray mnuRecentOrdner, mnuRecentMerken, mnuRecent;
-    // "&Bearbeiten" and "&Programme": the program slots (element N is slot N).
-    kit::Menu mnuBearbeiten, mnuProgramme2, mnuÖffnenMit2;
-    kit::MenuArray mnuProgramme2Liste;
-    kit::Menu mnuProgramme, mnuProgrammwählen, mnuÖffnenMit, mnuÖffnenListeProgramme, mnuProgrammTrenner1,
-        mnuProgramminfos, mnuProgrammTrenner2, mnuEinstellungFormatProgramm, mnuProgrammsuchen;
-    kit::MenuArray mnuBearbeitenMit, mnuÖffnenMitProgramm, mnuProgrammauswahl;
 
     // ---- Text panel: help, notes and printing (form1_hilfe, form1_drucken); their menu
     // handlers are with the menu bar's ----
@@ -278,8 +193,6 @@ public:
     void TextfeldDrucken();
     // "NotizenOrdner", the program folder when it does not exist; ending in "\".
     static std::wstring Notizenordner();
-    kit::RichTextBox RichTextBox2;  // hidden: the copy of the panel that is printed
-    kit::Timer TimerDrucker;
 
     // ---- The embedded snapshot program, versions and the help menu (form1_zelqor, form1_versionen) ----
     void ZelqorStarten();
@@ -302,9 +215,6 @@ public:
     static std::wstring Einstellungsdatei();
     void mnuUpdateMerkdaten_Click(int Index);
     void mnuEinstellungenlöschen_Click();
-    // "E&instellungen" of "&Datei".
-    kit::Menu mnuEinstellungen, mnuEinstellungenlöschen;
-    kit::MenuArray mnuUpdateMerkdaten;
 
     // ---- Lists in the list panel (form1_listenmenue, form1_listenfeld, form1_listenaendern,
     // form1_merken, form1_merkdaten) ----
@@ -377,12 +287,6 @@ public:
     void mnuBildschirmfoto_Click(int Index);
     void BildschirmfotoinOrdner();
     void mFoto();
-    kit::Timer TimerFoto;
-    kit::Menu mnuKopierenDateiNach, mnuAllesauswählen, mnuListlöschen, mnuPapierkorb, mnuUmbenennen,
-        mnuRückgängigmachen, mnuNeuerOrdner, mnuVerknüpfungerstellen, mnuDateiInfo, mnuDateiOrdner,
-        mnuDateiNamekopieren, mnuBildschirmkopie;
-    kit::MenuArray mnuKopiereninOrdner, mnuDateiverknüpfungerstellenX, mnuBildschirmfoto, mnuDruckenX,
-        mnuSymbolDesktop;
 
     // ---- Menu bar, toolbars and command dispatch (form1_menueleiste, form1_menuebefehle,
     // form1_befehle, form1_symbolleiste, form1_tasten) ----
@@ -390,11 +294,6 @@ public:
     void Form_KeyUp(int& keyCode, int shift) override;
     // Runs the command of a main-toolbar key; a key not in the table does nothing.
     void Buttonclick(const std::wstring& Text);
-    struct Tastenbefehl {
-        const wchar_t* Key;
-        const wchar_t* Ziel;  // the member or menu entry the key runs
-        void (*Ausfuehren)(Form1& fenster);
-    };
     static const std::vector<Tastenbefehl>& Befehlstabelle();
     void OrdnersucheZeigen(), ABKopiererZeigen(), Abbrechen_Esc(), SystemSuche();
     void mnuOrdner_Click(), mnuSOrdner_Click(), mnuDesign_Click(int Index), mnuSuchenX_Click(int Index);
@@ -403,13 +302,11 @@ public:
     void Symbolleiste1Info(), Symbolleiste2Info(), Symbolleiste1Anpassen(), Symbolleiste2Anpassen(),
         Symbolleiste1AnAus(), Symbolleiste2AnAus(), mnuSymbolleistemitText_Click(), mnuMenüLeisteausblenden_Click();
     void mnuMenuleiste_Click(int Index), mnuMenuleiste2_Click(int Index);
-    kit::ImageList ImageList1a, ImageList1b, ImageList1c, ImageListMENUICON;
     // Programs toolbar (form1_programmleiste).
     void Buttonclick2(const std::wstring& Text), ProgrammleisteMitText(), mnuSymbolleisteIcongröße_Click(),
         ProgrammVorgabenSchalten();
     // A question before a start: OK goes on, Cancel (the default) ends the command.
     static bool StartFrage(const std::wstring& text);
-    kit::ImageList ImageList5icon;
     // Filter menus (form1_filtermenue).
     void mnuFilterBeispiele_Click(), mnuFilter_Click(int Index), mnuAlleDateien_Click(),
         mnuFilterspeicher_Click(int Index), mnuFilterbearbeiten_Click(int Index), mnuFilterRecent_Click(int Index);

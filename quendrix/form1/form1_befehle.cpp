@@ -26,7 +26,7 @@ void UnterKnopf(Form1& f, kit::Toolbar& leiste, const std::wstring& key, kit::Me
 
 }  // namespace
 
-const std::vector<Form1::Tastenbefehl>& Form1::Befehlstabelle()
+const std::vector<Tastenbefehl>& Form1::Befehlstabelle()
 {
     static const std::vector<Tastenbefehl> tabelle = {
         {L"Notizen", L"mnuNotizen", [](Form1& f) { f.mnuNotizen_Click(); }},

@@ -4,6 +4,15 @@
 
 namespace quendrix {
 
+class Form1;
+
+// A key of the main toolbar and the command it runs.
+struct Tastenbefehl {
+    const wchar_t* Key;
+    const wchar_t* Ziel;  // the member or menu entry the key runs
+    void (*Ausfuehren)(Form1& fenster);
+};
+
 // The main window's menu entries that belong to no concern of their own file: the top
 // menus, the entries of "&Datei", "&Bearbeiten" and "&Ansicht" that stand for commands
 // of the page, the history, the notes and the toolbars, the filter menus, the design,
