@@ -51,6 +51,18 @@ std::string BmpDaten(const Pixelbild& bild)
     return std::string(datei.begin(), datei.end());
 }
 
+Pixelbild Teilbild(const Pixelbild& bild, int x, int y, int breite, int hoehe, uint32_t grund)
+{
+    if (breite < 1 || hoehe < 1)
+        return {};
+    Pixelbild teil(breite, hoehe, grund);
+    const int x0 = std::max(0, -x), x1 = std::min(breite, bild.breite - x);
+    for (int zeile = std::max(0, -y); zeile < hoehe && y + zeile < bild.hoehe; ++zeile)
+        for (int spalte = x0; spalte < x1; ++spalte)
+            teil.at(spalte, zeile) = bild.at(x + spalte, y + zeile);
+    return teil;
+}
+
 std::optional<Pixelbild> BmpAusDaten(std::string_view daten)
 {
     auto bild = ikon::BitmapLesen({reinterpret_cast<const uint8_t*>(daten.data()), daten.size()});

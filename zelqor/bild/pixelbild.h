@@ -32,6 +32,10 @@ std::optional<Pixelbild> BmpAusDaten(std::string_view daten);
 // of the source pixels it covers (a box filter; enlarging repeats pixels).
 Pixelbild Skaliert(const Pixelbild& bild, int breite, int hoehe);
 
+// The part of the picture at x, y of breite x hoehe pixels; what lies outside the picture
+// takes the pixel value `grund`. Empty for a size below 1.
+Pixelbild Teilbild(const Pixelbild& bild, int x, int y, int breite, int hoehe, uint32_t grund = 0x00FFFFFF);
+
 // Writes the picture as a 24-bit bitmap file (replacing an existing one intact or not at
 // all); false when it could not be written.
 bool BmpSpeichern(const std::wstring& pfad, const Pixelbild& bild);

@@ -22,6 +22,7 @@
 #include "common/kit/controls/toolbar.h"
 #include "common/kit/controls/treeview.h"
 #include "common/kit/form.h"
+#include "zelqor/ausschnitt/ausschnittregeln.h"
 #include "zelqor/bild/pixelbild.h"
 #include "zelqor/galerie/galeriefeld.h"
 #include "zelqor/rahmen/befehle.h"
@@ -168,6 +169,38 @@ public:
     // The progress bar across the window under the toolbar.
     void FortschrittZeigen(double Unbenutzt, double Wert, bool Zeigen);
 
+    // ---- Cut-out page ----
+    // -1 shows the corner handles around the crop box; any other value hides them.
+    void Rechteckpunkte(int An);
+    // The zoom entry of the current reduction (0 for none).
+    int Zoomformat();
+    // The zoom entry k (1 to 5) applied to the copy or the cut-out picture.
+    void Zoom(int k);
+    // The entry Zoomformat() + schritt, when there is one.
+    void ZoomSchritt(int schritt);
+    void Nullschalter2();
+    std::wstring BildvorlageAusschneidenSpeichernTRUE_AbfragenFALSE(std::wstring& OrdnerDatei,
+                                                                    int SpeichernTRUE_AbfragenFALSE);
+    // The colour bar shows the colour.
+    void PipetteFarbe(long Farbe);
+    void Command3_Click(int k);
+    // "Ausschneiden..." (F5): the cut-out page, or back from it.
+    void AusschneidenMenu();
+    // "- Zoom Ausschnitt (Lupe)".
+    void ZoomAusschnitt();
+    // The crop rectangle (twips of Picture4) and the crop box's grab point.
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0;
+    int Ausschnittanfang = 0;
+
+    // ---- Icon panel ----
+    // Builds the panel's pictures from the crop box (the argument is not read).
+    void Iconerstellen(long FFarbe);
+    // Reduces the panel's picture to the depth of its depth box.
+    void KopieFarbtiefe();
+    void DateiInfoIcon();
+    // Builds the panel and shows it above the tool bar.
+    void IkonleisteZeigen();
+
     // ---- Desktop integration ----
     void Hilfe();
     void HomepageOeffnen();
@@ -219,11 +252,16 @@ public:
     kit::PictureBox Picture4, Picture5, Picture3;
     kit::Shape Shape1;
     kit::ControlArray<kit::CommandButton> Command3;
+    kit::ControlArray<kit::Image> Eckpunkt;
+    kit::Label LabelCursorInfo;
+    kit::CommandButton Command1c;
     // Help page.
     kit::RichTextBox RichTextBox1;
     // Icon panel.
     kit::PictureBox Picture7, Picture6, Picture8;
-    kit::CommandButton Command4, Command5, Command7;
+    kit::CommandButton Command4, Command5, Command7, Command6;
+    kit::Image Image3;
+    kit::ImageList ImageList2;
     kit::Label Label2;
     kit::ControlArray<kit::ComboBox> ComboGF;
     kit::ControlArray<kit::PictureBox> PictureSW;
@@ -249,6 +287,7 @@ public:
         mnuFensterPosition, mnuFensterPositiongespeicherte, mnuFensterPositionEinschalten, mnuSymbol,
         mnuSchaltertöne, mnuStartmenü, mnuDesktop, mnuAutostart, mnuHilfe, mnuInfo, mnuFrage, mnuAbbrechen,
         mnuBeenden;
+    kit::MenuArray mnuIcon;
     kit::MenuArray mnuKopieren, mnuKopierenKleinerX, mnuHintergrundbild, mnuZoomX, mnuBildimRahmen, mnuCache,
         mnuMenüobenuntenX, mnuHomepageX;
 
@@ -292,6 +331,37 @@ private:
     bool MarkiertWeiter(bool fragen, const wchar_t* tipp, const std::wstring& titel, const wchar_t* frage);
     void MarkierungenAufheben();
     void AuswahlZeigen();
+
+    // Cut-out page.
+    void AusschnittGestalten();
+    void AusschnittEreignisse();
+    // The action of tool k; false when it was cancelled and the caption stays.
+    bool WerkzeugAusfuehren(int k);
+    void ModusSetzen(const std::wstring& tag, int zeigerVon);
+    void NeuEinlesen();
+    void LeisteGreifen(int button, int x, int y);
+    void LeisteZiehenNach(kit::Control& leiste, int x, int y);
+    void Picture4_MouseDown(int button, int x, int y);
+    void Picture4_MouseMove(int button, int x, int y);
+    void Picture4_MouseUp(int button, int x, int y);
+    void Picture3_MouseUp(int button);
+    void Ausschneiden(int x, int y);
+    // The part of the cut-out picture under a rectangle of Picture4 (twips).
+    Pixelbild AusschnittAusBild(const Rechteck& twips) const;
+    // The cut-out picture and the template take the picture.
+    void AusschnittBildSetzen(const kit::Bild& bild);
+    int LeisteX = 0, LeisteY = 0;
+    std::wstring ausschnittDatei_;  // the gallery file last put on the page
+    std::wstring Werkzeug;
+    bool EckpunkteSichtbar = false;
+
+    // Icon panel.
+    void IkonleisteGestalten();
+    void IkonleisteEreignisse();
+    void FarbtopfGeklickt(int index);
+    void IconBildSpeichern();
+    void IconAusDateiHolen();
+    bool iconBeschaeftigt_ = false;
 
     std::wstring LeeresBildPfad;  // the red picture the preview falls back to
 

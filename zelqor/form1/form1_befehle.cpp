@@ -85,6 +85,8 @@ void Form1::Ereignisse()
     TimerSekundentakt.Timer = [this] { TimerSekundentakt_Timer(); };
     TimerFoto.Timer = [this] { TimerFoto_Timer(); };
     Command2.Click = [this] { Command2_Click(); };
+    AusschnittEreignisse();
+    IkonleisteEreignisse();
     BefehlsEreignisse();
 }
 
@@ -114,6 +116,9 @@ void Form1::BefehlsEreignisse()
     };
     mnuZwischenablage.Click = [this] { ZwischenablageZeigen(); };
     mnuBildergalerie.Click = [this] { BilderGalerie(); };
+    mnuZoomX.Click = [this](int index) { Zoom(index); };
+    mnuKopieAusschnitt.Click = [this] { AusschneidenMenu(); };
+    mnuZoomAusschnitt.Click = [this] { ZoomAusschnitt(); };
     mnuBildergalerielöschen.Click = [this] { GalerieLeeren(); };
     mnuLetzeBildereinlesen.Click = [this] { LetzteBilderEinlesen(50, L""); };
     mnuCache.Click = [this](int index) { CacheMenu(index); };
@@ -178,6 +183,7 @@ void Form1::Ausfuehren(Befehl befehl)
             Umschalten(1, -1);
         if (Seiteaktuell == 3) {
             Picture5.Visible(true);
+            Rechteckpunkte(0);
             Picture3.Visible(false);
         }
         Shape1.Visible(false);
@@ -219,6 +225,9 @@ void Form1::Ausfuehren(Befehl befehl)
         break;
     case Befehl::Transparenz: FensterTransparentUmschalten(); break;
     case Befehl::IconFenster: IconFensterOeffnen(); break;
+    case Befehl::Ausschneiden: AusschneidenMenu(); break;
+    case Befehl::ZoomMinus: ZoomSchritt(-1); break;
+    case Befehl::ZoomPlus: ZoomSchritt(1); break;
     case Befehl::Standardprogramm: BildOeffnenMit(L"", L""); break;
     case Befehl::FotoAktivesFenster: FotoAktivesFenster(); break;
     case Befehl::Beenden: Unload(kit::vbFormCode); break;

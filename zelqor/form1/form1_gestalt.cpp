@@ -124,7 +124,7 @@ void Form1::Gestalten()
     Picture3.Visible(false);
     Picture3.Erstellen(Picture4, 0, 0, 100, 100);
     Shape1.BorderStyle(kit::vbBSDot);
-    Shape1.FillStyle(kit::vbFSSolid);
+    Shape1.FillStyle(kit::vbFSTransparent);
     Shape1.Visible(false);
     Shape1.Erstellen(Picture4, 0, 0, 0, 0);
     Picture5.BorderStyle(kit::vbBSNone);
@@ -132,7 +132,6 @@ void Form1::Gestalten()
     Picture5.Erstellen(*this, 0, 4400, 8000, 330);
     for (int i = 0; i < 18; ++i)
         Command3.Anlegen(i).Erstellen(Picture5, i * 440, 0, 440, 330);
-    Command3(0).Caption(L">");
 
     // Help page.
     RichTextBox1.MultiLine = true;
@@ -157,6 +156,11 @@ void Form1::Gestalten()
         PictureSW.Anlegen(i).Erstellen(Picture7, 5460, i * 220, 300, 220);
     Command5.Erstellen(Picture7, 5760, 0, 600, 660);
     Command7.Erstellen(Picture7, 6360, 0, 600, 660);
+    Command6.Caption(L"?");
+    Command6.Visible(false);
+    Command6.Erstellen(Picture7, 6960, 0, 300, 300);
+    Image3.Erstellen(Picture8, 60, 60, 480, 480);
+    IkonleisteGestalten();
     Frame1.BorderStyle(0);
     Frame1.Visible(false);
     Frame1.Erstellen(*this, 0, 0, 6000, 330);
@@ -183,6 +187,7 @@ void Form1::Gestalten()
     Command2.Visible(false);
     Command2.Erstellen(*this, 0, 0, 1000, 300);
 
+    AusschnittGestalten();
     MenusGestalten();
 }
 

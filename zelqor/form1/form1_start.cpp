@@ -115,7 +115,24 @@ int Form1::Umschalten(int Kopie1_Galerie2_Ausschneiden3, int UmschaltenTrue_Abfr
             Picture2.AutoRedraw(true);
             FensterpositionSchalterZeigen();
             break;
-        case 3: Caption(L"Ausschneiden / Zoom"); break;
+        case 3: {
+            Caption(L"Ausschneiden / Zoom");
+            // A picture chosen in the gallery becomes the cut-out picture.
+            const int auswahl = int(AuswahlBild);
+            if (Shape3.Visible() && auswahl >= 1 && auswahl < Galerie.Count() &&
+                Galerie(auswahl).Tag != ausschnittDatei_ && LetztesVollBild >= 1 &&
+                LetztesVollBild < Galerie.Count()) {
+                std::wstring datei = Galerie(LetztesVollBild).Tag;
+                BildvorlageAusschneidenSpeichernTRUE_AbfragenFALSE(datei, -1);
+                if (auto bild = BildLesen(datei)) {
+                    AusschnittBildSetzen(kit::Bild::Uebernehmen(AlsBitmap(*bild)));
+                    Picture3.Picture(Picture4.Picture());
+                }
+                ausschnittDatei_ = Galerie(auswahl).Tag;
+            }
+            Command3_Click(1);
+            break;
+        }
         case 4: Caption(L"Hilfe -  [Esc]=Abbrechen"); break;
         default: break;
         }
