@@ -9,6 +9,7 @@
 #include "tests/zelqor/schnappschuss_fixture.h"
 #include "common/kit/fenster.h"
 #include "zelqor/form2_ico/form2_ico.h"
+#include "zelqor/bild/bildschirm.h"
 #include "zelqor/ikon/plattform/ikondateien.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,39 @@ TEST_F(IconMacher, ErsteOeffnungOhneEinstellungenBautZweiunddreissigBeiAchtBit)
     const std::string icon = TempIcon();
     const size_t maske = 62 + 1024 + 32 * 32;
     EXPECT_EQ(uint8_t(icon[maske + 31 * 4]) & 0x80, 0x80) << "top-left pixel transparent";
+}
+
+TEST_F(IconMacher, OhneQuelldateiBleibtDerPfadLeer)
+{
+    // The test picture has no file: no size stands alone in the path label.
+    EXPECT_EQ(form.Label12.Caption(), L"");
+}
+
+// The small pictures read from the screen.
+using IconMacherExklusiv = IconMacher;
+
+TEST_F(IconMacherExklusiv, KleineBilderZeigenKeineSchluesselfarbe)
+{
+    SetWindowPos(form.hWnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    for (kit::Image* bild : {&form.Image8, &form.Image6, &form.Image7, &form.Image5}) {
+        RECT r = bild->PixelRechteck();
+        MapWindowPoints(form.hWnd(), nullptr, reinterpret_cast<POINT*>(&r), 2);
+        // Painted (not all one colour) and without a magenta pixel.
+        EXPECT_TRUE(WartenBis(
+            [&] {
+                const auto pixel = zelqor::Bildschirmkopie(r);
+                if (!pixel || pixel->Leer())
+                    return false;
+                bool bunt = false;
+                for (uint32_t p : pixel->pixel) {
+                    if ((p & 0xFFFFFF) == 0xFF00FF)
+                        return false;
+                    bunt = bunt || (p & 0xFFFFFF) != (pixel->pixel[0] & 0xFFFFFF);
+                }
+                return bunt;
+            },
+            "the small picture without its key colour"));
+    }
 }
 
 TEST_F(IconMacher, RandkanteWirdBegrenztUndGespiegelt)
@@ -197,13 +231,16 @@ TEST_F(IconMacher, PickerNimmtMitFEinsEinFotoUndWirdDeckend)
     ASSERT_TRUE(Warten([&] { return picker.Loaded() && picker.Visible() && Durchscheinend(picker.hWnd()); }));
     EXPECT_EQ(picker.ScaleWidth(), kit::PixelZuTwipsX(32)) << "as large as the icon edge";
     DeleteFileW(picker.IconTempdatei.c_str());
+    const auto vorher = zelqor::BitmapPixel(form.Picture1.Picture().Handle());
 
     int taste = VK_F1;
     picker.Form_KeyUp(taste, 0);
     EXPECT_EQ(Testordner::Inhalt(picker.IconTempdatei).size(), 58u + 32 * 32 * 3);
     EXPECT_FALSE(Durchscheinend(picker.hWnd()));
     EXPECT_EQ(picker.Tag, L"1");
-    EXPECT_TRUE(form.Label12.Caption().ends_with(L"32x32")) << "the copy became the source";
+    const auto nachher = zelqor::BitmapPixel(form.Picture1.Picture().Handle());
+    ASSERT_TRUE(vorher && nachher);
+    EXPECT_NE(vorher->pixel, nachher->pixel) << "the copy became the source";
 
     // Another activation after the snapshot changes nothing; Esc closes the picker.
     picker.Form_Activate();
@@ -254,7 +291,7 @@ TEST_F(IconMacher, TestdateienLoeschenNurNachJa)
     dialoge.Erwarte(MsgBoxFrage{L"Testbild auf Null zurücksetzen?\r\n"}, vbOK);
     form.mnuDateiX(6).Ausloesen();
     EXPECT_EQ(GetSetting(L"Optionen", L"LetzteDatei"), L"");
-    EXPECT_EQ(form.Label12.Caption(), L"  0x0");
+    EXPECT_EQ(form.Label12.Caption(), L"") << "no file, no path";
     EXPECT_EQ(TempIcon().size(), 2238u) << "rebuilt from the empty source";
 }
 

@@ -147,7 +147,10 @@ void Form2_ico::StatusAnzeigen(int n)
         SaveSetting(RECENT_LISTE_ICON, L"Recent00", letzte);
         RecentListeIconVerdichten(RECENT_LISTE_ICON);
     }
-    Label12.Caption(letzte + L"  " + std::to_wstring(quelle_.breite) + L"x" + std::to_wstring(quelle_.hoehe));
+    // Without a source file (the test picture) there is no path to show, and a size alone would stand lost.
+    Label12.Caption(letzte.empty() ? L""
+                                   : letzte + L"  " + std::to_wstring(quelle_.breite) + L"x" +
+                                         std::to_wstring(quelle_.hoehe));
     Label12.Tag = letzte;
 }
 

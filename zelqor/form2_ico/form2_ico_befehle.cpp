@@ -21,6 +21,7 @@ void Form2_ico::BefehleGestalten()
 {
     Image7.ToolTipText(L"Neu einlesen        (aus Datei)");
     Image7.Stretch(true);
+    Image7.Ausgeschnitten(true);  // the key colour of the resource picture is transparent
     Image7.Picture(kit::Bild::Uebernehmen(BildLaden(L"UNDO")));
     Image7.MouseDown = [this](int, int, int, int) { Image7.BorderStyle(1); };
     Image7.MouseUp = [this](int, int, int, int) { Image7.BorderStyle(0); };
@@ -28,6 +29,7 @@ void Form2_ico::BefehleGestalten()
     Image7.Erstellen(*this, 0, 0, 300, 300);
     Image5.ToolTipText(L"Hintergrundbild  Ein/Aus");
     Image5.Stretch(true);
+    Image5.Ausgeschnitten(true);  // the key colour of the resource picture is transparent
     Image5.Picture(kit::Bild::Uebernehmen(BildLaden(L"MENUICONBILDSCHIRMFOTO")));
     Image5.Click = [this] { Image1.Visible(!Image1.Visible()); };
     Image5.Erstellen(*this, 0, 0, 300, 300);

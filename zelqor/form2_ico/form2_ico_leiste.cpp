@@ -43,6 +43,7 @@ void Form2_ico::BilderleisteGestalten()
 {
     Image8.ToolTipText(L"Ordner wählen...");
     Image8.Stretch(true);
+    Image8.Ausgeschnitten(true);  // the key colour of the resource picture is transparent
     Image8.Picture(kit::Bild::Uebernehmen(BildLaden(L"MENUICONORDNEROFFEN")));
     Image8.Click = [this] {
         if (mÖffnen().empty())
@@ -54,6 +55,7 @@ void Form2_ico::BilderleisteGestalten()
     Image8.Erstellen(*this, 0, 0, 300, 300);
     Image6.ToolTipText(L"Bilderleiste   Ein-Ausblenden   /   re.Maustaste  Ordnerliste  Ein-Ausblenden");
     Image6.Stretch(true);
+    Image6.Ausgeschnitten(true);  // the key colour of the resource picture is transparent
     Image6.Picture(kit::Bild::Uebernehmen(BildLaden(L"MENUICONLISTE")));
     Image6.MouseUp = [this](int button, int, int, int) {
         if (button != kit::vbLeftButton) {
