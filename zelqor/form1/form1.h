@@ -31,6 +31,8 @@
 
 namespace zelqor {
 
+class Form2;
+
 // Zelqor's main window, the snapshot window: laid over the part of the screen to copy,
 // with the copy page, the gallery, the cut-out page and the help page. It is the
 // program's start object and the host of the shared windows. Its files: form1_gestalt
@@ -143,6 +145,8 @@ public:
     void LetzteBilderFragen();
     void GalerieBildZeigen(double Nr, int Anzeigen);
     void GalerieAlbumfensterZeigen();
+    // The picture viewer, shown, its Del key deleting the gallery's marked pictures.
+    Form2& BetrachterZeigen();
     // Takes the window out of the topmost state and shows the icon maker.
     void IconFensterOeffnen();
     void BilderGalerie();

@@ -11,7 +11,7 @@
 #include "common/util/programmstarter.h"
 #include "common/util/dateisuche.h"
 #include "common/util/shelloperationen.h"
-#include "shared_windows/bildbetrachter/form2.h"
+#include "zelqor/form2/form2.h"
 #include "zelqor/rahmen/ton.h"
 
 namespace zelqor {
@@ -91,9 +91,9 @@ void Form1::DiaOrdner()
         f = OrdnerVonPfad(f);
     if (f.empty())
         return;
-    kit::Form& viewer = kit::Fenster<Form2>();
-    viewer.Tag = f;
-    viewer.Show();
+    Form2& viewer = kit::Fenster<Form2>();
+    viewer.Image1.Tag = f;
+    BetrachterZeigen();
 }
 
 void Form1::AnderenOrdnerEinlesen()

@@ -13,8 +13,9 @@
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
 #include "shared_windows/album/form2_diaordner.h"
-#include "shared_windows/bildbetrachter/form2.h"
+#include "zelqor/form2/form2.h"
 #include "zelqor/galerie/cachenamen.h"
+#include "zelqor/ikon/plattform/ikondateien.h"
 #include "zelqor/galerie/raster.h"
 #include "zelqor/rahmen/ton.h"
 
@@ -367,14 +368,24 @@ void Form1::GalerieBildZeigen(double Nr, int Anzeigen)
     }
     if (Anzeigen == -1) {
         HauptfensterImVordergrund(false);
-        kit::Form& viewer = kit::Fenster<Form2>();
-        viewer.Show();
-        viewer.Tag = platz.Tag;
-        viewer.Caption(qx::ErsetzenAlle(qx::Klein(platz.ToolTipText), L"mini", L"  ") + L" - " + Programm().Produktname);
+        // Shown first: its activation still sees the path of the opening before.
+        Form2& viewer = BetrachterZeigen();
+        viewer.Image1.Tag = platz.Tag;
+        viewer.Image1.Picture(BildDateiLaden(platz.Tag));
+        viewer.Caption(Programm().Produktname + L" - " + qx::ErsetzenAlle(qx::Klein(platz.ToolTipText), L"mini", L"  "));
+        viewer.StatusBar1.Panels(1).Text(platz.Tag.empty() ? L"Leer" : platz.Tag);
         viewer.Visible(true);
     }
     Label1_.Caption(L"Bild " + Zahl(Nr));
     StatusBar1_.Panels(L"Bilder").Bevel(kit::sbrRaised);
+}
+
+Form2& Form1::BetrachterZeigen()
+{
+    Form2& viewer = kit::Fenster<Form2>();
+    viewer.GalerieLoeschen = [this] { BildXLöschen(L"Fragen"); };
+    viewer.Show();
+    return viewer;
 }
 
 void Form1::GalerieAlbumfensterZeigen()

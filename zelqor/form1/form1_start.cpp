@@ -10,7 +10,7 @@
 #include "common/util/texte.h"
 #include "common/util/verknuepfungen.h"
 #include "shared_windows/album/form2_diaordner.h"
-#include "shared_windows/bildbetrachter/form2.h"
+#include "zelqor/form2/form2.h"
 #include "shared_windows/diaschau/form2_diafenster.h"
 #include "shared_windows/diaschau/form2_diafenstertrans.h"
 #include "shared_windows/kopierer/form2_ordnerdateien.h"
