@@ -104,7 +104,8 @@ TEST_F(RahmenExklusiv, CtrlCyclesThePagesAndTheCopyPageIsTranslucent)
         const kit::Control* box;
         int alpha;
     };
-    const Schritt folge[] = {{3, L"Ausschneiden / Zoom", &form1->Picture4, 255},
+    // The cut-out page selects its crop tool, whose tip becomes the caption.
+    const Schritt folge[] = {{3, L"Ausschneiden", &form1->Picture4, 255},
                              {1, Programm().Produktname, &form1->Picture1, 180},
                              {2, L"Bilder-Galerie", &form1->Picture2, 180}};
     for (const Schritt& schritt : folge) {
