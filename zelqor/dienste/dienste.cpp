@@ -97,6 +97,12 @@ void BildMitProgrammStarten(const std::wstring& programm, std::wstring datei, co
     ProgrammStarten(programm, datei);
 }
 
+bool UeberschreibenErlaubt(const std::wstring& pfad)
+{
+    return !DateiVorhanden(pfad) || Dialog().MsgBox(pfad + L"\r\nDie Datei existiert schon. \r\n\r\nÜberschreiben?",
+                                                    vbOKCancel | vbInformation | vbDefaultButton2) == vbOK;
+}
+
 bool HintergrundbildSetzen(const std::wstring& pfad)
 {
     std::string ansi = qx::Ansi(pfad);

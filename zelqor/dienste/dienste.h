@@ -40,6 +40,10 @@ std::wstring KopieInGroesseSpeichern(const Pixelbild& aktuelleKopie, int breite,
 void BildMitProgrammStarten(const std::wstring& programm, std::wstring datei, const Pixelbild& aktuelleKopie,
                             const std::wstring& cacheOrdner);
 
+// Whether a picture may be saved under the path: true when no file is there or the user
+// answers OK to the overwrite question.
+bool UeberschreibenErlaubt(const std::wstring& pfad);
+
 // Makes the file the desktop wallpaper, or removes the wallpaper (written to the user's
 // profile and announced).
 bool HintergrundbildSetzen(const std::wstring& pfad);

@@ -242,9 +242,7 @@ void Form1::IconBildSpeichern()
         pfad += L".ico";
     if (wahl->FilterIndex == 2 && !EndetAuf(pfad, L".bmp"))
         pfad += L".bmp";
-    if (DateiVorhanden(pfad) &&
-        Dialog().MsgBox(pfad + L"\r\nDie Datei existiert schon. \r\n\r\nÜberschreiben?",
-                        vbOKCancel | vbInformation | vbDefaultButton2) != vbOK)
+    if (!UeberschreibenErlaubt(pfad))
         return;
     // An ".ico" name gets a real icon file (a square of the picture's shorter edge, the
     // chosen depth, transparent where the transparent colour is); any other name a bitmap.

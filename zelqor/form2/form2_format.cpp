@@ -8,6 +8,7 @@
 #include "shared_windows/bildbetrachter/diaregeln.h"
 #include "zelqor/bild/bildablage.h"
 #include "zelqor/bild/pixelbild.h"
+#include "zelqor/dienste/dienste.h"
 
 namespace zelqor {
 
@@ -87,9 +88,7 @@ void Form2::BildSpeichernUnter()
     const auto wahl = Dialog().DateiSpeichern(optionen);
     if (!wahl || wahl->Pfad.empty())
         return;
-    if (DateiVorhanden(wahl->Pfad) &&
-        Dialog().MsgBox(wahl->Pfad + L"\r\nDie Datei existiert schon. \r\n\r\nÜberschreiben?",
-                        vbOKCancel | vbInformation | vbDefaultButton2) != vbOK)
+    if (!UeberschreibenErlaubt(wahl->Pfad))
         return;
     const Pixelbild bild = AusBitmap(Image1.Picture().Handle());
     if (bild.Leer() || !BmpSpeichern(wahl->Pfad, bild)) {
