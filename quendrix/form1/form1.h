@@ -354,6 +354,8 @@ private:
     // Whether the detail list shows the folder as the last walk read it, with a row for the
     // file (a folder address leaves the file empty).
     bool DetaillisteZeigt(const std::wstring& ordner, const std::wstring& datei);
+    // Markieren on File1 as it was last read, for a caller that has just read it.
+    void MarkierenOhneEinlesen(const std::wstring& OrdnerDatei);
 
     // Places of later work, called at their steps of the start-up, timers and shut-down.
     void MenuRecent();

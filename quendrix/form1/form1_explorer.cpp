@@ -4,6 +4,7 @@
 #include "common/runtime/fehler.h"
 #include "common/util/laufwerke.h"
 #include "common/util/pfade.h"
+#include "common/util/schleifentakt.h"
 #include "common/util/shelloperationen.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
@@ -124,11 +125,20 @@ void Form1::SortierpfeilSetzen()
 void Form1::Markieren(const std::wstring& OrdnerDatei)
 {
     MousePointer(kit::vbHourglass);
+    if (!OrdnerDatei.empty() && !PictureExplo_.Visible())
+        File1_.Refresh();
+    MarkierenOhneEinlesen(OrdnerDatei);
+}
+
+void Form1::MarkierenOhneEinlesen(const std::wstring& OrdnerDatei)
+{
+    MousePointer(kit::vbHourglass);
+    // Testing for pending input is a trip to the window system: at most every few ms.
+    Schleifentakt eingabe(kEingabeAbstandMs);
     if (!OrdnerDatei.empty() && !PictureExplo_.Visible()) {
         const std::wstring name = DateinameTeil(OrdnerDatei);
-        File1_.Refresh();
         for (int i = 0; i < File1_.ListCount(); ++i) {
-            if (qx::EingabeWartet()) {
+            if (eingabe.Faellig() && qx::EingabeWartet()) {
                 Fehler();
                 return;
             }
@@ -142,7 +152,7 @@ void Form1::Markieren(const std::wstring& OrdnerDatei)
     } else if (!OrdnerDatei.empty()) {
         kit::ListItem gefunden = ListView1_.FindItem(OrdnerDatei, kit::lvwSubItem);
         for (int i = 1; !gefunden && i <= ListView1_.ListItems.Count(); ++i) {
-            if (qx::EingabeWartet()) {
+            if (eingabe.Faellig() && qx::EingabeWartet()) {
                 Fehler();
                 return;
             }

@@ -182,8 +182,9 @@ void Form1::AdresseLesen(std::wstring Adresse, bool neuLesen)
     }
     VerlaufSchalten();
 
+    // File1 was read above, with the file in it.
     if (DateiVorhanden(Eingabefeld_.Text()))
-        Markieren(Eingabefeld_.Text());
+        MarkierenOhneEinlesen(Eingabefeld_.Text());
     ende();
 }
 

@@ -140,7 +140,8 @@ TEST_F(Hauptweg, SpeichernSchreibtDieSeiteUndGehtZuIhr)
     const struct {
         const wchar_t* endungen;
         const wchar_t* golden;
-    } faelle[] = {{L"*.*", L"hauptweg_ordner.html"}, {L"*.txt", L"hauptweg_txt.html"}};
+        const wchar_t* gewaehlt;  // File1's selection afterwards: the new page where it is listed
+    } faelle[] = {{L"*.*", L"hauptweg_ordner.html", L"anfang-quendrix.html"}, {L"*.txt", L"hauptweg_txt.html", L""}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::string(fall.golden, fall.golden + wcslen(fall.golden)));
         form1->Text1b().Text(fall.endungen);
@@ -158,6 +159,7 @@ TEST_F(Hauptweg, SpeichernSchreibtDieSeiteUndGehtZuIhr)
         EXPECT_EQ(form1->StatusBar1().Panels(1).Text(), ordner + L"Anfang-Quendrix.html ...gespeichert. ");
         EXPECT_TRUE(Gespielt(L"SPEICHERN"));
         EXPECT_EQ(form1->Label6.ToolTipText(), ordner + L"Anfang-Quendrix.html...öffnen?");
+        EXPECT_EQ(form1->File1().FileName(), fall.gewaehlt);
         DeleteFileW(seite.c_str());
     }
 }
