@@ -428,6 +428,9 @@ private:
     void GespeichertText(const std::wstring& text);
     // The entries the page lists: File1's names, or the detail rows the filter has not greyed.
     std::vector<std::wstring> Seiteneintraege() const;
+    // Whether the folder (ending in "\") holds the index page, its name in any case;
+    // nachEinlesen: the folder was just read, its file lists are up to date.
+    bool OrdnerseiteVorhanden(const std::wstring& ordner, bool nachEinlesen = false) const;
     // The selection page of a file; the window remembers it and lists what failed.
     void ImBrowserOeffnen(const std::wstring& Datei, const std::wstring& Abschnitt);
 

@@ -153,8 +153,8 @@ void Form1::AdresseLesen(std::wstring Adresse, bool neuLesen)
     Label1_.Caption(titel);
     Label1b.Caption(titel);
 
-    const std::wstring seite = folder + qx::kOrdnerseiteName;
-    Label6.ToolTipText(seite + (DateiVorhanden(seite) ? L"...öffnen?" : L"...FEHLT (noch)."));
+    Label6.ToolTipText(folder + qx::kOrdnerseiteName
+                       + (OrdnerseiteVorhanden(folder, true) ? L"...öffnen?" : L"...FEHLT (noch)."));
 
     // Page texts start afresh for the new folder.
     Text2.Text(L"Dateien im Ordner");

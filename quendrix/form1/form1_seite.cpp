@@ -79,6 +79,17 @@ std::vector<std::wstring> Form1::Seiteneintraege() const
     return eintraege;
 }
 
+bool Form1::OrdnerseiteVorhanden(const std::wstring& ordner, bool nachEinlesen) const
+{
+    // Just after a folder read, File2 lists every file of the folder (the simple view's
+    // count reads it anyway).
+    if (nachEinlesen && !PictureExplo_.Visible() && qx::GleichOhneGross(qx::MitSchraegstrich(File2.Path()), ordner))
+        return File2.Finden(qx::kOrdnerseiteName) >= 0;
+    // The writer names the page in lower case, so it is found at once; under Wine another
+    // case is looked for through the whole folder.
+    return DateiVorhanden(ordner + qx::Klein(qx::kOrdnerseiteName));
+}
+
 void Form1::MenuSpeichern(const std::wstring& Titel)
 {
     const auto arbeit = Arbeit();
@@ -206,15 +217,16 @@ void Form1::mnuSpeichernUnter_Click()
 
 void Form1::Label6_Click()
 {
-    const std::wstring pfad = AktuellerOrdner() + qx::kOrdnerseiteName;
-    if (!DateiVorhanden(pfad)) {
+    const std::wstring ordner = AktuellerOrdner();
+    const std::wstring pfad = ordner + qx::kOrdnerseiteName;
+    if (!OrdnerseiteVorhanden(ordner)) {
         if (Dialog().MsgBox(L"Quendrix mit Inhaltsverzeichnis fehlt (noch).\r\n"
                             L"Jetzt erstellen? (Die Datei kann später überschrieben oder wieder gelöscht werden.)",
                             vbOKCancel | vbQuestion | vbDefaultButton2, Programm().Produktname)
             != vbOK)
             return;
         MenuSpeichern(L"");
-        if (!DateiVorhanden(pfad))
+        if (!OrdnerseiteVorhanden(ordner))
             return;
     }
     ProgrammMitDateiStarten(L"", pfad);
@@ -222,14 +234,15 @@ void Form1::Label6_Click()
 
 void Form1::mnuQuelltext_Click()
 {
-    const std::wstring pfad = AktuellerOrdner() + qx::kOrdnerseiteName;
-    if (!DateiVorhanden(pfad)) {
+    const std::wstring ordner = AktuellerOrdner();
+    const std::wstring pfad = ordner + qx::kOrdnerseiteName;
+    if (!OrdnerseiteVorhanden(ordner)) {
         if (Dialog().MsgBox(pfad + L"\r\nEine Quendrix in diesem Ordner fehlt noch.\r\n\r\nJetzt speichern?",
                             vbOKCancel | vbQuestion | vbDefaultButton2, Caption())
             != vbOK)
             return;
         MenuSpeichern(L"");
-        if (!DateiVorhanden(pfad))
+        if (!OrdnerseiteVorhanden(ordner))
             return;
     }
     ProgrammMitDateiStarten(L"notepad", pfad);

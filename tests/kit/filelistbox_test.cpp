@@ -159,6 +159,28 @@ TEST_F(FileListBoxTest, PathAndPatternChangesRaiseTheirEventsOnlyWhenTheyChange)
     EXPECT_EQ(ereignisse.size(), 2u);
 }
 
+TEST_F(FileListBoxTest, FindenComparesWholeNamesIgnoringCase)
+{
+    kit::FileListBox liste;
+    ASSERT_TRUE(liste.Path(ordner));
+    const struct {
+        const wchar_t* name;
+        const wchar_t* gefunden;  // nullptr: not in the list
+    } faelle[] = {
+        {L"b.txt", L"B.TXT"}, {L"README", L"README"}, {L"foto 2010.JPG", L"Foto 2010.jpg"},
+        {L"d.htm", nullptr},  {L"c.html", nullptr},   {L"", nullptr},
+        {L"versteckt.txt", nullptr},  // not listed without the hidden flag
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(fall.name)));
+        const int stelle = liste.Finden(fall.name);
+        if (fall.gefunden)
+            EXPECT_EQ(liste.List(stelle), fall.gefunden);
+        else
+            EXPECT_EQ(stelle, -1);
+    }
+}
+
 TEST_F(FileListBoxTest, ReadsALargeFolder)
 {
     constexpr int kAnzahl = 3000;

@@ -164,6 +164,35 @@ TEST_F(Hauptweg, SpeichernSchreibtDieSeiteUndGehtZuIhr)
     }
 }
 
+TEST_F(Hauptweg, Label6FindetDieSeiteInJederSchreibweise)
+{
+    for (const bool explorer : {false, true}) {
+        if (explorer) {
+            form1->Eingabefeld().Text(ordner);
+            form1->Label11_Click();
+            ASSERT_TRUE(form1->PictureExplo().Visible());
+        }
+        const struct {
+            const wchar_t* name;  // of a file in the folder, "" for none
+            bool gefunden;
+        } faelle[] = {{L"", false},
+                      {L"anfang-quendrix.html", true},
+                      {L"ANFANG-Quendrix.HTML", true},
+                      {L"Anfang-Quendrix.htm", false}};
+        for (const auto& fall : faelle) {
+            const std::wstring name = fall.name;
+            SCOPED_TRACE(testing::PrintToString(name) + (explorer ? " explorer" : " file list"));
+            if (!name.empty())
+                basis.Datei(L"Hauptweg Fixture\\" + name);
+            form1->Aktualisieren(ordner);
+            EXPECT_EQ(form1->Label6.ToolTipText(),
+                      ordner + L"Anfang-Quendrix.html" + (fall.gefunden ? L"...öffnen?" : L"...FEHLT (noch)."));
+            if (!name.empty())
+                DeleteFileW((ordner + name).c_str());
+        }
+    }
+}
+
 TEST_F(Hauptweg, LeererOrdnerVorschauUndSeite)
 {
     form1->Aktualisieren(leer);

@@ -78,6 +78,19 @@ std::wstring Listenfeld::List(int index) const
     return Gueltig(index) ? eintraege_[static_cast<size_t>(index)].text : std::wstring();
 }
 
+int Listenfeld::Finden(const std::wstring& text) const
+{
+    Bereitstellen();
+    const int laenge = static_cast<int>(text.size());
+    for (size_t i = 0; i < eintraege_.size(); ++i) {
+        const std::wstring& eintrag = eintraege_[i].text;
+        if (eintrag.size() == text.size()
+            && CompareStringOrdinal(eintrag.c_str(), laenge, text.c_str(), laenge, TRUE) == CSTR_EQUAL)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 int Listenfeld::ListIndex() const
 {
     Bereitstellen();

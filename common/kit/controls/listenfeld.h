@@ -23,6 +23,9 @@ public:
     int ListCount() const;
     // The entry's text; "" outside the list.
     std::wstring List(int index) const;
+    // The first entry equal to text, case ignored as the file system ignores it (the list
+    // box's exact search); -1 for none.
+    int Finden(const std::wstring& text) const;
     // The selected entry (in a multi-select list the one with the focus while any is
     // selected); -1 for none. Setting it raises Click when it changes.
     int ListIndex() const;
