@@ -20,4 +20,8 @@ void LinkZielAnhaengen(std::wstring& ziel, std::wstring_view name);
 std::wstring HtmlText(const std::wstring& name);
 void HtmlTextAnhaengen(std::wstring& ziel, std::wstring_view name);
 
+// The appending forms for a page built as bytes, for a name of ASCII characters only.
+void LinkZielAnhaengen(std::string& ziel, std::wstring_view name);
+void HtmlTextAnhaengen(std::string& ziel, std::wstring_view name);
+
 }  // namespace qx

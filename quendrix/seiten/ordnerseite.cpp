@@ -5,6 +5,9 @@
 #include "common/util/textdateien.h"
 #include "common/util/texte.h"
 
+#include <string_view>
+#include <type_traits>
+
 namespace qx {
 
 namespace {
@@ -30,18 +33,40 @@ bool Abgebrochen(const Schleifenkontrolle& kontrolle, size_t nr)
     return kontrolle.Abbrechen && kontrolle.Abbrechen();
 }
 
-// One entry line, without its line end, appended to the page text.
-void EintragszeileAnhaengen(std::wstring& text, const std::wstring& name, bool selbesFenster)
+template <class Ziel>
+void Anhaengen(Ziel& ziel, std::string_view ascii)
 {
-    text += selbesFenster ? L"<font color=silver><li></font> &nbsp;<a target=_self href=\""
-                          : L"<font color=silver><li></font> &nbsp;<a target=_new href=\"";
+    ziel.append(ascii.begin(), ascii.end());
+}
+
+// One entry line, without its line end, appended to the page text or, for a name of ASCII
+// characters only, straight to the page's bytes.
+template <class Ziel>
+void EintragszeileAnhaengen(Ziel& text, std::wstring_view name, bool selbesFenster)
+{
+    Anhaengen(text, selbesFenster ? "<font color=silver><li></font> &nbsp;<a target=_self href=\""
+                                  : "<font color=silver><li></font> &nbsp;<a target=_new href=\"");
     const std::size_t ziel = text.size();
     LinkZielAnhaengen(text, name);
     // The link goes to the lower-cased name; its escapes hold no letters.
-    KleinMachen(text.data() + ziel, text.size() - ziel);
-    text += L"\" >";
+    if constexpr (std::is_same_v<Ziel, std::wstring>) {
+        KleinMachen(text.data() + ziel, text.size() - ziel);
+    } else {
+        for (std::size_t i = ziel; i < text.size(); ++i)
+            if (text[i] >= 'A' && text[i] <= 'Z')
+                text[i] = static_cast<char>(text[i] + ('a' - 'A'));
+    }
+    Anhaengen(text, "\" >");
     HtmlTextAnhaengen(text, name);
-    text += L"</a><br>";
+    Anhaengen(text, "</a><br>");
+}
+
+bool NurAscii(std::wstring_view text)
+{
+    wchar_t oder = 0;
+    for (const wchar_t c : text)
+        oder |= c;
+    return oder < 0x80;
 }
 
 }  // namespace
@@ -100,6 +125,12 @@ std::optional<std::string> OrdnerseiteText(const Ordnerseite& seite, const Schle
     for (size_t i = 0; i < seite.Eintraege.size(); ++i) {
         if (Abgebrochen(kontrolle, i))
             return std::nullopt;
+        // Most names are ASCII, the same in the code page: they go straight to the bytes.
+        if (NurAscii(seite.Eintraege[i])) {
+            EintragszeileAnhaengen(bytes, seite.Eintraege[i], seite.SelbesFenster);
+            bytes += "\r\n";
+            continue;
+        }
         zeile.clear();
         EintragszeileAnhaengen(zeile, seite.Eintraege[i], seite.SelbesFenster);
         zeile.append(kZeilenende);

@@ -99,6 +99,13 @@ TEST(Ordnerseite, Eintragszeilen)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         EXPECT_EQ(qx::OrdnerseiteEintragszeile(fall.name, fall.selbesFenster), fall.zeile);
+        // The page holds the same line in its bytes, ASCII name or not.
+        auto seite = LeereSeite();
+        seite.SelbesFenster = fall.selbesFenster;
+        seite.Eintraege = {fall.name};
+        const auto text = qx::OrdnerseiteText(seite);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_NE(text->find("\r\n" + qx::Ansi(fall.zeile) + "\r\n</ol>\r\n"), std::string::npos);
     }
 }
 
