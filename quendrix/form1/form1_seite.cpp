@@ -17,6 +17,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace quendrix {
@@ -62,6 +63,16 @@ qx::Schleifenkontrolle Kontrolle()
             }};
 }
 
+// Whether the folder (ending in "\") holds the page, from the list of every file of a folder
+// (File2): it answers while the folder is unchanged since it was read, or when it is to be
+// read now anyway. No value when the list does not answer.
+std::optional<bool> SeiteInDateiliste(const kit::FileListBox& alle, const std::wstring& ordner, bool jetztLesen)
+{
+    if (!qx::GleichOhneGross(qx::MitSchraegstrich(alle.Path()), ordner) || !(jetztLesen || alle.Aktuell()))
+        return std::nullopt;
+    return alle.Finden(qx::kOrdnerseiteName) >= 0;
+}
+
 }  // namespace
 
 std::vector<std::wstring> Form1::Seiteneintraege() const
@@ -81,24 +92,24 @@ std::vector<std::wstring> Form1::Seiteneintraege() const
 
 bool Form1::OrdnerseiteVorhanden(const std::wstring& ordner, bool nachEinlesen) const
 {
-    // Just after a folder read, File2 lists every file of the folder (the simple view's
-    // count reads it anyway).
-    if (nachEinlesen && !PictureExplo_.Visible() && qx::GleichOhneGross(qx::MitSchraegstrich(File2.Path()), ordner))
-        return File2.Finden(qx::kOrdnerseiteName) >= 0;
-    // The writer names the page in lower case, so it is found at once; under Wine another
-    // case is looked for through the whole folder.
-    return DateiVorhanden(ordner + qx::Klein(qx::kOrdnerseiteName));
+    if (const auto gefunden = SeiteInDateiliste(File2, ordner, nachEinlesen && !PictureExplo_.Visible()))
+        return *gefunden;
+    return DateiVorhanden(qx::OrdnerseiteSuchpfad(ordner));
 }
 
 void Form1::MenuSpeichern(const std::wstring& Titel)
 {
     const auto arbeit = Arbeit();
-    std::wstring pfad = AktuellerOrdner() + qx::kOrdnerseiteName;
-    // Under Wine, a name that a folder of 100,000 files lacks is looked for through the whole
-    // folder (some 50 ms), so the page is looked for beside collecting the entries, under the
-    // name the writer gives it (found at once when it is there).
-    auto seiteVorhanden = std::async(std::launch::async | std::launch::deferred,
-                                     [datei = qx::OrdnerseiteDateipfad(pfad)] { return DateiVorhanden(datei); });
+    const std::wstring ordner = AktuellerOrdner();
+    std::wstring pfad = ordner + qx::kOrdnerseiteName;
+    // The folder's list answers while the folder is unchanged. Otherwise the page is looked
+    // for beside collecting the entries: under Wine, a name that a folder of 100,000 files
+    // lacks is looked for through the whole folder (some 50 ms).
+    const std::optional<bool> inListe = SeiteInDateiliste(File2, ordner, false);
+    std::future<bool> seiteVorhanden;
+    if (!inListe)
+        seiteVorhanden = std::async(std::launch::async | std::launch::deferred,
+                                    [datei = qx::OrdnerseiteSuchpfad(ordner)] { return DateiVorhanden(datei); });
     qx::OrdnerseiteVorschau vorschau;
     vorschau.Titel = Titel;
     vorschau.Ueberschrift = Text2.Text();
@@ -117,7 +128,7 @@ void Form1::MenuSpeichern(const std::wstring& Titel)
     vorschau.Seitenpfad = pfad;
     // The progress bar lets pending messages run, so the window's texts are read before.
     Balken(10);
-    vorschau.SeiteVorhanden = seiteVorhanden.get();
+    vorschau.SeiteVorhanden = inListe ? *inListe : seiteVorhanden.get();
 
     const auto text = qx::OrdnerseiteVorschauText(vorschau, Kontrolle());
     if (!text) {

@@ -196,4 +196,6 @@ std::optional<std::wstring> OrdnerseiteVorschauText(const OrdnerseiteVorschau& v
 
 std::wstring OrdnerseiteDateipfad(const std::wstring& pfad) { return Klein(pfad); }
 
+std::wstring OrdnerseiteSuchpfad(const std::wstring& ordner) { return ordner + Klein(kOrdnerseiteName); }
+
 }  // namespace qx

@@ -78,4 +78,9 @@ std::optional<std::wstring> OrdnerseiteVorschauText(const OrdnerseiteVorschau& v
 // (qx::Vorausdatei) and writes the page's bytes into it, replacing an old page.
 std::wstring OrdnerseiteDateipfad(const std::wstring& pfad);
 
+// The page in a folder (ending in "\") under the name the writer gives it: a look-up of
+// this path finds the writer's page at once (any other case of the name is still found,
+// through a search of the folder).
+std::wstring OrdnerseiteSuchpfad(const std::wstring& ordner);
+
 }  // namespace qx

@@ -55,6 +55,8 @@ int wmain()
         DeleteFileW(seite.c_str());
         DeleteFileW(blosse.c_str());
         form1->Aktualisieren(ordner);
+        // The window draws what the read changed, as it has by the time a user saves.
+        kit::DoEvents();
         const int eintraege = form1->File1().ListCount();
         const int fragen = dialoge.Fragen;
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,43 @@ TEST_F(FileListBoxTest, FindenComparesWholeNamesIgnoringCase)
             EXPECT_EQ(liste.List(stelle), fall.gefunden);
         else
             EXPECT_EQ(stelle, -1);
+    }
+}
+
+TEST_F(FileListBoxTest, AktuellUntilTheFolderChanges)
+{
+    // The folder's time set back a day, so that a change within the clock's step shows.
+    auto zurueckstellen = [&] {
+        HANDLE h = CreateFileW(ordner.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE);
+        FILETIME jetzt;
+        GetSystemTimeAsFileTime(&jetzt);
+        ULARGE_INTEGER zeit{{jetzt.dwLowDateTime, jetzt.dwHighDateTime}};
+        zeit.QuadPart -= 864000000000ULL;
+        const FILETIME gestern{zeit.LowPart, zeit.HighPart};
+        EXPECT_TRUE(SetFileTime(h, nullptr, nullptr, &gestern));
+        CloseHandle(h);
+    };
+    kit::FileListBox liste;
+    ASSERT_TRUE(liste.Path(ordner));
+    EXPECT_FALSE(liste.Aktuell());  // not read yet
+    const struct {
+        const char* schritt;
+        std::function<void()> aendern;
+    } faelle[] = {
+        {"new file", [&] { Datei(L"neu.txt", FILE_ATTRIBUTE_NORMAL); }},
+        {"renamed", [&] { MoveFileW((ordner + L"\\neu.txt").c_str(), (ordner + L"\\alt.txt").c_str()); }},
+        {"deleted", [&] { DeleteFileW((ordner + L"\\alt.txt").c_str()); }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.schritt);
+        zurueckstellen();
+        liste.Refresh();
+        liste.ListCount();
+        EXPECT_TRUE(liste.Aktuell());
+        fall.aendern();
+        EXPECT_FALSE(liste.Aktuell());
     }
 }
 

@@ -31,6 +31,15 @@ std::wstring Ordnerform(const std::wstring& ordner)
     return voll;
 }
 
+// The folder's last write time: creating, removing or renaming a file in it changes it.
+FILETIME Stand(const std::wstring& ordner)
+{
+    WIN32_FILE_ATTRIBUTE_DATA daten{};
+    if (!GetFileAttributesExW(ordner.c_str(), GetFileExInfoStandard, &daten))
+        return {};
+    return daten.ftLastWriteTime;
+}
+
 bool GleicherPfad(const std::wstring& a, const std::wstring& b)
 {
     return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
@@ -132,9 +141,19 @@ void FileListBox::Bereitstellen() const
         const_cast<FileListBox*>(this)->Einlesen();
 }
 
+bool FileListBox::Aktuell() const
+{
+    if (!gelesen_ || (stand_.dwLowDateTime == 0 && stand_.dwHighDateTime == 0))
+        return false;
+    const FILETIME jetzt = Stand(pfad_);
+    return jetzt.dwLowDateTime == stand_.dwLowDateTime && jetzt.dwHighDateTime == stand_.dwHighDateTime;
+}
+
 void FileListBox::Einlesen()
 {
     gelesen_ = true;
+    // Taken before the folder is read: a change while it is read counts as a change.
+    stand_ = Stand(pfad_);
     std::vector<std::wstring> namen;
     DateienLesen(pfad_, muster_, attribute_, namen);
     AllesErsetzen(std::move(namen));

@@ -3,6 +3,8 @@
 #include "common/kit/controls/dateimuster.h"
 #include "common/kit/controls/listenfeld.h"
 
+#include <windows.h>
+
 #include <functional>
 #include <string>
 
@@ -40,6 +42,9 @@ public:
     std::wstring FileName() const { return List(ListIndex()); }
     // Reads the folder again (nothing selected afterwards) and repaints.
     void Refresh();
+    // Whether the entries are read and the folder has not changed since (its last write
+    // time is the one seen when they were read).
+    bool Aktuell() const;
 
     std::function<void()> PathChange;
     std::function<void()> PatternChange;
@@ -61,6 +66,7 @@ private:
     std::wstring muster_ = L"*.*";
     Dateiattribute attribute_;
     bool gelesen_ = false;
+    FILETIME stand_{};  // the folder's last write time when it was read; zero when unknown
 };
 
 }  // namespace kit
