@@ -9,6 +9,8 @@
 
 #include <shellapi.h>
 
+#include <limits>
+
 namespace qx {
 
 namespace {
@@ -21,6 +23,39 @@ std::wstring Endung(const std::wstring& name)
 }
 
 std::uint16_t Bit(int spalte) { return static_cast<std::uint16_t>(1u << spalte); }
+
+// An empty text sorts first, then "?", then every number.
+constexpr std::int64_t kLeer = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kFragezeichen = kLeer + 1;
+
+// The minute of a file time, in the order of the texts "yyyy-mm-dd hh:nn" the column makes
+// of it: local time is the UTC time moved by whole minutes. Times within two days of the
+// ends of what the platform converts are converted as the column does, which may fail
+// ("?"); past the year 9999 the year has five digits and the text another order.
+std::optional<std::int64_t> Minute(const FILETIME& zeit)
+{
+    constexpr std::uint64_t kMinute = 600000000ULL;
+    constexpr std::uint64_t kRand = 2 * 24 * 60 * kMinute;
+    constexpr std::uint64_t kJahr10000 = 2650467744000000000ULL;  // 10000-01-01 00:00 UTC
+    const std::uint64_t wert = (static_cast<std::uint64_t>(zeit.dwHighDateTime) << 32) | zeit.dwLowDateTime;
+    if (wert >= kJahr10000 - kRand)
+        return std::nullopt;
+    if (wert < kRand) {
+        FILETIME lokal{};
+        SYSTEMTIME st{};
+        if (!FileTimeToLocalFileTime(&zeit, &lokal) || !FileTimeToSystemTime(&lokal, &st))
+            return kFragezeichen;
+    }
+    return static_cast<std::int64_t>(wert / kMinute);
+}
+
+// A whole number written with at least that many digits, as long as it has no more.
+std::optional<std::int64_t> Gepolstert(long long zahl, long long grenze)
+{
+    if (zahl <= 0)
+        return kLeer;
+    return zahl < grenze ? std::optional<std::int64_t>(zahl) : std::nullopt;
+}
 
 }  // namespace
 
@@ -56,6 +91,36 @@ std::wstring Detailzeile::Spalte(int spalte) const
         return Pfad();
     default:
         return L"";
+    }
+}
+
+std::optional<std::int64_t> Detailzeile::Ordnungszahl(int spalte, bool zahlen) const
+{
+    if (spalte <= kSpalteName || spalte >= kSpaltenAnzahl || (eigeneTexte_ & Bit(spalte)))
+        return std::nullopt;
+    const bool vorhanden = DetailsGelesen && Details.Vorhanden;
+    switch (spalte) {
+    case kSpalteBytes:
+        // As text "10" would come before "9".
+        if (!zahlen)
+            return std::nullopt;
+        if (!vorhanden)
+            return kLeer;
+        return Details.Bytes <= static_cast<unsigned long long>(std::numeric_limits<std::int64_t>::max())
+                   ? std::optional<std::int64_t>(static_cast<std::int64_t>(Details.Bytes))
+                   : std::nullopt;
+    case kSpalteGeaendert:
+        if (zahlen)
+            return std::nullopt;
+        if (!DetailsGelesen)
+            return kLeer;
+        return vorhanden ? Minute(Details.Geaendert) : kFragezeichen;
+    case kSpalteNummer:
+        return Gepolstert(Nummer, 10000000000000000LL);
+    case kSpalteRang:
+        return Gepolstert(Rangzahl, 1000000000000LL);
+    default:
+        return std::nullopt;
     }
 }
 

@@ -26,25 +26,28 @@ struct Dateidetails {
 };
 
 class Detailzeile : public kit::Zeile {
+    // First, with the details below: what a sort reads lies together after the row's base.
+    std::uint16_t eigeneTexte_ = 0;  // columns given a text through SpalteSetzen
+
 public:
     std::wstring Spalte(int spalte) const override;
     void SpalteSetzen(int spalte, const std::wstring& text) override;
     // While Tag is empty: name & "@", after the details name & "@" & the date column.
     std::wstring TagText() const override;
+    // Sizes, dates, running numbers and ranks as numbers in the order of their texts (the
+    // bytes in the order of their number), so a sort makes no text.
+    std::optional<std::int64_t> Ordnungszahl(int spalte, bool zahlen) const override;
 
-    // The file's folder with "\" (shared by the rows of one folder); Text is its name.
-    std::shared_ptr<const std::wstring> Ordner;
+    bool DetailsGelesen = false;
+    Dateidetails Details;
     long long Nummer = 0;             // running number; 0 leaves the column empty
     long long Rangzahl = 0;           // filter rank; 0 leaves the column empty
     const wchar_t* Art = L"ICONGELB";  // kind icon key
-    bool DetailsGelesen = false;
-    Dateidetails Details;
+    // The file's folder with "\" (shared by the rows of one folder); Text is its name.
+    std::shared_ptr<const std::wstring> Ordner;
 
     // Folder & name; empty for a row of no file.
     std::wstring Pfad() const;
-
-private:
-    std::uint16_t eigeneTexte_ = 0;  // columns given a text through SpalteSetzen
 };
 
 // Remembered entries are drawn green and bold.

@@ -77,14 +77,16 @@ TEST(ListenModell, SortsStablyByTextOrNumbersInEitherOrder)
 {
     // Text, sub-item 1.
     const std::vector<std::pair<std::wstring, std::wstring>> zeilen = {
-        {L"b", L"10"}, {L"A", L"9"}, {L"c", L"100"}, {L"a", L"9"}, {L"Ä", L""}, {L"d", L"x"}};
+        {L"b", L"10"}, {L"A", L"9"}, {L"c", L"100"}, {L"a", L"9"}, {L"Ä", L""}, {L"d", L"x"}, {L"e", L"nan"}};
     const Sortierfall faelle[] = {
         {"Text aufsteigend, ohne Gross/Klein, gleiche bleiben in Reihe", 0, kit::lvwAscending, false,
-         {L"A", L"a", L"Ä", L"b", L"c", L"d"}},
-        {"Text absteigend", 0, kit::lvwDescending, false, {L"d", L"c", L"b", L"Ä", L"A", L"a"}},
-        {"Spalte als Text", 1, kit::lvwAscending, false, {L"Ä", L"b", L"c", L"A", L"a", L"d"}},
-        {"Spalte als Zahl; Texte ohne Zahl zuerst", 1, kit::lvwAscending, true, {L"Ä", L"d", L"A", L"a", L"b", L"c"}},
-        {"Spalte als Zahl absteigend", 1, kit::lvwDescending, true, {L"c", L"b", L"A", L"a", L"Ä", L"d"}},
+         {L"A", L"a", L"Ä", L"b", L"c", L"d", L"e"}},
+        {"Text absteigend", 0, kit::lvwDescending, false, {L"e", L"d", L"c", L"b", L"Ä", L"A", L"a"}},
+        {"Spalte als Text", 1, kit::lvwAscending, false, {L"Ä", L"b", L"c", L"A", L"a", L"e", L"d"}},
+        // "nan" reads as no number, like "x": otherwise no order would hold.
+        {"Spalte als Zahl; Texte ohne Zahl zuerst", 1, kit::lvwAscending, true,
+         {L"Ä", L"d", L"e", L"A", L"a", L"b", L"c"}},
+        {"Spalte als Zahl absteigend", 1, kit::lvwDescending, true, {L"c", L"b", L"A", L"a", L"Ä", L"d", L"e"}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -101,10 +103,11 @@ TEST(ListenModell, SortsStablyByTextOrNumbersInEitherOrder)
 
 TEST(ListenModell, SortsNamesAsThePlatformComparesThem)
 {
-    // Names of blanks, dots, digits and letters are compared without the platform; others
-    // (hyphens, umlauts...) by it. Both must give the platform's order, also mixed, and a
+    // Names of blanks, dots, digits and letters are compared without the platform, and names
+    // of printable ASCII sorted by keys put together from each character's weight; others
+    // (hyphens, umlauts...) by the platform. Both must give the platform's order, also mixed, and a
     // list already in that order must stay as it is.
-    const std::wstring zeichen = L" .09azAZ-_äÄß~";
+    const std::wstring zeichen = L" .09azAZ-_äÄß~'!#(){}[]+,;=@^`";
     std::mt19937 zufall(7);
     const auto name = [&](bool einfach) {
         std::wstring text = zufall() % 3 == 0 ? L"Datei " : L"";

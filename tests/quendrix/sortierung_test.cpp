@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,90 @@ TEST_F(Sortierung, NachSpalteInBeideRichtungen)
         EXPECT_EQ(Namen(), fall.namen);
         EXPECT_TRUE(zeilen.Sorted());
     }
+}
+
+TEST_F(Sortierung, ZahlenStattTextenGebenDieReihenfolgeDerTexte)
+{
+    // Sizes, dates, numbers and ranks sort by numbers the rows give without making their
+    // texts: the order must be the one of the texts as the platform compares them (of the
+    // byte counts as numbers), with unread and vanished files, times a second apart within
+    // a minute and across one, and a date past the year 9999, whose text has five digits.
+    FILETIME jahr10000{};
+    const ULONGLONG wert = 2650467744000000000ULL + 36000000000ULL;
+    jahr10000.dwLowDateTime = static_cast<DWORD>(wert);
+    jahr10000.dwHighDateTime = static_cast<DWORD>(wert >> 32);
+    const auto ordner = std::make_shared<const std::wstring>(L"C:\\Bilder\\");
+    const struct {
+        const wchar_t* name;
+        int zustand;  // 0 details read, 1 not read, 2 vanished
+        unsigned long long bytes;
+        SYSTEMTIME zeit;
+        long long rang;
+    } dateien[] = {
+        {L"a", 0, 10 * 1024, Zeit(2020, 5, 1, 12, 0, 59), 7},
+        {L"b", 1, 0, Zeit(2020, 1, 1, 0, 0), 0},
+        {L"c", 0, 2 * 1024, Zeit(2020, 5, 1, 12, 1, 0), 100000000000LL},
+        {L"d", 2, 0, Zeit(2000, 1, 1, 0, 0), 3},
+        {L"e", 0, 10 * 1024 + 1, Zeit(2020, 5, 1, 12, 0, 1), 12},
+        {L"f", 0, 9000000000ULL, Zeit(1999, 12, 31, 23, 59, 30), 3},
+        {L"g", 1, 0, Zeit(2020, 1, 1, 0, 0), 0},
+        {L"h", 0, 0, Zeit(2020, 5, 1, 12, 0, 0), 1},
+    };
+    const auto fuellen = [&](bool mitJahr10000) {
+        zeilen.Leeren();
+        long long nummer = 0;
+        for (const auto& datei : dateien) {
+            auto zeile = qx::Dateizeile(ordner, datei.name, 0, L"");
+            ++nummer;
+            if (datei.zustand != 1) {
+                qx::Dateidetails details;
+                details.Vorhanden = datei.zustand == 0;
+                details.Bytes = datei.bytes;
+                SystemTimeToFileTime(&datei.zeit, &details.Geaendert);
+                qx::DetailsEintragen(*zeile, details, (nummer * 7) % 9, L"");
+            }
+            zeile->Rangzahl = datei.rang;
+            zeilen.Hinzufuegen(std::move(zeile));
+        }
+        if (mitJahr10000)
+            zeilen.Aendern(zeilen[0], [&](kit::Zeile& z) { static_cast<qx::Detailzeile&>(z).Details.Geaendert = jahr10000; });
+    };
+    const auto textVorher = [](const std::wstring& a, const std::wstring& b) {
+        return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                              static_cast<int>(b.size())) == CSTR_LESS_THAN;
+    };
+    for (const bool mitJahr10000 : {false, true})
+        for (const int spalte : {qx::kSpalteGroesse, qx::kSpalteGeaendert, qx::kSpalteNummer, qx::kSpalteRang})
+            for (const int reihenfolge : {kit::lvwAscending, kit::lvwDescending}) {
+                SCOPED_TRACE(testing::Message() << "column " << spalte << ", order " << reihenfolge << ", year 10000 "
+                                                << mitJahr10000);
+                fuellen(mitJahr10000);
+                struct Erwartet {
+                    std::wstring name;
+                    std::wstring text;
+                    const qx::Detailzeile* zeile;
+                };
+                std::vector<Erwartet> erwartet;
+                for (std::size_t i = 0; i < zeilen.Anzahl(); ++i) {
+                    const auto& z = static_cast<const qx::Detailzeile&>(zeilen[i]);
+                    erwartet.push_back({z.Text, z.Spalte(spalte), &z});
+                }
+                std::stable_sort(erwartet.begin(), erwartet.end(), [&](const Erwartet& x, const Erwartet& y) {
+                    const Erwartet& a = reihenfolge == kit::lvwAscending ? x : y;
+                    const Erwartet& b = reihenfolge == kit::lvwAscending ? y : x;
+                    if (spalte != qx::kSpalteGroesse)
+                        return textVorher(a.text, b.text);
+                    const auto bytes = [](const qx::Detailzeile& z) {
+                        return z.DetailsGelesen && z.Details.Vorhanden ? static_cast<long double>(z.Details.Bytes) : -1.0L;
+                    };
+                    return bytes(*a.zeile) < bytes(*b.zeile);
+                });
+                std::vector<std::wstring> namen;
+                for (const Erwartet& e : erwartet)
+                    namen.push_back(e.name);
+                qx::SpalteSortieren(zeilen, spalte, reihenfolge);
+                EXPECT_EQ(Namen(), namen);
+            }
 }
 
 TEST_F(Sortierung, NachDerGroesseZeigtDieSpalteWeiterKilobyte)

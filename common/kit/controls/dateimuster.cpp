@@ -1,5 +1,7 @@
 #include "common/kit/controls/dateimuster.h"
 
+#include "common/kit/controls/sortierschluessel.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -136,20 +138,14 @@ int ListenVergleich(const std::wstring& a, const std::wstring& b)
 void ListenSortierung(std::vector<std::wstring>& texte)
 {
     // Sort keys once per text instead of a locale comparison per pair: large folders.
-    std::vector<std::string> schluessel(texte.size());
-    for (size_t i = 0; i < texte.size(); ++i) {
-        const std::wstring& t = texte[i];
-        const int laenge = LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE, t.c_str(),
-                                        static_cast<int>(t.size()), nullptr, 0);
-        schluessel[i].resize(laenge > 0 ? static_cast<size_t>(laenge) : 0);
-        if (laenge > 0)
-            LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE, t.c_str(), static_cast<int>(t.size()),
-                         reinterpret_cast<wchar_t*>(schluessel[i].data()), laenge);
-    }
+    Sortierschluessel schluessel;
+    schluessel.Reservieren(texte.size());
+    for (const std::wstring& t : texte)
+        schluessel.Anhaengen(t);
+    schluessel.Abschliessen();
     std::vector<size_t> folge(texte.size());
     std::iota(folge.begin(), folge.end(), size_t{0});
-    std::stable_sort(folge.begin(), folge.end(),
-                     [&](size_t a, size_t b) { return std::strcmp(schluessel[a].c_str(), schluessel[b].c_str()) < 0; });
+    std::stable_sort(folge.begin(), folge.end(), [&](size_t a, size_t b) { return Sortierschluessel::Kleiner(schluessel[a], schluessel[b]); });
     std::vector<std::wstring> sortiert;
     sortiert.reserve(texte.size());
     for (size_t i : folge)

@@ -1,12 +1,16 @@
 #include "common/kit/controls/listenmodell.h"
 
+#include "common/kit/controls/sortierschluessel.h"
+
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cwchar>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace kit {
 namespace {
@@ -19,7 +23,8 @@ double Zahl(const std::wstring& text)
     const wchar_t* anfang = text.c_str();
     wchar_t* ende = nullptr;
     const double wert = std::wcstod(anfang, &ende);
-    return ende == anfang ? -std::numeric_limits<double>::infinity() : wert;
+    // "nan" would leave the rows without an order.
+    return ende == anfang || std::isnan(wert) ? -std::numeric_limits<double>::infinity() : wert;
 }
 
 // The place of a character among blank, dot, digits and letters (without case), as the
@@ -59,42 +64,66 @@ int Vergleichen(const std::wstring& a, const std::wstring& b)
            CSTR_EQUAL;
 }
 
-// The sort keys of all rows in one buffer: one call of the platform per row as a rule
-// (a call costs about a microsecond under Wine), no heap block per row.
-class Sortierschluessel {
-public:
-    void Anhaengen(const std::wstring& text)
-    {
-        anfang_.push_back(daten_.size());
-        if (text.empty())
-            return;
-        const int laenge = static_cast<int>(text.size());
-        const size_t frei = 4 * text.size() + 64;
-        const size_t alt = daten_.size();
-        daten_.resize(alt + frei);
-        int erhalten = LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | kVergleich, text.c_str(), laenge,
-                                    reinterpret_cast<LPWSTR>(daten_.data() + alt), static_cast<int>(frei));
-        if (erhalten == 0) {
-            // The key did not fit: ask for its length first.
-            erhalten = std::max(0, LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | kVergleich, text.c_str(), laenge,
-                                                nullptr, 0));
-            daten_.resize(alt + static_cast<size_t>(erhalten));
-            if (erhalten > 0)
-                LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | kVergleich, text.c_str(), laenge,
-                             reinterpret_cast<LPWSTR>(daten_.data() + alt), erhalten);
-        }
-        daten_.resize(alt + static_cast<size_t>(erhalten));
-    }
-    void Reservieren(size_t zeilen) { anfang_.reserve(zeilen + 1); }
-    void Abschliessen() { anfang_.push_back(daten_.size()); }
-    std::string_view operator[](size_t i) const
-    {
-        return {daten_.data() + anfang_[i], anfang_[i + 1] - anfang_[i]};
-    }
+// A row's place and what it is sorted by; equal values keep the rows' order.
+template <class Wert>
+struct Sortierplatz {
+    Wert wert;
+    std::uint32_t stelle;
+    bool operator<(const Sortierplatz& b) const { return wert < b.wert || (!(b.wert < wert) && stelle < b.stelle); }
+};
 
-private:
-    std::vector<char> daten_;
-    std::vector<size_t> anfang_;
+// The places of the rows in the order of their values (descending: the values turned
+// round, equal ones still in their order).
+template <class Wert>
+std::vector<std::size_t> Ordnen(std::vector<Sortierplatz<Wert>>& plaetze)
+{
+    std::sort(plaetze.begin(), plaetze.end());
+    std::vector<std::size_t> alteStelle(plaetze.size());
+    for (std::size_t i = 0; i < plaetze.size(); ++i)
+        alteStelle[i] = plaetze[i].stelle;
+    return alteStelle;
+}
+
+// Whole numbers by their bytes from the lowest, each pass keeping the order of the one
+// before (so equal values keep the rows' order); a byte all values share needs no pass.
+std::vector<std::size_t> Ordnen(std::vector<Sortierplatz<std::uint64_t>>& plaetze)
+{
+    const std::size_t anzahl = plaetze.size();
+    std::vector<std::array<std::uint32_t, 256>> zaehler(8);
+    for (auto& z : zaehler)
+        z.fill(0);
+    for (const auto& p : plaetze)
+        for (int b = 0; b < 8; ++b)
+            ++zaehler[b][(p.wert >> (8 * b)) & 0xFF];
+    std::vector<Sortierplatz<std::uint64_t>> andere(anzahl);
+    for (int b = 0; b < 8; ++b) {
+        auto& z = zaehler[b];
+        if (z[(plaetze[0].wert >> (8 * b)) & 0xFF] == anzahl)
+            continue;
+        std::uint32_t summe = 0;
+        for (auto& n : z)
+            summe += std::exchange(n, summe);
+        for (const auto& p : plaetze)
+            andere[z[(p.wert >> (8 * b)) & 0xFF]++] = p;
+        plaetze.swap(andere);
+    }
+    std::vector<std::size_t> alteStelle(anzahl);
+    for (std::size_t i = 0; i < anzahl; ++i)
+        alteStelle[i] = plaetze[i].stelle;
+    return alteStelle;
+}
+
+constexpr std::size_t kVoraus = 16;
+
+struct Schluesselwert {
+    std::string_view schluessel;
+    bool operator<(const Schluesselwert& b) const { return Sortierschluessel::Kleiner(schluessel, b.schluessel); }
+};
+
+// The other order of the keys.
+struct Umgekehrt {
+    std::string_view schluessel;
+    bool operator<(const Umgekehrt& b) const { return Sortierschluessel::Kleiner(b.schluessel, schluessel); }
 };
 
 }  // namespace
@@ -339,59 +368,19 @@ void ListenModell::Sortieren()
     }
     geordnet_ = true;
     const size_t anzahl = zeilen_.size();
-    // Rows often come in order already (a folder listing by name, ranks in list order):
-    // neighbours are compared first, mostly without asking the platform.
-    if (!sortNumeric_) {
-        const bool absteigend = sortOrder_ == lvwDescending;
-        const auto folgen = [&](const std::wstring& vorige, const std::wstring& diese) {
-            const int vergleich = Vergleichen(vorige, diese);
-            return absteigend ? vergleich >= 0 : vergleich <= 0;
-        };
-        size_t i = 1;
-        if (sortKey_ == 0) {
-            while (i < anzahl && folgen(zeilen_[i - 1]->Text, zeilen_[i]->Text))
-                ++i;
-        } else {
-            for (std::wstring vorige = zeilen_[0]->Spalte(sortKey_); i < anzahl; ++i) {
-                std::wstring diese = zeilen_[i]->Spalte(sortKey_);
-                if (!folgen(vorige, diese))
-                    break;
-                vorige = std::move(diese);
-            }
-        }
-        if (i == anzahl)
-            return;
-    }
-    // One sort key per row, then cheap comparisons.
-    std::vector<double> zahlen;
-    Sortierschluessel texte;
-    if (sortNumeric_)
-        zahlen.reserve(anzahl);
-    else
-        texte.Reservieren(anzahl);
-    for (size_t i = 0; i < anzahl; ++i) {
-        const Zeile& zeile = *zeilen_[i];
-        const std::wstring wert = sortKey_ == 0 ? std::wstring() : zeile.Spalte(sortKey_);
-        const std::wstring& text = sortKey_ == 0 ? zeile.Text : wert;
-        if (sortNumeric_)
-            zahlen.push_back(Zahl(text));
-        else
-            texte.Anhaengen(text);
-    }
-    texte.Abschliessen();
     const bool absteigend = sortOrder_ == lvwDescending;
-    auto vorher = [&](size_t a, size_t b) {
-        const size_t x = absteigend ? b : a;
-        const size_t y = absteigend ? a : b;
-        return sortNumeric_ ? zahlen[x] < zahlen[y] : texte[x] < texte[y];
-    };
-    std::vector<size_t> alteStelle(anzahl);
-    for (size_t i = 0; i < anzahl; ++i)
-        alteStelle[i] = i;
-    // Rows often come in order already (a folder listing by name, ranks in list order).
-    if (std::is_sorted(alteStelle.begin(), alteStelle.end(), vorher))
+    // One value per row, then cheap comparisons.
+    std::vector<std::size_t> alteStelle = Ordnungszahlen(absteigend);
+    if (alteStelle.empty()) {
+        if (!sortNumeric_ && NachbarnFolgen(absteigend))
+            return;
+        alteStelle = sortNumeric_ ? Zahlenfolge(absteigend) : Textfolge(absteigend);
+    }
+    bool bewegt = false;
+    for (std::size_t i = 0; i < anzahl && !bewegt; ++i)
+        bewegt = alteStelle[i] != i;
+    if (!bewegt)
         return;
-    std::stable_sort(alteStelle.begin(), alteStelle.end(), vorher);
     std::vector<std::unique_ptr<Zeile>> neu(anzahl);
     for (size_t i = 0; i < anzahl; ++i)
         neu[i] = std::move(zeilen_[alteStelle[i]]);
@@ -402,6 +391,85 @@ void ListenModell::Sortieren()
         Geaendert();
     else if (beobachter_)
         beobachter_->ZeilenUmgeordnet(alteStelle);
+}
+
+bool ListenModell::NachbarnFolgen(bool absteigend) const
+{
+    // Rows often come in order already (a folder listing by name, ranks in list order):
+    // neighbours are compared first, mostly without asking the platform.
+    const auto folgen = [&](const std::wstring& vorige, const std::wstring& diese) {
+        const int vergleich = Vergleichen(vorige, diese);
+        return absteigend ? vergleich >= 0 : vergleich <= 0;
+    };
+    const size_t anzahl = zeilen_.size();
+    size_t i = 1;
+    if (sortKey_ == 0) {
+        while (i < anzahl && folgen(zeilen_[i - 1]->Text, zeilen_[i]->Text))
+            ++i;
+    } else {
+        for (std::wstring vorige = zeilen_[0]->Spalte(sortKey_); i < anzahl; ++i) {
+            std::wstring diese = zeilen_[i]->Spalte(sortKey_);
+            if (!folgen(vorige, diese))
+                break;
+            vorige = std::move(diese);
+        }
+    }
+    return i == anzahl;
+}
+
+std::vector<std::size_t> ListenModell::Ordnungszahlen(bool absteigend) const
+{
+    std::vector<Sortierplatz<std::uint64_t>> plaetze(zeilen_.size());
+    for (std::size_t i = 0; i < zeilen_.size(); ++i) {
+        // The rows lie anywhere in memory: the one some places ahead is fetched early, its
+        // start and the first data of its own type.
+        if (i + kVoraus < zeilen_.size()) {
+            const char* z = reinterpret_cast<const char*>(zeilen_[i + kVoraus].get());
+            __builtin_prefetch(z);
+            __builtin_prefetch(z + sizeof(Zeile));
+            __builtin_prefetch(z + sizeof(Zeile) + 64);
+        }
+        const std::optional<std::int64_t> zahl = zeilen_[i]->Ordnungszahl(sortKey_, sortNumeric_);
+        if (!zahl)
+            return {};
+        // The sign bit turned makes the order of the unsigned values; ~ turns it round.
+        const std::uint64_t wert = static_cast<std::uint64_t>(*zahl) ^ (std::uint64_t{1} << 63);
+        plaetze[i] = {absteigend ? ~wert : wert, static_cast<std::uint32_t>(i)};
+    }
+    return Ordnen(plaetze);
+}
+
+std::vector<std::size_t> ListenModell::Zahlenfolge(bool absteigend) const
+{
+    std::vector<Sortierplatz<double>> plaetze(zeilen_.size());
+    for (std::size_t i = 0; i < zeilen_.size(); ++i) {
+        const double zahl = Zahl(zeilen_[i]->Spalte(sortKey_));
+        plaetze[i] = {absteigend ? -zahl : zahl, static_cast<std::uint32_t>(i)};
+    }
+    return Ordnen(plaetze);
+}
+
+std::vector<std::size_t> ListenModell::Textfolge(bool absteigend) const
+{
+    Sortierschluessel texte;
+    texte.Reservieren(zeilen_.size());
+    for (const auto& zeile : zeilen_) {
+        if (sortKey_ == 0)
+            texte.Anhaengen(zeile->Text);
+        else
+            texte.Anhaengen(zeile->Spalte(sortKey_));
+    }
+    texte.Abschliessen();
+    if (absteigend) {
+        std::vector<Sortierplatz<Umgekehrt>> plaetze(zeilen_.size());
+        for (std::size_t i = 0; i < zeilen_.size(); ++i)
+            plaetze[i] = {{texte[i]}, static_cast<std::uint32_t>(i)};
+        return Ordnen(plaetze);
+    }
+    std::vector<Sortierplatz<Schluesselwert>> plaetze(zeilen_.size());
+    for (std::size_t i = 0; i < zeilen_.size(); ++i)
+        plaetze[i] = {{texte[i]}, static_cast<std::uint32_t>(i)};
+    return Ordnen(plaetze);
 }
 
 }  // namespace kit

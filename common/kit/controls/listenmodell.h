@@ -41,6 +41,10 @@ struct Zeile {
     // The tag as the list reads it: Tag, or what a row type of its own makes of its data
     // while Tag is empty.
     virtual std::wstring TagText() const { return Tag; }
+    // A whole number whose order is the order of the column's value, as text or (zahlen) as
+    // the number the text starts with, where the row type knows one without making the text;
+    // a list sorts by these when every row gives one.
+    virtual std::optional<std::int64_t> Ordnungszahl(int /*spalte*/, bool /*zahlen*/) const { return std::nullopt; }
 
 protected:
     // The stored text, without a copy.
@@ -167,6 +171,13 @@ private:
     const Zeile* Aufnehmen(std::unique_ptr<Zeile> neu, std::optional<std::size_t> stelle);
     void NachAenderung(Zeile& zeile, const std::wstring& alterKey);
     bool Vorher(const Zeile& a, const Zeile& b) const;
+    // Whether the rows follow the sort state, their neighbours compared as text.
+    bool NachbarnFolgen(bool absteigend) const;
+    // Where each row of the sorted list stood: by the rows' whole numbers (empty when a row
+    // has none), by the numbers their texts start with, by their texts.
+    std::vector<std::size_t> Ordnungszahlen(bool absteigend) const;
+    std::vector<std::size_t> Zahlenfolge(bool absteigend) const;
+    std::vector<std::size_t> Textfolge(bool absteigend) const;
     void StellenAufbauen() const;
     void StellenNummerieren() const;
     void Umgestellt() { ++stand_; }
