@@ -269,12 +269,14 @@ void Form1::Gestalten()
     PictureExplo_.Erstellen(Picture1, 3900, 1130, 7340, 5000);
     ImageExplo.Stretch(true);
     ImageExplo.Visible(false);
-    ImageExplo.Erstellen(PictureExplo_, 0, 0, 0, 0);
+    // The layout keeps the picture's width (its height follows at 3:4) and puts the detail
+    // list to its right.
+    ImageExplo.Erstellen(PictureExplo_, 0, 0, 1200, 900);
     LabelExplo.Visible(false);
     LabelExplo.Erstellen(PictureExplo_, 0, 0, 0, 300);
     ListView1_.FullRowSelect(true);
     ListView1_.MultiSelect(true);
-    ListView1_.Erstellen(PictureExplo_, 0, 0, 7270, 4930);
+    ListView1_.Erstellen(PictureExplo_, 1200, 0, 6070, 4930);
 
     // Web view.
     PictureWeb1.Visible(false);

@@ -158,6 +158,26 @@ TEST_F(Explorerteil, VorschauSchreibtEineSeiteUndZeigtSie)
     EXPECT_TRUE(form1->ImageExplo.Picture());
     EXPECT_EQ(form1->Eingabefeld().Text(), ordner + L"rot.bmp");
 
+    // The preview picture has room at the left of the list, centred on the click, and its
+    // container draws it.
+    const kit::Image& vorschau = form1->ImageExplo;
+    ASSERT_GT(vorschau.Width(), 0);
+    EXPECT_EQ(vorschau.Height(), vorschau.Width() * 3 / 4);
+    EXPECT_EQ(vorschau.Top(), 600 - vorschau.Height() / 2);
+    EXPECT_EQ(Liste().Left(), vorschau.Left() + vorschau.Width());
+    EXPECT_EQ(form1->LabelExplo.Width(), vorschau.Width());
+    const RECT flaeche = vorschau.PixelRechteck();
+    HDC schirm = GetDC(nullptr);
+    HDC speicher = CreateCompatibleDC(schirm);
+    HBITMAP leinwand = CreateCompatibleBitmap(schirm, flaeche.right + 1, flaeche.bottom + 1);
+    ReleaseDC(nullptr, schirm);
+    HGDIOBJ alt = SelectObject(speicher, leinwand);
+    SendMessageW(form1->PictureExplo().hWnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(speicher), PRF_CLIENT);
+    EXPECT_EQ(GetPixel(speicher, (flaeche.left + flaeche.right) / 2, (flaeche.top + flaeche.bottom) / 2), RGB(255, 0, 0));
+    SelectObject(speicher, alt);
+    DeleteObject(leinwand);
+    DeleteDC(speicher);
+
     // The stand-in shows the picture scaled into the view.
     HDC bild = form1->PictureWeb1.hDC();
     const int mitteX = kit::TwipsZuPixelX(form1->PictureWeb1.ScaleWidth()) / 2;

@@ -46,6 +46,13 @@ LRESULT Behaelter::Nachricht(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         Malen();
         return 0;
+    case WM_PRINTCLIENT: {
+        RECT client;
+        GetClientRect(hWnd(), &client);
+        HintergrundMalen(reinterpret_cast<HDC>(wParam), client);
+        LeichteZeichnen(reinterpret_cast<HDC>(wParam), client);
+        return 0;
+    }
     case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
     case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP:
     case WM_LBUTTONDBLCLK: case WM_MOUSEMOVE:
