@@ -36,6 +36,13 @@ inline double Median(std::vector<double> werte)
     return werte[werte.size() / 2];
 }
 
+// Prints the minimum, median and maximum of the rounds' figures.
+inline void SpanneDrucken(const char* was, const std::vector<double>& werte)
+{
+    const auto [min, max] = std::minmax_element(werte.begin(), werte.end());
+    std::printf("%s over %zu rounds: min %.2f, median %.2f, max %.2f\n", was, werte.size(), *min, Median(werte), *max);
+}
+
 // Yes to a Yes/No question, OK to any other; every other dialog is cancelled. Counts the
 // questions.
 class JaDialoge final : public Dialoge {

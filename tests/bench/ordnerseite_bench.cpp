@@ -28,12 +28,6 @@ public:
     double Einlesen = 0;
 };
 
-void Drucken(const char* was, const std::vector<double>& werte)
-{
-    const auto [min, max] = std::minmax_element(werte.begin(), werte.end());
-    std::printf("%s over %zu rounds: min %.2f, median %.2f, max %.2f\n", was, werte.size(), *min, Median(werte), *max);
-}
-
 }  // namespace
 
 int wmain()
@@ -83,7 +77,7 @@ int wmain()
     }
     DeleteFileW(blosse.c_str());
     DeleteFileW(seite.c_str());
-    Drucken("ratio of preview and writer to the bare write", ohne);
-    Drucken("ratio of the whole Save with the re-read to the bare write", mit);
+    SpanneDrucken("ratio of preview and writer to the bare write", ohne);
+    SpanneDrucken("ratio of the whole Save with the re-read to the bare write", mit);
     Beenden(gelungen);
 }

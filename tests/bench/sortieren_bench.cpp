@@ -1,6 +1,6 @@
 // Times sorting the detail list's 100,000 rows by name, size and date (the column click's
 // sort) against std::sort of the same keys in the same process, in rounds, and prints the
-// median ratio of each column.
+// ratios' minimum, median and maximum for each column.
 #include "quendrix/detailliste/detailzeile.h"
 #include "quendrix/detailliste/sortierung.h"
 #include "quendrix/detailliste/spalten.h"
@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kZeilen = 100000;
-constexpr int kRunden = 5;
+constexpr int kRunden = 9;
 
 using messung::Millisekunden;
 using messung::Uhr;
@@ -92,7 +92,7 @@ int wmain()
             std::printf("%s, round %d: std::sort of the keys %.1f ms, column sort of %d rows %.1f ms, ratio %.2f\n",
                         s.name, runde, grund, kZeilen, sortieren, verhaeltnisse.back());
         }
-        std::printf("%s: median ratio of %d rounds: %.2f\n", s.name, kRunden, messung::Median(verhaeltnisse));
+        messung::SpanneDrucken((std::string(s.name) + ": ratio").c_str(), verhaeltnisse);
     }
     return 0;
 }
