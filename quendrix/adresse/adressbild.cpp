@@ -17,4 +17,9 @@ std::wstring Adressbild(const std::wstring& adresse, const std::wstring& listeno
     return adresseZu.find(ordnerZu) != std::wstring::npos ? L"ICONORDNER_" : L"ICONORDNER-";
 }
 
+bool NenntListenordner(const std::wstring& adresse, const std::wstring& listenordner)
+{
+    return !listenordner.empty() && GleichOhneGross(MitSchraegstrich(adresse), MitSchraegstrich(listenordner));
+}
+
 }  // namespace qx

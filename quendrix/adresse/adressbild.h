@@ -10,4 +10,7 @@ namespace qx {
 // neither a file nor a folder.
 std::wstring Adressbild(const std::wstring& adresse, const std::wstring& listenordner, bool istDatei, bool istOrdner);
 
+// Whether the address is the file list's folder, with or without a final "\", in any case.
+bool NenntListenordner(const std::wstring& adresse, const std::wstring& listenordner);
+
 }  // namespace qx

@@ -371,7 +371,9 @@ private:
     // Steps of the list panel's lists.
     void ListenmenueGestalten();
     void ListenaendernGestalten();
-    void ListenmenueZeigen();
+    // "Liste...": the list menu opens at the next tick of TimerPopup.
+    void mnuListenMenu_Click();
+    void TimerPopup_Timer();
     void Timer2_Timer();
     // Prepares the list panel for a list: columns (the first visible), colour, rolled open.
     void ListenfeldVorbereiten(int Spalten, COLORREF Hintergrund);
@@ -411,6 +413,7 @@ private:
 
     // Event bindings of the folder reading, the filters and the page.
     void OrdnerEreignisse();
+    void File1_PathChange();
     void FilterEreignisse();
     void FilterzeileEreignisse();
     void ExplorerEreignisse(), VorschauEreignisse(), VerlaufEreignisse();

@@ -140,7 +140,7 @@ void Form1::AdresseEreignisse()
     AdresspfeilB.Click = [this] { Befehl(L"AdresspfeilB", [this] { AdresspfeilB_Click(); }); };
     Picture4.MouseUp = [this](int button, int, int, int) {
         if (button == kit::vbLeftButton) {
-            ListenmenueZeigen();
+            mnuListenMenu_Click();
             return;
         }
         Menues.mnuOrdnerMerken2(0).Caption(L"Ordner merken");

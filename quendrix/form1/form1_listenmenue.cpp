@@ -77,7 +77,10 @@ void Form1::ListenmenueGestalten()
     Listen.mnuRecentlisten.Click = [this](int index) {
         Befehl(L"mnuRecentlisten", [this, index]() mutable { mnuRecentlisten_Click(index); });
     };
-    Listen.mnuListenMenu.Click = [this] { ListenmenueZeigen(); };
+    Listen.mnuListenMenu.Click = [this] { mnuListenMenu_Click(); };
+    Listen.TimerPopup.Interval(60);
+    Listen.TimerPopup.Enabled(false);
+    Listen.TimerPopup.Timer = [this] { TimerPopup_Timer(); };
     Listen.Timer2.Interval(50);
     Listen.Timer2.Enabled(false);
     Listen.Timer2.Timer = [this] { Timer2_Timer(); };
@@ -85,12 +88,18 @@ void Form1::ListenmenueGestalten()
     ListView2_.KeyUp = [this](int& keyCode, int) { ListView2_KeyUp(keyCode); };
 }
 
-void Form1::ListenmenueZeigen()
+void Form1::mnuListenMenu_Click() { Listen.TimerPopup.Enabled(true); }
+
+void Form1::TimerPopup_Timer()
 {
-    kit::DoEvents();
-    const int x = Picture2.Left() + Eingabefeld_.Left();
-    const int y = Picture3.Top() + Picture3.Height();
-    kit::PopupMenu(*this, Listen.mnuRecentMenü, kit::vbPopupMenuLeftAlign, x, y);
+    // Stopped first: the menu's own loop goes on raising ticks while the menu is open.
+    Listen.TimerPopup.Enabled(false);
+    Befehl(L"TimerPopup", [this] {
+        kit::DoEvents();
+        const int x = Picture2.Left() + Eingabefeld_.Left();
+        const int y = Picture3.Top() + Picture3.Height();
+        kit::PopupMenu(*this, Listen.mnuRecentMenü, kit::vbPopupMenuLeftAlign, x, y);
+    });
 }
 
 void Form1::mnuRecentlisten_Click(int& Index)

@@ -9,6 +9,7 @@
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
+#include "quendrix/adresse/adressbild.h"
 #include "quendrix/detailliste/spalten.h"
 #include "quendrix/listen/recent.h"
 #include "quendrix/seiten/ordnerseite.h"
@@ -229,21 +230,29 @@ void Form1::Befehl(const std::wstring& Name, std::function<void()> Ausfuehren)
     });
 }
 
+void Form1::File1_PathChange()
+{
+    File2.Path(File1_.Path());
+    if (qx::NenntListenordner(Eingabefeld_.Text(), File1_.Path()))
+        AdressbildZeigen(ImageList4.ListImages(L"ICONORDNER_"));
+    GespeichertAnzeigen();
+    Filter_Recent();
+}
+
 void Form1::OrdnerEreignisse()
 {
     File2.Visible(false);
     File2.Hidden(true);
     File2.System(true);
     File2.Pattern(L"*.*");
-    File1_.PathChange = [this] {
-        File2.Path(File1_.Path());
-        GespeichertAnzeigen();
-    };
+    File1_.PathChange = [this] { File1_PathChange(); };
     File1_.PatternChange = [this] { GespeichertAnzeigen(); };
     File1_.Hidden(true);
     File1_.System(true);
     Label1_.MouseUp = [this](int button, int, int, int) {
-        if (button != 2)
+        if (button == kit::vbRightButton)
+            mnuListenMenu_Click();
+        else
             Befehl(L"OrdnerNeuEinlesen", [this] { OrdnerNeuEinlesen(); });
     };
     Gespeichert_.Click = [this] { Befehl(L"OrdnerNeuEinlesen", [this] { OrdnerNeuEinlesen(); }); };

@@ -27,6 +27,8 @@ struct Listenteil {
     kit::Menu mnuÖffnenListeOrdner, mnuÖffnenMerkListe, mnuÖffnenListe, mnuÖffnenListeFilter;
     // The list panel's roll (Tag "+" open, "-" shut).
     kit::Timer Timer2;
+    // Opens the list menu one tick after a command asked for it.
+    kit::Timer TimerPopup;
 };
 
 }  // namespace quendrix

@@ -37,6 +37,30 @@ TEST(Adressbild, KindOfTheAddress)
             << "address \"" << testing::PrintToString(std::wstring(fall.adresse)) << "\"";
 }
 
+TEST(Adressbild, NenntDenOrdnerDerDateiliste)
+{
+    const struct {
+        const wchar_t* adresse;
+        const wchar_t* listenordner;
+        bool nennt;
+    } faelle[] = {
+        {L"C:\\Daten", L"C:\\Daten", true},
+        {L"c:\\daten\\", L"C:\\Daten", true},
+        {L"C:\\", L"C:\\", true},
+        // One character more is another folder or a file.
+        {L"C:\\Daten2", L"C:\\Daten", false},
+        {L"C:\\Daten\\a", L"C:\\Daten", false},
+        {L"C:\\Daten\\brief.txt", L"C:\\Daten", false},
+        {L"C:\\Dat", L"C:\\Daten", false},
+        {L"", L"C:\\Daten", false},
+        {L"", L"", false},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(qx::NenntListenordner(fall.adresse, fall.listenordner), fall.nennt)
+            << testing::PrintToString(std::wstring(fall.adresse)) << " / "
+            << testing::PrintToString(std::wstring(fall.listenordner));
+}
+
 // Pixels of a device context's area, row by row.
 std::vector<COLORREF> Punkte(HDC dc, int breite, int hoehe)
 {
@@ -213,6 +237,15 @@ TEST_F(GestaltTest, PicturesShowWithoutTheirKeyColour)
         form1->Eingabefeld().Text(fall.adresse);
         pruefen(form1->ImageList4.ListImages(fall.bild), testing::PrintToString(std::wstring(fall.bild)));
     }
+
+    // The file list going to the folder the address line already names makes it the list's
+    // folder; going elsewhere leaves the picture.
+    form1->Eingabefeld().Text(basis.Pfad());
+    pruefen(form1->ImageList4.ListImages(L"ICONORDNER-"), "another folder");
+    ASSERT_TRUE(form1->File1().Path(basis.Pfad()));
+    pruefen(form1->ImageList4.ListImages(L"ICONORDNER_"), "the list's folder after the path change");
+    ASSERT_TRUE(form1->File1().Path(liste));
+    pruefen(form1->ImageList4.ListImages(L"ICONORDNER_"), "the picture left after going elsewhere");
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "tests/quendrix/einstellungsbaum.h"
 #include "tests/quendrix/hauptfenster_fixture.h"
 
+#include "common/kit/controls/menu.h"
 #include "common/kit/fenster.h"
+#include "common/kit/twips.h"
 #include "common/util/texte.h"
 #include "quendrix/listen/recent.h"
 #include "shared_windows/listendialog/dialogoeffnenliste.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,43 @@ protected:
 
     void Menue(int nr) { form1->mnuRecentlisten_Click(nr); }
 };
+
+// "Liste...", a left click on the address picture and a right click on the folder caption
+// ask for the list menu; it opens at the next tick of TimerPopup, at the left end of the
+// address line under the address bar, and the timer stops.
+TEST_F(Listenfenster, ListenmenueOeffnetBeimNaechstenTakt)
+{
+    Bereit();
+    std::vector<std::pair<HMENU, POINT>> gezeigt;
+    kit::PopupAnzeigeSetzen([&](HMENU menu, HWND, POINT punkt, UINT) {
+        gezeigt.emplace_back(menu, punkt);
+        return 0;
+    });
+    const struct {
+        const char* weg;
+        std::function<void()> ausloesen;
+    } wege[] = {
+        {"Liste...", [&] { form1->Listen.mnuListenMenu.Ausloesen(); }},
+        {"Picture4, left button", [&] { form1->Picture4.MouseUp(kit::vbLeftButton, 0, 30, 30); }},
+        {"Label1, right button", [&] { form1->Label1().MouseUp(kit::vbRightButton, 0, 30, 30); }},
+    };
+    POINT erwartet{kit::TwipsZuPixelX(form1->Picture2.Left() + form1->Eingabefeld().Left()),
+                   kit::TwipsZuPixelY(form1->Picture3.Top() + form1->Picture3.Height())};
+    ClientToScreen(form1->hWnd(), &erwartet);
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.weg);
+        gezeigt.clear();
+        weg.ausloesen();
+        EXPECT_TRUE(gezeigt.empty()) << "not before the tick";
+        EXPECT_TRUE(form1->Listen.TimerPopup.Enabled());
+        ASSERT_TRUE(WartenBis([&] { return !gezeigt.empty(); }, "the list menu"));
+        EXPECT_EQ(gezeigt[0].first, form1->Listen.mnuRecentMenü.hMenu());
+        EXPECT_EQ(gezeigt[0].second.x, erwartet.x);
+        EXPECT_EQ(gezeigt[0].second.y, erwartet.y);
+        EXPECT_FALSE(form1->Listen.TimerPopup.Enabled());
+    }
+    kit::PopupAnzeigeSetzen(nullptr);
+}
 
 TEST_F(Listenfenster, ListendateiMitGrenzeZeigtTausendZeilen)
 {
