@@ -137,6 +137,42 @@ TEST_F(Ausschnitt, MinusWithoutZoomHalvesAndPlusDoesNothing)
     EXPECT_EQ(form1->mnuZoomX(0).Tag, L"1");
 }
 
+TEST_F(Ausschnitt, OnTheCopyPageTheZoomReducesTheStoredCopy)
+{
+    // A copy as large as the copy area, as a snapshot is.
+    form1->Umschalten(1, -1);
+    const int breite = kit::TwipsZuPixelX(form1->Picture1.Width());
+    const int hoehe = kit::TwipsZuPixelY(form1->Picture1.Height());
+    form1->KopieSetzen(Verlauf(breite, hoehe));
+    form1->Bildergalerie(0);
+    int minus = VK_SUBTRACT;
+    form1->Form_KeyUp(minus, 0);
+    EXPECT_EQ(form1->Kopie.breite, breite / 2);
+    EXPECT_EQ(form1->Kopie.hoehe, hoehe / 2);
+    EXPECT_EQ(form1->Label1_.Caption(), L"1 : 2");
+    // The next step finds "1 : 2" and reads the stored file again for "1 : 3".
+    form1->Form_KeyUp(minus, 0);
+    EXPECT_EQ(form1->Kopie.breite, breite / 3);
+    EXPECT_EQ(form1->mnuZoomX(0).Tag, L"3");
+    int plus = VK_ADD;
+    form1->Form_KeyUp(plus, 0);
+    EXPECT_EQ(form1->Kopie.breite, breite / 2);
+}
+
+TEST_F(Ausschnitt, OpenToolTakesAPictureFileAndRemembersIt)
+{
+    const std::wstring datei = basis / L"offen.bmp";
+    ASSERT_TRUE(zelqor::BmpSpeichern(datei, Pixelbild(44, 22, 0x0000FF)));
+    dialoge.Erwarte(DateiFrage{false, L"Eine Bilddatei öffnen..."}, DateiAuswahl{datei, 1});
+    form1->Command3(14).Click();
+    EXPECT_EQ(Ausschnittbild().breite, 44);
+    EXPECT_EQ(zelqor::AusBitmap(form1->PictureVorlage.Picture().Handle()).breite, 44);
+    EXPECT_EQ(GetSetting(L"Optionen", L"BildDatei"), datei);
+    dialoge.Erwarte(DateiFrage{false}, std::nullopt);
+    form1->Command3(14).Click();
+    EXPECT_EQ(Ausschnittbild().breite, 44);
+}
+
 TEST_F(Ausschnitt, IconModeCutsTheSquareEndingAtThePointer)
 {
     form1->Command3(9).Click();

@@ -214,10 +214,7 @@ void Form2::Ereignisse()
                        std::to_wstring(kit::TwipsZuPixelY(Picture1.ScaleHeight())) + L" Pixel");
     };
     Picture1.DblClick = [this] { Form_DblClick(); };
-    Picture1.MouseMove = [this](int, int, int, int) {
-        if (Frame1.Tag.empty())
-            Combo1.Visible(false);
-    };
+    Picture1.MouseMove = [this](int, int, int, int) { Combo1.Visible(false); };
     Picture1.MouseUp = [this](int b, int, int, int) {
         if (b == kit::vbRightButton)
             BildKopieren();
