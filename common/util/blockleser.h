@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/util/ansisuche.h"
+
 #include <windows.h>
 
 #include <string>
@@ -12,32 +14,18 @@
 
 namespace qx {
 
-// The text in code page 1252; a character the code page lacks takes the platform's
-// best-fit replacement ("ł" becomes "l"), or "?" where there is none; ersetzt then
-// counts it.
-std::string AnsiAngenaehert(std::wstring_view text, bool* ersetzt = nullptr);
-
-// The bytes in lower case, as the platform lowers the code page's characters.
-void AnsiKlein(std::string_view quelle, std::string& ziel);
-
-// A wildcard pattern over lower-case ANSI text: "*" any run of characters (line ends
-// included, so a block matches when one of its lines does), "?" one character, "#" one
+// A lower-case wildcard pattern over ANSI text of any case: "*" any run of characters (line
+// ends included, so a block matches when one of its lines does), "?" one character, "#" one
 // digit; every other character stands for itself, square brackets too.
 class Blockmuster {
 public:
     // From a lower-case pattern.
     explicit Blockmuster(std::wstring_view muster);
+    // Whether the lower-cased text matches.
     bool Passt(std::string_view text) const;
 
 private:
-    struct Stueck {
-        std::string Zeichen;
-        bool Einfach = true;  // neither "?" nor "#"
-    };
-    bool StueckPasst(const Stueck& stueck, std::string_view text, std::size_t stelle) const;
-    std::size_t StueckSuchen(const Stueck& stueck, std::string_view text, std::size_t ab) const;
-
-    std::vector<Stueck> stuecke_;  // the parts between the "*"
+    std::vector<Teilsuche> stuecke_;  // the parts between the "*"
     bool ohneStern_ = true;
 };
 
@@ -64,13 +52,13 @@ public:
     // Reads the next block; false at the end of the file or on a read error.
     bool Naechster();
     // The current block's text.
-    std::string_view Text() const { return puffer_; }
+    std::string_view Text() const { return {puffer_.data(), groesse_}; }
     // Each line of the current block, without its line end, in order; zeile returns false to
     // stop. false when stopped.
     template <class F>
     bool Zeilen(F&& zeile) const
     {
-        const std::string_view text = puffer_;
+        const std::string_view text = Text();
         std::size_t anfang = 0;
         for (std::size_t ende = text.find(zeilenende_); ende != std::string_view::npos && ende < fertig_;
              ende = text.find(zeilenende_, anfang)) {
@@ -89,8 +77,8 @@ private:
     unsigned long long gelesenGesamt_ = 0;
     std::size_t blockgroesse_;
     std::string zeilenende_;
-    std::string puffer_;
-    std::string block_;
+    std::vector<char> puffer_;  // the cut line carried over, then the block's bytes
+    std::size_t groesse_ = 0;   // the bytes of puffer_ in use
     std::size_t fertig_ = 0;  // the lines ending before here are complete
     long long nummer_ = 0;
     bool dateiende_ = false;

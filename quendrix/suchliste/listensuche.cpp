@@ -85,6 +85,7 @@ bool ListeLesen(const std::wstring& pfad, const Lesemuster& muster, const std::w
     if (!leser.Offen())
         return false;
     const auto anhalten = [&] { return meldungen.Anhalten && meldungen.Anhalten(); };
+    const Teilsuche vorfilter(muster.Vorfilter, false);
     std::string klein;
     long long zaehler = 0;
     bool weiter = true;
@@ -105,8 +106,7 @@ bool ListeLesen(const std::wstring& pfad, const Lesemuster& muster, const std::w
         }
         if (anhalten())
             break;
-        AnsiKlein(leser.Text(), klein);
-        if (klein.find(muster.Vorfilter) == std::string::npos)
+        if (vorfilter.Finden(leser.Text()) == std::string::npos)
             continue;
         long long stelle = 0;
         weiter = leser.Zeilen([&](std::string_view zeile) {
@@ -147,7 +147,7 @@ PCFilterErgebnis PCFilterDurchsuchen(const std::wstring& pfad, const std::wstrin
     const Blockmuster test(PCFiltermuster(muster));
     const std::string weg = Ansi(entfernen.empty() ? L"\r" : entfernen);
     std::unordered_set<std::string> gelistet;
-    std::string block, zeileKlein, pfadBytes;
+    std::string zeileKlein, pfadBytes;
     const auto ohne = [&](std::string_view zeile) {
         std::string text(zeile);
         for (std::size_t stelle = text.find(weg); stelle != std::string::npos; stelle = text.find(weg, stelle))
@@ -161,8 +161,7 @@ PCFilterErgebnis PCFilterDurchsuchen(const std::wstring& pfad, const std::wstrin
             ergebnis.Angehalten = true;
             break;
         }
-        AnsiKlein(leser.Text(), block);
-        if (!test.Passt(block))
+        if (!test.Passt(leser.Text()))
             continue;
         leser.Zeilen([&](std::string_view zeile) {
             if (anhalten && anhalten()) {
@@ -171,9 +170,9 @@ PCFilterErgebnis PCFilterDurchsuchen(const std::wstring& pfad, const std::wstrin
             }
             if (ergebnis.Treffer % 30 == 0 && schritt)
                 schritt();
-            AnsiKlein(zeile, zeileKlein);
-            if (!test.Passt(zeileKlein))
+            if (!test.Passt(zeile))
                 return true;
+            AnsiKlein(zeile, zeileKlein);
             pfadBytes = ohne(zeile);
             const std::string pfadKlein = ohne(zeileKlein);
             if (pfadBytes.find('\\') == std::string::npos || !gelistet.insert(pfadKlein).second)

@@ -5,8 +5,11 @@
 // 2. the PC filter over a list of 2,000,000 paths for a pattern that matches 1 in 10,000,
 //    against a plain read of the same file in 10,000-byte blocks; with the peak working set.
 // Arguments: [folders] [paths] [keep]; "keep" leaves the list file for a comparison outside
-// (its path is printed). Prints the median of three rounds and the ratios.
+// (its path is printed). Prints the median, minimum and maximum of five rounds and the ratio
+// of the medians; the PC filter also beside the block reader alone, which splits its time
+// into reading and matching.
 #include "common/kit/controls/listbox.h"
+#include "common/util/blockleser.h"
 #include "common/util/listenschlange.h"
 #include "common/util/ordnerlauf.h"
 #include "quendrix/suchliste/listensuche.h"
@@ -16,16 +19,21 @@
 #include <windows.h>
 #include <psapi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kRunden = 3;
+constexpr int kRunden = 5;
+
+struct Zeiten {
+    double Min, Median, Max;
+};
 
 template <class F>
-double Messen(F&& f)
+Zeiten Messen(F&& f)
 {
     std::vector<double> zeiten;
     for (int i = 0; i < kRunden; ++i) {
@@ -33,7 +41,13 @@ double Messen(F&& f)
         f();
         zeiten.push_back(messung::Millisekunden(von, messung::Uhr::now()));
     }
-    return messung::Median(zeiten);
+    return {*std::min_element(zeiten.begin(), zeiten.end()), messung::Median(zeiten),
+            *std::max_element(zeiten.begin(), zeiten.end())};
+}
+
+void Zeigen(const char* was, const Zeiten& z)
+{
+    std::printf("%s: %.0f ms (min %.0f, max %.0f)\n", was, z.Median, z.Min, z.Max);
 }
 
 std::wstring Temp()
@@ -149,26 +163,32 @@ int wmain(int argc, wchar_t** argv)
     long long eintraege = 0;
     qx::Listenschreibung ergebnis;
     NackterLauf(wurzel);  // the tree in the file cache for both
-    const double nackt = Messen([&] { eintraege = NackterLauf(wurzel); });
-    const double schreiben = Messen([&] {
+    const Zeiten nackt = Messen([&] { eintraege = NackterLauf(wurzel); });
+    const Zeiten schreiben = Messen([&] {
         kit::ListBox liste;
         liste.Sorted = true;
         qx::Listenschlange schlange(liste);
         ergebnis = qx::SuchlisteSchreiben(ziel, {wurzel}, L"", schlange, L"Quendrix", {});
     });
-    std::printf("Liste schreiben: %.0f ms, nackter Lauf: %.0f ms (%lld Eintraege; %lld Ordner, %lld Dateien), "
-                "Verhaeltnis %.2f\n",
-                schreiben, nackt, eintraege, ergebnis.Ordner, ergebnis.Dateien, schreiben / nackt);
+    Zeigen("Liste schreiben", schreiben);
+    Zeigen("Nackter Lauf", nackt);
+    std::printf("(%lld Eintraege; %lld Ordner, %lld Dateien), Verhaeltnis %.2f\n", eintraege, ergebnis.Ordner,
+                ergebnis.Dateien, schreiben.Median / nackt.Median);
     DeleteFileW(ziel.c_str());
 
     std::printf("Liste anlegen (%lld Pfade)...\n", pfade);
     const std::wstring liste = ListeAnlegen(pfade);
     NacktesLesen(liste);
-    const double lesen = Messen([&] { NacktesLesen(liste); });
+    const Zeiten lesen = Messen([&] { NacktesLesen(liste); });
+    const Zeiten bloecke = Messen([&] {
+        qx::Blockleser leser(liste, qx::kListenblock, "\r\n");
+        while (leser.Naechster()) {
+        }
+    });
     PROCESS_MEMORY_COUNTERS vorher{};
     GetProcessMemoryInfo(GetCurrentProcess(), &vorher, sizeof vorher);
     long long treffer = 0;
-    const double filter = Messen([&] {
+    const Zeiten filter = Messen([&] {
         treffer = qx::PCFilterDurchsuchen(liste, L"*zielbericht*.txt*", 0, L"", L"", false, {}, {},
                                           [](const std::wstring&) { return true; })
                       .Treffer;
@@ -177,8 +197,12 @@ int wmain(int argc, wchar_t** argv)
     GetProcessMemoryInfo(GetCurrentProcess(), &nachher, sizeof nachher);
     WIN32_FILE_ATTRIBUTE_DATA daten{};
     GetFileAttributesExW(liste.c_str(), GetFileExInfoStandard, &daten);
-    std::printf("PC-Filter: %.0f ms, Lesen in Bloecken: %.0f ms (%.0f MB, %lld Treffer), Verhaeltnis %.2f\n", filter, lesen,
-                MB(daten.nFileSizeLow + (static_cast<SIZE_T>(daten.nFileSizeHigh) << 32)), treffer, filter / lesen);
+    Zeigen("PC-Filter", filter);
+    Zeigen("Lesen in Bloecken", lesen);
+    Zeigen("Blockleser allein", bloecke);
+    std::printf("(%.0f MB, %lld Treffer), Verhaeltnis %.2f (Blockleser allein %.2f)\n",
+                MB(daten.nFileSizeLow + (static_cast<SIZE_T>(daten.nFileSizeHigh) << 32)), treffer,
+                filter.Median / lesen.Median, bloecke.Median / lesen.Median);
     std::printf("Arbeitsspeicher: hoechstens %.1f MB (vor dem Filter %.1f MB)\n", MB(nachher.PeakWorkingSetSize),
                 MB(vorher.PeakWorkingSetSize));
     if (behalten)

@@ -38,11 +38,51 @@ TEST(Blockmuster, SterneFragezeichenZiffernUndKlammern)
         {L"**", "", true},
         {L"*straße*", "c:\\stra\xdf" "e\\x", true},
         {L"*.txt*", "zeile eins\r\nc:\\a.txt\r\nzeile drei", true},  // a block passes when a line does
+        // The text in its own case: each byte counts as the code page lowers it.
+        {L"*.txt*", "C:\\A\\B.TXT", true},
+        {L"*\x00e4pfel*", "C:\\\xc4PFEL\\X", true},  // Ä lowers to ä
+        {L"*\x00e4pfel*", "C:\\APFEL", false},
+        {L"*\x0161*\x00ff*", "\x8a \x9f", true},  // Š and Ÿ lower to š and ÿ
+        {L"*stra\x00df" L"e*", "STRASSE", false},  // ß is no "ss"
+        {L"c:*", "C:\\x", true},                    // a fixed start
+        {L"c:*", "XC:\\", false},
+        {L"*.txt", "A.TXT", true},                   // a fixed end
+        {L"*.txt", "A.TXT\r\n", false},
+        {L"?abc*", "XABC", true},
+        {L"*abc?", "ABC", false},
+        {L"*abc?", "ABCD", true},
+        {L"#*", "7X", true},
+        {L"#*", "X7", false},
+        {L"*zielbericht*.txt*", "ZIELBERICH.TXT ZielBericht.Txt", true},  // a near miss before the hit
+        {L"*zielbericht*.txt*", "ZielBericht.doc", false},
+        {L"*a?c*", "A?C", true},
+        {L"*a#c*", "A1C", true},
+        {L"*a#c*", "A#C", false},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::Message() << fall.text);
         EXPECT_EQ(qx::Blockmuster(fall.muster).Passt(fall.text), fall.passt);
     }
+}
+
+// The search takes 64 and 16 bytes a step: a piece at every place from the start past those
+// steps is found there, behind bytes that look like its start or that are nothing like it.
+TEST(Teilsuche, ErsteStelleAnJederStelle)
+{
+    const qx::Teilsuche ziel("zielbericht", false);
+    for (const char fuell : {'.', 'Z', 'z'}) {
+        for (std::size_t vorn = 0; vorn < 150; ++vorn) {
+            SCOPED_TRACE(testing::Message() << fuell << vorn);
+            const std::string text = std::string(vorn, fuell) + "ZIELbericht" + std::string(vorn % 7, '.');
+            EXPECT_EQ(ziel.Finden(text), vorn);
+            EXPECT_EQ(ziel.Finden(text, vorn + 1), std::string::npos);
+            EXPECT_EQ(ziel.Finden(text.substr(0, text.size() - vorn % 7 - 1)), std::string::npos);
+        }
+    }
+    // Without placeholders "?" and "#" stand for themselves.
+    EXPECT_EQ(qx::Teilsuche("a?c", false).Finden("ABC A?C"), 4u);
+    EXPECT_EQ(qx::Teilsuche("a?c", true).Finden("ABC A?C"), 0u);
+    EXPECT_EQ(qx::Teilsuche("", false).Finden("abc", 2), 2u);
 }
 
 TEST(Blockmuster, KleinschreibungDerCodepage)

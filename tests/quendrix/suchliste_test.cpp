@@ -295,6 +295,28 @@ TEST_F(PCFilterSuche, LangeZeileUeberDerBlockgrenze)
     }
 }
 
+// Lines in capitals and with umlauts, across the block border or in the block after it,
+// are found as the lower-case pattern says.
+TEST_F(PCFilterSuche, SchreibungUndUmlauteUeberDerBlockgrenze)
+{
+    const std::wstring lang = L"C:\\TIEF\\" + std::wstring(300, L'O') + L"\\\x00c4PFEL Bericht.TXT";
+    const struct {
+        const wchar_t* muster;
+        bool treffer;
+    } faelle[] = {
+        {L"*\x00e4pfel*", true}, {L"\x00c4pfel bericht.txt", true}, {L"*.txt", true},
+        {L"*bericht.doc", false}, {L"*apfel*", false}, {L"*.TXT*", true},
+    };
+    for (const std::size_t ueberstand : {1u, 20u, 250u}) {
+        liste = Liste(ordner, UeberDieGrenze(lang, ueberstand));
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(testing::Message() << ueberstand << " " << qx::Ansi(fall.muster));
+            Suchen(fall.muster, 0, true);
+            EXPECT_EQ(pfade, fall.treffer ? std::vector<std::wstring>{lang} : std::vector<std::wstring>{});
+        }
+    }
+}
+
 TEST(Filtersuche, MusterListe)
 {
     EXPECT_EQ(qx::FiltersucheMuster(L";*.txt;*.doc"), (std::vector<std::wstring>{L"*.txt", L"*.doc"}));
