@@ -3,30 +3,26 @@
 #include "common/kit/controls/listbox.h"
 #include "common/util/ordnerlauf.h"
 
+#include <string>
+#include <vector>
+
 namespace qx {
 
 // A walk's pending folders in a hidden list box of a window: a sorted list gives them in
 // its sort order, an unsorted one in the order they came. The first entry is taken next.
+// While the queue serves, only it changes the list.
 class Listenschlange : public Ordnerschlange {
 public:
-    explicit Listenschlange(kit::ListBox& liste) : liste_(liste) {}
+    explicit Listenschlange(kit::ListBox& liste);
 
-    void Hinzufuegen(const std::vector<std::wstring>& ordner) override
-    {
-        for (const std::wstring& o : ordner)
-            liste_.AddItem(o);
-    }
-    bool Nehmen(std::wstring& ordner) override
-    {
-        if (liste_.ListCount() == 0)
-            return false;
-        ordner = liste_.List(0);
-        liste_.RemoveItem(0);
-        return true;
-    }
+    void Hinzufuegen(const std::vector<std::wstring>& ordner) override;
+    bool Nehmen(std::wstring& ordner) override;
 
 private:
     kit::ListBox& liste_;
+    // A sorted list's sort keys in its order: a new entry's place is found without a locale
+    // comparison per entry it passes.
+    std::vector<std::string> schluessel_;
 };
 
 }  // namespace qx

@@ -1,4 +1,5 @@
 #include "common/util/blockleser.h"
+#include "common/util/listenschlange.h"
 #include "common/util/ordnerlauf.h"
 #include "tests/common/util_testhilfen.h"
 
@@ -208,6 +209,32 @@ TEST_F(Ordnerlauf, TiefeZuerstOderEbeneFuerEbene)
     const auto eben = Besucht(reihe, L"*");
     ASSERT_EQ(eben.size(), 4u);
     EXPECT_EQ(eben[3], L"b\\c\\");
+}
+
+// The queue sorts its folders in with keys; they come out in the order the sorted list box
+// gives the same texts, also where case, umlauts, hyphens and digits decide.
+TEST(Listenschlange, FolgeDerSortiertenListe)
+{
+    const std::vector<std::wstring> ordner = {
+        L"C:\\b\\",      L"c:\\B\\",      L"C:\\a-b\\",     L"C:\\ab\\",       L"C:\\a b\\",
+        L"C:\\\x00c4rger\\", L"C:\\Arger\\",  L"C:\\zebra\\",   L"C:\\10\\",       L"C:\\9\\",
+        L"C:\\it's\\",   L"C:\\its\\",    L"C:\\stra\x00df" L"e\\", L"C:\\strasse\\", L"C:\\a\\b\\",
+    };
+    kit::ListBox vorlage, liste;
+    vorlage.Sorted = liste.Sorted = true;
+    liste.AddItem(L"C:\\m\\");  // an entry from before the queue
+    qx::Listenschlange schlange(liste);
+    schlange.Hinzufuegen({ordner.begin(), ordner.begin() + 7});
+    schlange.Hinzufuegen({ordner.begin() + 7, ordner.end()});
+    vorlage.AddItem(L"C:\\m\\");
+    for (const std::wstring& o : ordner)
+        vorlage.AddItem(o);
+    std::vector<std::wstring> erwartet, genommen;
+    for (int i = 0; i < vorlage.ListCount(); ++i)
+        erwartet.push_back(vorlage.List(i));
+    for (std::wstring o; schlange.Nehmen(o);)
+        genommen.push_back(o);
+    EXPECT_EQ(genommen, erwartet);
 }
 
 // A junction (a mount point) to its own parent folder: a folder entry the walk lists but
