@@ -4,10 +4,11 @@
 //    of the same tree;
 // 2. the PC filter over a list of 2,000,000 paths for a pattern that matches 1 in 10,000,
 //    against a plain read of the same file in 10,000-byte blocks; with the peak working set.
-// Arguments: [folders] [paths] [keep]; "keep" leaves the list file for a comparison outside
-// (its path is printed). Prints the median, minimum and maximum of five rounds and the ratio
-// of the medians; the PC filter also beside the block reader alone, which splits its time
-// into reading and matching.
+// Arguments: [folders] [paths] [keep|-] [rounds]; "keep" leaves the list file for a comparison
+// outside (its path is printed). Prints the median, minimum and maximum of the rounds (five
+// unless given) and the ratio of the medians (the rounds of the runs compared taken in
+// turn); the PC filter also beside the block reader alone, which splits its time into
+// reading and matching.
 #include "common/kit/controls/listbox.h"
 #include "common/util/blockleser.h"
 #include "common/util/listenschlange.h"
@@ -21,28 +22,33 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kRunden = 5;
+int runden = 5;
 
 struct Zeiten {
     double Min, Median, Max;
 };
 
-template <class F>
-Zeiten Messen(F&& f)
+// The rounds of the runs taken in turn, so that a change of the machine's load meets all of
+// them alike.
+std::vector<Zeiten> Messen(const std::vector<std::function<void()>>& laeufe)
 {
-    std::vector<double> zeiten;
-    for (int i = 0; i < kRunden; ++i) {
-        const auto von = messung::Uhr::now();
-        f();
-        zeiten.push_back(messung::Millisekunden(von, messung::Uhr::now()));
-    }
-    return {*std::min_element(zeiten.begin(), zeiten.end()), messung::Median(zeiten),
-            *std::max_element(zeiten.begin(), zeiten.end())};
+    std::vector<std::vector<double>> zeiten(laeufe.size());
+    for (int i = 0; i < runden; ++i)
+        for (std::size_t k = 0; k < laeufe.size(); ++k) {
+            const auto von = messung::Uhr::now();
+            laeufe[k]();
+            zeiten[k].push_back(messung::Millisekunden(von, messung::Uhr::now()));
+        }
+    std::vector<Zeiten> ergebnis;
+    for (const auto& z : zeiten)
+        ergebnis.push_back({*std::min_element(z.begin(), z.end()), messung::Median(z), *std::max_element(z.begin(), z.end())});
+    return ergebnis;
 }
 
 void Zeigen(const char* was, const Zeiten& z)
@@ -156,6 +162,8 @@ int wmain(int argc, wchar_t** argv)
     const int ordner = argc > 1 ? _wtoi(argv[1]) : 20000;
     const long long pfade = argc > 2 ? _wtoi64(argv[2]) : 2000000;
     const bool behalten = argc > 3 && std::wstring(argv[3]) == L"keep";
+    if (argc > 4)
+        runden = std::max(1, _wtoi(argv[4]));
 
     std::printf("Baum anlegen (%d Ordner, %d Dateien)...\n", ordner, ordner * 10);
     const std::wstring wurzel = BaumAnlegen(ordner);
@@ -163,13 +171,15 @@ int wmain(int argc, wchar_t** argv)
     long long eintraege = 0;
     qx::Listenschreibung ergebnis;
     NackterLauf(wurzel);  // the tree in the file cache for both
-    const Zeiten nackt = Messen([&] { eintraege = NackterLauf(wurzel); });
-    const Zeiten schreiben = Messen([&] {
-        kit::ListBox liste;
-        liste.Sorted = true;
-        qx::Listenschlange schlange(liste);
-        ergebnis = qx::SuchlisteSchreiben(ziel, {wurzel}, L"", schlange, L"Quendrix", {});
-    });
+    const std::vector<Zeiten> lauf = Messen({[&] { eintraege = NackterLauf(wurzel); },
+                                             [&] {
+                                                 kit::ListBox liste;
+                                                 liste.Sorted = true;
+                                                 qx::Listenschlange schlange(liste);
+                                                 ergebnis = qx::SuchlisteSchreiben(ziel, {wurzel}, L"", schlange,
+                                                                                   L"Quendrix", {});
+                                             }});
+    const Zeiten &nackt = lauf[0], &schreiben = lauf[1];
     Zeigen("Liste schreiben", schreiben);
     Zeigen("Nackter Lauf", nackt);
     std::printf("(%lld Eintraege; %lld Ordner, %lld Dateien), Verhaeltnis %.2f\n", eintraege, ergebnis.Ordner,
@@ -179,20 +189,22 @@ int wmain(int argc, wchar_t** argv)
     std::printf("Liste anlegen (%lld Pfade)...\n", pfade);
     const std::wstring liste = ListeAnlegen(pfade);
     NacktesLesen(liste);
-    const Zeiten lesen = Messen([&] { NacktesLesen(liste); });
-    const Zeiten bloecke = Messen([&] {
-        qx::Blockleser leser(liste, qx::kListenblock, "\r\n");
-        while (leser.Naechster()) {
-        }
-    });
     PROCESS_MEMORY_COUNTERS vorher{};
     GetProcessMemoryInfo(GetCurrentProcess(), &vorher, sizeof vorher);
     long long treffer = 0;
-    const Zeiten filter = Messen([&] {
-        treffer = qx::PCFilterDurchsuchen(liste, L"*zielbericht*.txt*", 0, L"", L"", false, {}, {},
-                                          [](const std::wstring&) { return true; })
-                      .Treffer;
-    });
+    const std::vector<Zeiten> suche = Messen({[&] { NacktesLesen(liste); },
+                                              [&] {
+                                                  qx::Blockleser leser(liste, qx::kListenblock, "\r\n");
+                                                  while (leser.Naechster()) {
+                                                  }
+                                              },
+                                              [&] {
+                                                  treffer = qx::PCFilterDurchsuchen(
+                                                                liste, L"*zielbericht*.txt*", 0, L"", L"", false, {}, {},
+                                                                [](const std::wstring&) { return true; })
+                                                                .Treffer;
+                                              }});
+    const Zeiten &lesen = suche[0], &bloecke = suche[1], &filter = suche[2];
     PROCESS_MEMORY_COUNTERS nachher{};
     GetProcessMemoryInfo(GetCurrentProcess(), &nachher, sizeof nachher);
     WIN32_FILE_ATTRIBUTE_DATA daten{};
