@@ -25,9 +25,9 @@ constexpr COLORREF kRot = RGB(255, 0, 0);
 constexpr COLORREF kSchwarz = RGB(0, 0, 0);
 
 // A failed append goes to the error list; the rename itself stands.
-void Suchlisteergaenzen(const std::wstring& pfad)
+void Suchlisteergaenzen(const std::wstring& liste, const std::wstring& pfad)
 {
-    if (const std::wstring fehler = ZeileAnhaengen(ProgrammOrdner() + L"Suchmaschine.txt", pfad); !fehler.empty())
+    if (const std::wstring fehler = ZeileAnhaengen(liste, pfad); !fehler.empty())
         Host().Fehlerliste(fehler);
 }
 
@@ -187,7 +187,7 @@ void Form1::Command1_Click()
         Markieren(plan.NeuPfad);
     }
     Text4cFarbeWechseln();
-    Suchlisteergaenzen(plan.NeuPfad);
+    Suchlisteergaenzen(Suchmaschinenliste, plan.NeuPfad);
     if (File1_.Visible() && File1_.ListIndex() < 0) {
         File1_.Pattern(File1_.Pattern() + L";" + plan.NeuName.substr(0, 3) + L"*.*");
         Markieren(plan.NeuPfad);
@@ -249,7 +249,7 @@ void Form1::mnuRückgängigmachen_Click()
         File1_.Refresh();
     }
     Markieren(alt);
-    Suchlisteergaenzen(alt);
+    Suchlisteergaenzen(Suchmaschinenliste, alt);
     TonSpielen(L"blubb");
 }
 
@@ -283,7 +283,7 @@ void Form1::mnuNeuerOrdner_Click()
     }
     TonSpielen(L"standard");
     Aktualisieren(pfad);
-    Suchlisteergaenzen(pfad);
+    Suchlisteergaenzen(Suchmaschinenliste, pfad);
 }
 
 }  // namespace quendrix
