@@ -1,5 +1,6 @@
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/ressourcen.h"
+#include "tests/common/util_testhilfen.h"
 #include "tests/support/eigene_einstellungen.h"
 #include "tests/support/recording_sound.h"
 #include "zelqor/bild/bildablage.h"
@@ -9,6 +10,7 @@
 #include "zelqor/galerie/cachenamen.h"
 #include "zelqor/galerie/galeriefeld.h"
 #include "zelqor/galerie/raster.h"
+#include "zelqor/ikon/bitmapformat.h"
 #include "zelqor/rahmen/aktualisierung.h"
 #include "zelqor/rahmen/befehle.h"
 #include "zelqor/rahmen/fehlerliste.h"
@@ -16,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -164,6 +169,105 @@ TEST(Pixelbild, ScalingAveragesTheCoveredPixels)
     // A seventh of a uniform picture keeps its colour.
     const auto siebtel = zelqor::Skaliert(zelqor::Pixelbild(700, 350, 0xC82878), 100, 50);
     EXPECT_EQ(siebtel.at(50, 25), 0xC82878u);
+}
+
+zelqor::Pixelbild Zufallsbild(int breite, int hoehe, uint32_t& zufall)
+{
+    zelqor::Pixelbild bild(breite, hoehe);
+    for (uint32_t& p : bild.pixel)
+        p = (zufall = zufall * 1103515245u + 12345u) >> 4 & 0x00FFFFFF;
+    return bild;
+}
+
+// The box filter written out plainly: every target pixel the mean of the source pixels it
+// covers, each weighted by the covered area in 1/256 of a pixel along x times along y.
+zelqor::Pixelbild FlaechenmittelPlain(const zelqor::Pixelbild& bild, int breite, int hoehe)
+{
+    auto anteil = [](int quelle, int ziel, int i, int s) -> uint64_t {
+        const int64_t a = int64_t{i} * quelle * 256 / ziel, e = int64_t{i + 1} * quelle * 256 / ziel;
+        if (s < a / 256 || s > std::min<int64_t>(quelle - 1, (e - 1) / 256))
+            return 0;
+        return static_cast<uint64_t>(std::max<int64_t>(1, std::min<int64_t>(e, (s + 1) * 256) - std::max<int64_t>(a, s * 256)));
+    };
+    zelqor::Pixelbild ziel(breite, hoehe);
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x) {
+            uint64_t summe[3] = {}, gewicht = 0;
+            for (int sy = 0; sy < bild.hoehe; ++sy)
+                for (int sx = 0; sx < bild.breite; ++sx) {
+                    const uint64_t g = anteil(bild.hoehe, hoehe, y, sy) * anteil(bild.breite, breite, x, sx);
+                    for (int c = 0; c < 3; ++c)
+                        summe[c] += g * ((bild.at(sx, sy) >> (8 * c)) & 0xFF);
+                    gewicht += g;
+                }
+            for (int c = 0; c < 3; ++c)
+                ziel.at(x, y) |= static_cast<uint32_t>((summe[c] + gewicht / 2) / gewicht) << (8 * c);
+        }
+    return ziel;
+}
+
+TEST(Pixelbild, ScalingIsExactlyTheAreaWeightedMean)
+{
+    struct Fall {
+        int breite, hoehe, zielBreite, zielHoehe;
+    };
+    // Thumbnails shrunk to the gallery's budget, odd ratios, enlarging, mixed directions,
+    // single pixels, and one row or column.
+    const Fall faelle[] = {{75, 49, 39, 26}, {71, 47, 38, 25}, {100, 50, 7, 3},  {4, 2, 2, 1},  {2, 1, 4, 2},
+                           {5, 3, 3, 5},     {1, 1, 7, 3},     {33, 17, 1, 1},   {40, 1, 13, 1}, {1, 40, 1, 9},
+                           {64, 64, 63, 65}};
+    uint32_t zufall = 12345;
+    for (const Fall& f : faelle) {
+        const zelqor::Pixelbild bild = Zufallsbild(f.breite, f.hoehe, zufall);
+        const zelqor::Pixelbild ergebnis = zelqor::Skaliert(bild, f.zielBreite, f.zielHoehe);
+        ASSERT_EQ(ergebnis.breite, f.zielBreite);
+        ASSERT_EQ(ergebnis.hoehe, f.zielHoehe);
+        EXPECT_EQ(ergebnis.pixel, FlaechenmittelPlain(bild, f.zielBreite, f.zielHoehe).pixel)
+            << f.breite << "x" << f.hoehe << " to " << f.zielBreite << "x" << f.zielHoehe;
+    }
+}
+
+TEST(Pixelbild, ReadingReducedGivesTheReducedPicture)
+{
+    Testordner ordner;
+    uint32_t zufall = 777;
+    struct Fall {
+        const wchar_t* name;
+        int breite, hoehe, tiefe;
+        bool vonOben;
+        size_t maxPixel;
+    };
+    // The gallery's 24-bit thumbnails bottom up and top down, 32 bits, a depth read the
+    // usual way, a picture that fits, and no limit.
+    const Fall faelle[] = {{L"mini.bmp", 75, 49, 24, false, 1036},  {L"oben.bmp", 75, 49, 24, true, 1036},
+                           {L"voll.bmp", 31, 17, 32, false, 100},   {L"index.bmp", 40, 30, 8, false, 300},
+                           {L"passt.bmp", 20, 10, 24, false, 200}, {L"frei.bmp", 20, 10, 24, false, 0},
+                           {L"linie.bmp", 99, 1, 24, false, 10}};
+    for (const Fall& f : faelle) {
+        std::vector<uint8_t> datei;
+        ASSERT_GT(zelqor::ikon::BitmapKodieren(Zufallsbild(f.breite, f.hoehe, zufall), f.tiefe, datei), 0);
+        if (f.vonOben) {
+            // The same rows stored top first under a negative height.
+            const size_t versatz = datei[10] | datei[11] << 8, zeile = (datei.size() - versatz) / f.hoehe;
+            std::vector<uint8_t> gedreht(datei.begin(), datei.begin() + versatz);
+            for (int y = f.hoehe - 1; y >= 0; --y)
+                gedreht.insert(gedreht.end(), datei.begin() + versatz + y * zeile, datei.begin() + versatz + (y + 1) * zeile);
+            const int32_t hoehe = -f.hoehe;
+            std::memcpy(&gedreht[22], &hoehe, 4);
+            datei = gedreht;
+        }
+        const std::wstring pfad = ordner.Datei(f.name, std::string_view(reinterpret_cast<const char*>(datei.data()), datei.size()));
+        const auto ganz = zelqor::BildLesen(pfad);
+        ASSERT_TRUE(ganz) << f.name;
+        const auto reduziert = zelqor::BildLesenBegrenzt(pfad, f.maxPixel);
+        ASSERT_TRUE(reduziert) << f.name;
+        const zelqor::Pixelbild erwartet = zelqor::Begrenzt(*ganz, f.maxPixel);
+        EXPECT_EQ(reduziert->breite, erwartet.breite) << f.name;
+        EXPECT_EQ(reduziert->hoehe, erwartet.hoehe) << f.name;
+        EXPECT_EQ(reduziert->pixel, erwartet.pixel) << f.name;
+    }
+    EXPECT_FALSE(zelqor::BildLesenBegrenzt(ordner / L"fehlt.bmp", 100));
+    EXPECT_FALSE(zelqor::BildLesenBegrenzt(ordner.Datei(L"kaputt.bmp", "BM kein Bild"), 100));
 }
 
 TEST(Zwischenablage, PictureKindFromTheFormats)

@@ -5,6 +5,8 @@
 #include "zelqor/ikon/bitmapformat.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 #include <cstring>
 
 namespace zelqor {
@@ -40,6 +42,112 @@ std::optional<Pixelbild> UeberWic(const std::wstring& pfad)
     bild.hoehe = punkte->Hoehe;
     bild.pixel = std::move(punkte->Pixel);
     return bild;
+}
+
+// Per target column (or row): the first source pixel it covers and where its weights (in
+// 1/256 of a source pixel, each at least 1) start in one flat list.
+struct Anteile {
+    std::vector<int> von;
+    std::vector<size_t> ab;
+    std::vector<uint32_t> gewicht;
+};
+
+Anteile AnteileFuer(int quelle, int ziel)
+{
+    Anteile liste;
+    liste.von.resize(static_cast<size_t>(ziel));
+    liste.ab.resize(static_cast<size_t>(ziel) + 1);
+    liste.gewicht.reserve(static_cast<size_t>(quelle) + ziel);
+    for (int i = 0; i < ziel; ++i) {
+        const int64_t a = static_cast<int64_t>(i) * quelle * 256 / ziel;
+        const int64_t e = static_cast<int64_t>(i + 1) * quelle * 256 / ziel;
+        const int von = static_cast<int>(a / 256);
+        const int bis = std::min(quelle - 1, static_cast<int>((e - 1) / 256));
+        liste.von[i] = von;
+        liste.ab[i] = liste.gewicht.size();
+        for (int s = von; s <= bis; ++s) {
+            const int64_t links = std::max<int64_t>(a, int64_t{s} * 256);
+            const int64_t rechts = std::min<int64_t>(e, int64_t{s + 1} * 256);
+            liste.gewicht.push_back(static_cast<uint32_t>(std::max<int64_t>(1, rechts - links)));
+        }
+    }
+    liste.ab[static_cast<size_t>(ziel)] = liste.gewicht.size();
+    return liste;
+}
+
+// The rounded mean summe / gewicht. A 64-bit division per channel would cost small pictures
+// more than all their sums: the quotient comes from the reciprocal and is then corrected
+// to the exact integer one.
+uint32_t Mittel(uint64_t summe, uint64_t gewicht, double kehrwert)
+{
+    const uint64_t zaehler = summe + gewicht / 2;
+    uint64_t q = static_cast<uint64_t>(static_cast<double>(zaehler) * kehrwert);
+    while (q > 0 && q * gewicht > zaehler)
+        --q;
+    while ((q + 1) * gewicht <= zaehler)
+        ++q;
+    return static_cast<uint32_t>(q);
+}
+
+// The box filter: each target pixel is the mean of the source pixels it covers, each
+// weighted by the covered area. zeile(q) gives the bytes of source row q, each pixel's
+// blue, green and red Schritt bytes after the last one's.
+// The filter is separable: a source row is first summed per target column (its channels
+// weighted by the columns' shares), then a target row adds up the summed rows it covers,
+// weighted by the rows' shares. Each source row is summed once, also when it lies under
+// two target rows; the sums are those of the full 2D weights, so the result is exact.
+template <int Schritt, class Zeile>
+Pixelbild Flaechenmittel(int quellBreite, int quellHoehe, const Zeile& zeile, int breite, int hoehe)
+{
+    const Anteile spalten = AnteileFuer(quellBreite, breite);
+    const Anteile zeilen = AnteileFuer(quellHoehe, hoehe);
+    std::vector<uint64_t> spaltengewicht(static_cast<size_t>(breite));
+    for (int x = 0; x < breite; ++x)
+        for (size_t j = spalten.ab[x]; j < spalten.ab[x + 1]; ++j)
+            spaltengewicht[x] += spalten.gewicht[j];
+    std::vector<uint64_t> reihe(static_cast<size_t>(breite) * 3), summe(reihe.size());
+    int summiert = -1;  // the source row reihe holds
+    auto reiheSummieren = [&](int q) {
+        const uint8_t* quelle = zeile(q);
+        uint64_t* r = reihe.data();
+        for (int x = 0; x < breite; ++x, r += 3) {
+            uint64_t blau = 0, gruen = 0, rot = 0;
+            const uint8_t* p = quelle + static_cast<size_t>(spalten.von[x]) * Schritt;
+            for (size_t j = spalten.ab[x]; j < spalten.ab[x + 1]; ++j, p += Schritt) {
+                const uint64_t w = spalten.gewicht[j];
+                blau += w * p[0];
+                gruen += w * p[1];
+                rot += w * p[2];
+            }
+            r[0] = blau;
+            r[1] = gruen;
+            r[2] = rot;
+        }
+        summiert = q;
+    };
+    Pixelbild ziel(breite, hoehe);
+    for (int y = 0; y < hoehe; ++y) {
+        std::fill(summe.begin(), summe.end(), 0);
+        uint64_t zeilengewicht = 0;
+        for (size_t k = zeilen.ab[y]; k < zeilen.ab[y + 1]; ++k) {
+            const int q = zeilen.von[y] + static_cast<int>(k - zeilen.ab[y]);
+            if (q != summiert)
+                reiheSummieren(q);
+            const uint64_t w = zeilen.gewicht[k];
+            zeilengewicht += w;
+            for (size_t i = 0; i < summe.size(); ++i)
+                summe[i] += w * reihe[i];
+        }
+        uint32_t* ergebnis = ziel.pixel.data() + static_cast<size_t>(y) * breite;
+        for (int x = 0; x < breite; ++x) {
+            const uint64_t* s = &summe[static_cast<size_t>(x) * 3];
+            const uint64_t gewicht = zeilengewicht * spaltengewicht[x];
+            const double kehrwert = 1.0 / static_cast<double>(gewicht);
+            ergebnis[x] = Mittel(s[0], gewicht, kehrwert) | Mittel(s[1], gewicht, kehrwert) << 8 |
+                          Mittel(s[2], gewicht, kehrwert) << 16;
+        }
+    }
+    return ziel;
 }
 
 }  // namespace
@@ -78,65 +186,28 @@ Pixelbild Skaliert(const Pixelbild& bild, int breite, int hoehe)
         return {};
     if (breite == bild.breite && hoehe == bild.hoehe)
         return bild;
-    // Per target column and row: the first source pixel it covers and where its weights
-    // (in 1/256 of a source pixel) start in one flat list, computed once.
-    struct Anteile {
-        std::vector<int> von;
-        std::vector<size_t> ab;
-        std::vector<uint32_t> gewicht;
+    // A pixel's bytes in memory are blue, green, red, alpha.
+    const auto zeile = [&](int q) {
+        return reinterpret_cast<const uint8_t*>(bild.pixel.data() + static_cast<size_t>(q) * bild.breite);
     };
-    auto anteile = [](int quelle, int ziel) {
-        Anteile liste;
-        liste.von.resize(static_cast<size_t>(ziel));
-        liste.ab.resize(static_cast<size_t>(ziel) + 1);
-        liste.gewicht.reserve(static_cast<size_t>(quelle) + ziel);
-        for (int i = 0; i < ziel; ++i) {
-            const int64_t a = static_cast<int64_t>(i) * quelle * 256 / ziel;
-            const int64_t e = static_cast<int64_t>(i + 1) * quelle * 256 / ziel;
-            const int von = static_cast<int>(a / 256);
-            const int bis = std::min(quelle - 1, static_cast<int>((e - 1) / 256));
-            liste.von[i] = von;
-            liste.ab[i] = liste.gewicht.size();
-            for (int s = von; s <= bis; ++s) {
-                const int64_t links = std::max<int64_t>(a, int64_t{s} * 256);
-                const int64_t rechts = std::min<int64_t>(e, int64_t{s + 1} * 256);
-                liste.gewicht.push_back(static_cast<uint32_t>(std::max<int64_t>(1, rechts - links)));
-            }
-        }
-        liste.ab[static_cast<size_t>(ziel)] = liste.gewicht.size();
-        return liste;
-    };
-    const Anteile spalten = anteile(bild.breite, breite);
-    const Anteile zeilen = anteile(bild.hoehe, hoehe);
-    Pixelbild ziel(breite, hoehe);
-    std::vector<uint64_t> summe(static_cast<size_t>(breite) * 4);
-    for (int y = 0; y < hoehe; ++y) {
-        std::fill(summe.begin(), summe.end(), 0);
-        for (size_t k = zeilen.ab[y]; k < zeilen.ab[y + 1]; ++k) {
-            const uint32_t gy = zeilen.gewicht[k];
-            const uint32_t* quelle =
-                bild.pixel.data() + static_cast<size_t>(zeilen.von[y] + (k - zeilen.ab[y])) * bild.breite;
-            for (int x = 0; x < breite; ++x) {
-                uint64_t* s = &summe[static_cast<size_t>(x) * 4];
-                const uint32_t* p = quelle + spalten.von[x];
-                for (size_t j = spalten.ab[x]; j < spalten.ab[x + 1]; ++j, ++p) {
-                    const uint64_t g = static_cast<uint64_t>(gy) * spalten.gewicht[j];
-                    s[0] += g * (*p & 0xFF);
-                    s[1] += g * ((*p >> 8) & 0xFF);
-                    s[2] += g * ((*p >> 16) & 0xFF);
-                    s[3] += g;
-                }
-            }
-        }
-        uint32_t* zeile = ziel.pixel.data() + static_cast<size_t>(y) * breite;
-        for (int x = 0; x < breite; ++x) {
-            const uint64_t* s = &summe[static_cast<size_t>(x) * 4];
-            const uint64_t halb = s[3] / 2;
-            zeile[x] = static_cast<uint32_t>((s[0] + halb) / s[3]) | static_cast<uint32_t>((s[1] + halb) / s[3]) << 8 |
-                       static_cast<uint32_t>((s[2] + halb) / s[3]) << 16;
-        }
-    }
-    return ziel;
+    return Flaechenmittel<4>(bild.breite, bild.hoehe, zeile, breite, hoehe);
+}
+
+Bildgroesse BegrenzteGroesse(int breite, int hoehe, size_t maxPixel)
+{
+    const size_t anzahl = static_cast<size_t>(breite) * static_cast<size_t>(hoehe);
+    if (anzahl <= maxPixel || maxPixel == 0)
+        return {breite, hoehe};
+    const double faktor = std::sqrt(static_cast<double>(maxPixel) / static_cast<double>(anzahl));
+    return {std::max(1, static_cast<int>(breite * faktor)), std::max(1, static_cast<int>(hoehe * faktor))};
+}
+
+Pixelbild Begrenzt(Pixelbild bild, size_t maxPixel)
+{
+    const Bildgroesse ziel = BegrenzteGroesse(bild.breite, bild.hoehe, maxPixel);
+    if (ziel.breite == bild.breite && ziel.hoehe == bild.hoehe)
+        return bild;
+    return Skaliert(bild, ziel.breite, ziel.hoehe);
 }
 
 bool BmpSpeichern(const std::wstring& pfad, const Pixelbild& bild)
@@ -156,6 +227,35 @@ std::optional<Pixelbild> BildLesen(const std::wstring& pfad)
     if (auto bmp = BmpAusDaten(*inhalt))
         return bmp;
     return UeberWic(pfad);
+}
+
+std::optional<Pixelbild> BildLesenBegrenzt(const std::wstring& pfad, size_t maxPixel)
+{
+    const auto inhalt = DateiInhalt(pfad);
+    if (!inhalt)
+        return std::nullopt;
+    const std::span<const uint8_t> daten(reinterpret_cast<const uint8_t*>(inhalt->data()), inhalt->size());
+    // A bitmap of 24 or 32 bits is reduced straight from the file's rows, without its
+    // pixels decoded first.
+    if (const auto aufbau = ikon::BitmapAufbau(daten); aufbau && (aufbau->tiefe == 24 || aufbau->tiefe == 32)) {
+        const Bildgroesse ziel = BegrenzteGroesse(aufbau->breite, aufbau->hoehe, maxPixel);
+        if (ziel.breite != aufbau->breite || ziel.hoehe != aufbau->hoehe) {
+            const size_t zeilenBytes = static_cast<size_t>(ikon::ZeilenBytes(aufbau->breite, aufbau->tiefe));
+            const auto zeile = [&](int q) {
+                const int gespeichert = aufbau->vonOben ? q : aufbau->hoehe - 1 - q;
+                return daten.data() + aufbau->pixel + static_cast<size_t>(gespeichert) * zeilenBytes;
+            };
+            if (aufbau->tiefe == 24)
+                return Flaechenmittel<3>(aufbau->breite, aufbau->hoehe, zeile, ziel.breite, ziel.hoehe);
+            return Flaechenmittel<4>(aufbau->breite, aufbau->hoehe, zeile, ziel.breite, ziel.hoehe);
+        }
+    }
+    std::optional<Pixelbild> bild = BmpAusDaten(*inhalt);
+    if (!bild)
+        bild = UeberWic(pfad);
+    if (bild)
+        *bild = Begrenzt(std::move(*bild), maxPixel);
+    return bild;
 }
 
 HBITMAP AlsBitmap(const Pixelbild& bild)

@@ -36,6 +36,16 @@ Pixelbild Skaliert(const Pixelbild& bild, int breite, int hoehe);
 // takes the pixel value `grund`. Empty for a size below 1.
 Pixelbild Teilbild(const Pixelbild& bild, int x, int y, int breite, int hoehe, uint32_t grund = 0x00FFFFFF);
 
+// The size of a picture reduced (keeping its proportions) to at most maxPixel pixels;
+// its own size when it fits or maxPixel is 0.
+struct Bildgroesse {
+    int breite = 0;
+    int hoehe = 0;
+};
+Bildgroesse BegrenzteGroesse(int breite, int hoehe, size_t maxPixel);
+// The picture resampled to that size.
+Pixelbild Begrenzt(Pixelbild bild, size_t maxPixel);
+
 // Writes the picture as a 24-bit bitmap file (replacing an existing one intact or not at
 // all); false when it could not be written.
 bool BmpSpeichern(const std::wstring& pfad, const Pixelbild& bild);
@@ -43,6 +53,9 @@ bool BmpSpeichern(const std::wstring& pfad, const Pixelbild& bild);
 // Reads a picture file: bitmaps directly, other formats (JPEG, PNG, GIF, ICO, TIFF...)
 // through the platform's decoders. No value when the file is missing or no picture.
 std::optional<Pixelbild> BildLesen(const std::wstring& pfad);
+// Begrenzt(BildLesen(pfad), maxPixel), to the bit, in one pass over the file's pixels for
+// bitmaps of 24 and 32 bits (the gallery's thumbnails).
+std::optional<Pixelbild> BildLesenBegrenzt(const std::wstring& pfad, size_t maxPixel);
 
 // A 32-bit top-down device-independent bitmap of the picture (the caller owns it), and
 // the pixels of any bitmap.

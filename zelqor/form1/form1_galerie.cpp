@@ -11,6 +11,7 @@
 #include "common/util/auswahldialoge.h"
 #include "common/util/fortschritt.h"
 #include "common/util/pfade.h"
+#include "common/util/schleifentakt.h"
 #include "common/util/texte.h"
 #include "shared_windows/album/form2_diaordner.h"
 #include "zelqor/form2/form2.h"
@@ -24,6 +25,9 @@
 
 namespace zelqor {
 namespace {
+
+// A reading shows its progress in the caption and the bar as often as the eye follows.
+constexpr ULONGLONG kAnzeigeAbstandMs = 100;
 
 std::wstring Zahl(double wert) { return std::to_wstring(std::lround(wert)); }
 
@@ -62,8 +66,9 @@ void Form1::Bildergalerie(int loeschen)
     if (loeschen == -1) {
         Shape3.Visible(false);
         bool ganz = true;
+        Schleifentakt eingabe(kEingabeAbstandMs);
         for (int i = 1; i < Galerie.Count(); ++i) {
-            if (qx::EingabeWartet()) {
+            if (eingabe.Faellig() && qx::EingabeWartet()) {
                 Fehler();
                 ganz = false;
                 break;
@@ -159,19 +164,18 @@ void Form1::GalerieEinlesen(const std::wstring& Ordner, double Start)
             ueberschrift(start);
             Galerie.ErwarteteAnzahl(static_cast<size_t>(anzahl));
             // Caption and bar follow every 20 pictures, but not more often than the eye does.
-            ULONGLONG naechsteAnzeige = 0;
+            Schleifentakt eingabe(kEingabeAbstandMs), anzeige(kAnzeigeAbstandMs);
             for (long i = start; i < listCount; ++i) {
-                if (Abgebrochen || qx::EingabeWartet()) {
+                if (Abgebrochen || (eingabe.Faellig() && qx::EingabeWartet())) {
                     std::wstring leer;
                     if (WeiterNachUnterbrechung(leer) != 1)
                         break;
                     Abgebrochen = false;
                     Fehler();
                 }
-                if (i % 20 == 0 && GetTickCount64() >= naechsteAnzeige) {
+                if (i % 20 == 0 && anzeige.Faellig()) {
                     ueberschrift(i);
                     FortschrittZeigen(100, 10, true);
-                    naechsteAnzeige = GetTickCount64() + 100;
                 }
                 if (i % 500 == 0 && ArbeitsspeicherPruefen() != 0)
                     break;
@@ -239,8 +243,9 @@ void Form1::Timer2_Timer()
     const Zelle zelle = ZelleFuer(raster, Picture2.ScaleWidth(), Picture2.ScaleHeight(),
                                   Text2.Height() + GallerieMenu(0).Height() + Label4(3).Height());
     int x = 0, y = 0;
+    Schleifentakt eingabe(kEingabeAbstandMs);
     for (int i = 1; i <= n; ++i) {
-        if (qx::EingabeWartet()) {
+        if (eingabe.Faellig() && qx::EingabeWartet()) {
             Fehler();
             for (int rest = i; rest <= n; ++rest)
                 Galerie.Zeigen(rest, false);

@@ -3,7 +3,6 @@
 #include "common/kit/twips.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zelqor {
 namespace {
@@ -15,17 +14,6 @@ constexpr size_t kPlatzHoechstens = 320 * 240;
 constexpr size_t kPlatzMindestens = 16 * 12;
 
 }  // namespace
-
-Pixelbild Begrenzt(Pixelbild bild, size_t maxPixel)
-{
-    const size_t anzahl = bild.pixel.size();
-    if (anzahl <= maxPixel || maxPixel == 0)
-        return bild;
-    const double faktor = std::sqrt(static_cast<double>(maxPixel) / static_cast<double>(anzahl));
-    const int breite = std::max(1, static_cast<int>(bild.breite * faktor));
-    const int hoehe = std::max(1, static_cast<int>(bild.hoehe * faktor));
-    return Skaliert(bild, breite, hoehe);
-}
 
 Galeriefeld::Galeriefeld()
 {
@@ -92,19 +80,24 @@ void Galeriefeld::Begrenzen()
         platz.Bild = Begrenzt(std::move(platz.Bild), grenze);
 }
 
-void Galeriefeld::BildSetzen(int index, Pixelbild bild)
+size_t Galeriefeld::Platzgrenze()
 {
     if (grenze_ == 0)
         grenze_ = Pixelgrenze(plaetze_.size(), Bildschirm());
+    return std::min(grenze_, Pixelgrenze(plaetze_.size(), Bildschirm()));
+}
+
+void Galeriefeld::BildSetzen(int index, Pixelbild bild)
+{
     Platz& platz = (*this)(index);
-    platz.Bild = Begrenzt(std::move(bild), std::min(grenze_, Pixelgrenze(plaetze_.size(), Bildschirm())));
+    platz.Bild = Begrenzt(std::move(bild), Platzgrenze());
     if (platz.Visible)
         Neuzeichnen();
 }
 
 bool Galeriefeld::BildLaden(int index, const std::wstring& pfad)
 {
-    auto bild = BildLesen(pfad);
+    auto bild = BildLesenBegrenzt(pfad, Platzgrenze());
     (*this)(index).Miniatur = pfad;
     BildSetzen(index, bild ? std::move(*bild) : Pixelbild{});
     return bild.has_value();

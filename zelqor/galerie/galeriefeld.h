@@ -69,6 +69,8 @@ protected:
 private:
     // Keeps every picture within the current budget.
     void Begrenzen();
+    // The most pixels a place's picture keeps now.
+    size_t Platzgrenze();
 
     std::vector<Platz> plaetze_;
     // The screen's pixels, asked once a reading (asking the platform is slow).
@@ -80,8 +82,5 @@ private:
 };
 
 using Galerieplatz = Galeriefeld::Platz;
-
-// The picture reduced (keeping its proportions) to at most maxPixel pixels.
-Pixelbild Begrenzt(Pixelbild bild, size_t maxPixel);
 
 }  // namespace zelqor

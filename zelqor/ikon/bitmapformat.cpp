@@ -167,7 +167,7 @@ int64_t BitmapKodieren(const Pixelbild& bild, int tiefe, std::vector<uint8_t>& d
     return int64_t(datei.size());
 }
 
-std::optional<Pixelbild> BitmapLesen(std::span<const uint8_t> datei)
+std::optional<DibAufbau> BitmapAufbau(std::span<const uint8_t> datei)
 {
     const size_t laenge = datei.size();
     if (laenge < DATEIKOPF + 4 || datei[0] != 'B' || datei[1] != 'M')
@@ -212,8 +212,15 @@ std::optional<Pixelbild> BitmapLesen(std::span<const uint8_t> datei)
     if (tabellenEnde > versatz || versatz > laenge || pixelBytes > laenge - versatz)
         return std::nullopt;
     aufbau.pixel = size_t(versatz);
-    Pixelbild bild = DibPixel(datei, aufbau);
-    return bild;
+    return aufbau;
+}
+
+std::optional<Pixelbild> BitmapLesen(std::span<const uint8_t> datei)
+{
+    const auto aufbau = BitmapAufbau(datei);
+    if (!aufbau)
+        return std::nullopt;
+    return DibPixel(datei, *aufbau);
 }
 
 }  // namespace zelqor::ikon

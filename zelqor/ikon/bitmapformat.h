@@ -62,9 +62,11 @@ int64_t BitmapKodieren(const Pixelbild& bild, int tiefe, std::vector<uint8_t>& d
 // Largest picture the reader takes, in pixels.
 inline constexpr int64_t MAX_BITMAP_PIXEL = int64_t(1) << 26;
 
-// Reads an uncompressed bitmap file at one of the six depths (info header of 40 bytes or
-// one of its longer versions), rows stored either way. Anything else, and any file whose
-// fields do not fit its length, gives no picture.
+// The layout of an uncompressed bitmap file at one of the six depths (info header of 40
+// bytes or one of its longer versions), rows stored either way. Anything else, and any
+// file whose fields do not fit its length, gives none.
+std::optional<DibAufbau> BitmapAufbau(std::span<const uint8_t> datei);
+// The pixels of such a file; no picture where BitmapAufbau gives no layout.
 std::optional<Pixelbild> BitmapLesen(std::span<const uint8_t> datei);
 
 }  // namespace zelqor::ikon
