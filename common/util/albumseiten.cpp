@@ -23,20 +23,12 @@ std::wstring Dreistellig(long k)
     return text;
 }
 
-// A quoted link target: the lower-cased path escaped for the browser, as a file address
-// when the album wants one.
-void ZielAnhaengen(std::wstring& text, const std::wstring& pfad, bool dateiadresse)
-{
-    text += dateiadresse ? L"\"file:///" : L"\"";
-    LinkZielAnhaengen(text, Klein(pfad));
-    text += L'"';
-}
 
 class Albumschreiber {
 public:
     explicit Albumschreiber(const Album& album) : a_(album), proSeite_(album.ProSeite > 0 ? album.ProSeite : 1) {}
 
-    Albumergebnis Schreiben(const std::function<void(int)>& fortschritt)
+    Albumergebnis Schreiben(const std::function<void(int)>& fortschritt, const std::function<bool()>& abbrechen)
     {
         ergebnis_.ErsteSeite = Datei(1);
         Kopf();
@@ -44,6 +36,10 @@ public:
         const long zeilen = static_cast<long>(a_.Bilder.size());
         long nummer = 0;  // the last page number used
         for (long i = 1; i <= zeilen; ++i) {
+            if (abbrechen && abbrechen()) {
+                ergebnis_.Abgebrochen = true;
+                break;
+            }
             if (i % 300 == 0 && fortschritt)
                 fortschritt(static_cast<int>(100 * i / zeilen));
             const Albumbild& bild = a_.Bilder[static_cast<size_t>(i - 1)];
@@ -62,14 +58,26 @@ public:
 private:
     std::wstring Linkbasis() const { return a_.Dateiadressen ? a_.Ordner + a_.Basis : a_.Basis; }
     std::wstring Name(long k) const { return Dreistellig(k) + L"." + a_.Endung; }
-    std::wstring Datei(long k) const { return Klein(a_.Ordner + a_.Basis + Name(k)); }
+    std::wstring Datei(long k) const { return Fall(a_.Ordner + a_.Basis + Name(k)); }
+    std::wstring Fall(const std::wstring& pfad) const { return a_.Kleinschreibung ? Klein(pfad) : pfad; }
+
+    // A quoted link target: the path escaped for the browser, as a file address when the
+    // album wants one.
+    void ZielAnhaengen(std::wstring& text, const std::wstring& pfad) const
+    {
+        text += a_.Dateiadressen ? L"\"file:///" : L"\"";
+        LinkZielAnhaengen(text, Fall(pfad));
+        text += L'"';
+    }
 
     // Lines 1 to the page list's "-" and the empty line after it.
     void Kopf()
     {
+        kopf_.append(L"<!-- autom. erzeugt vom Programm ").append(a_.Produktname).append(L" -->").append(kCrLf);
+        if (!a_.Firmenname.empty())
+            kopf_.append(L"<!-- ").append(a_.Firmenname).append(L" -->").append(kCrLf);
         for (const std::wstring& zeile :
-             {L"<!-- autom. erzeugt vom Programm " + a_.Produktname + L" -->", L"<!-- " + a_.Firmenname + L" -->",
-              std::wstring(L"<html>"), std::wstring(L"<head>"), L"<title>" + a_.Titel + L"</title>",
+             {std::wstring(L"<html>"), std::wstring(L"<head>"), L"<title>" + a_.Titel + L"</title>",
               std::wstring(L"<style type=text/css>"), std::wstring(L"<!--"),
               std::wstring(L"A:link {font-family: verdana; color: limegreen; text-decoration: none;}"),
               std::wstring(L"A:visited {font-family: verdana;color: SlateGray; text-decoration: none;}"),
@@ -92,9 +100,12 @@ private:
             if (i % proSeite_ == 0)
                 Seitenlink(++seiten);
         }
-        if (bilder > seiten * proSeite_)
+        const bool teilseite = bilder > seiten * proSeite_;
+        if (teilseite)
             Seitenlink(++seiten);
-        kopf_.append(L"-").append(kCrLf).append(kCrLf);
+        if (teilseite || a_.SchlussstrichImmer)
+            kopf_.append(L"-").append(kCrLf);
+        kopf_.append(kCrLf);
         ergebnis_.Bilder = bilder;
         kopf_ = ErsetzenAlle(kopf_, kAnzahl, std::to_wstring(bilder));
     }
@@ -104,17 +115,17 @@ private:
         if (!a_.Ueberschreiben && DateiVorhanden(Datei(k)))
             return;
         kopf_ += L"- <a _self href=";
-        ZielAnhaengen(kopf_, Linkbasis() + Name(k), a_.Dateiadressen);
+        ZielAnhaengen(kopf_, Linkbasis() + Name(k));
         kopf_.append(L" title=Albumseite><b> ").append(std::to_wstring(k)).append(L" </b></a>").append(kCrLf);
     }
 
     void Pfeile(std::wstring& text, long n) const
     {
         text += L"<h2 align=right><a target=_self href=";
-        ZielAnhaengen(text, Linkbasis() + Name(n - 1), a_.Dateiadressen);
+        ZielAnhaengen(text, Linkbasis() + Name(n - 1));
         text.append(L"> &#171; </a><font color=#").append(a_.Farbe).append(L"> ").append(std::to_wstring(n));
         text += L" </font><a target=_self href=";
-        ZielAnhaengen(text, Linkbasis() + Name(n + 1), a_.Dateiadressen);
+        ZielAnhaengen(text, Linkbasis() + Name(n + 1));
         text.append(L"> &#187; </a></h2>").append(kCrLf);
     }
 
@@ -122,9 +133,9 @@ private:
     {
         const Bildrahmen& r = a_.Rahmen;
         text += L"<a  target=_self href=";
-        ZielAnhaengen(text, bild.Pfad, a_.Dateiadressen);
+        ZielAnhaengen(text, bild.Pfad);
         text += L"><img src=";
-        ZielAnhaengen(text, bild.Pfad, a_.Dateiadressen);
+        ZielAnhaengen(text, bild.Quelle.empty() ? bild.Pfad : bild.Quelle);
         text += L" alt=\"";
         HtmlTextAnhaengen(text, bild.Name);
         text.append(L"\" border=").append(std::to_wstring(r.Rand)).append(L" vspace=").append(std::to_wstring(r.VAbstand));
@@ -156,9 +167,10 @@ private:
 
 }  // namespace
 
-Albumergebnis AlbumSchreiben(const Album& album, const std::function<void(int prozent)>& fortschritt)
+Albumergebnis AlbumSchreiben(const Album& album, const std::function<void(int prozent)>& fortschritt,
+                             const std::function<bool()>& abbrechen)
 {
-    return Albumschreiber(album).Schreiben(fortschritt);
+    return Albumschreiber(album).Schreiben(fortschritt, abbrechen);
 }
 
 std::wstring Albumfarbe()

@@ -9,7 +9,8 @@
 // Album pages: the pictures of a list as linked thumbnails on numbered HTML pages, each
 // with the list of all pages and back and forward arrows. One writer for every album of
 // both programs; each caller gives its own heading lines, frame and folder. Pages are
-// ANSI text with CRLF line ends, one write per page, created under the lower-cased path.
+// ANSI text with CRLF line ends, one write per page, created under the lower-cased path
+// (unless the album keeps the case of its paths).
 
 namespace qx {
 
@@ -24,13 +25,14 @@ struct Bildrahmen {
 
 struct Albumbild {
     std::wstring Name;    // the alt text, as listed
-    std::wstring Pfad;    // link target and picture source (lower-cased on the page)
+    std::wstring Pfad;    // link target and picture source
     bool Gezeigt = true;  // false: greyed by the filter, it holds its place but shows nothing
+    std::wstring Quelle;  // the picture source when it is not the link target
 };
 
 struct Album {
     std::wstring Produktname;
-    std::wstring Firmenname;
+    std::wstring Firmenname;  // its comment line is left out when empty
     std::wstring Titel = L"Album";
     // The heading block after the page's opening font; "#Anzahldateien#" becomes the
     // number of pictures. Each line gets CRLF.
@@ -48,18 +50,25 @@ struct Album {
     // Overwrite pages of the same name; without it an existing page is neither listed
     // nor written.
     bool Ueberschreiben = false;
+    // Links, sources and page files under their lower-cased paths; else as given.
+    bool Kleinschreibung = true;
+    // The page list's closing "-" also when the last page is full.
+    bool SchlussstrichImmer = true;
     std::vector<Albumbild> Bilder;
 };
 
 struct Albumergebnis {
-    std::wstring ErsteSeite;  // lower-cased path of page 1, written or not
+    std::wstring ErsteSeite;  // path of page 1, written or not
     long Bilder = 0;          // shown pictures
     long Seiten = 0;          // pages written
     Fehlerwert Fehler;        // the first page that could not be written
+    bool Abgebrochen = false;
 };
 
 // Writes the pages. Every 300th row gives fortschritt the share of rows done (0 to 100).
-Albumergebnis AlbumSchreiben(const Album& album, const std::function<void(int prozent)>& fortschritt = {});
+// A true abbrechen, asked before each row, ends the writing: the pages written so far stay.
+Albumergebnis AlbumSchreiben(const Album& album, const std::function<void(int prozent)>& fortschritt = {},
+                             const std::function<bool()>& abbrechen = {});
 
 // The random page colour of an album run: red, green and blue from 1 to 255 as the
 // platform's colour number in hexadecimal digits, without leading zeros.

@@ -26,8 +26,6 @@ TEST(Randkante, ZahlZwischenEinsUndZweihundertsechsundfuenfzig)
 
 TEST(FarbAnzeige, HtmlUndReadout)
 {
-    EXPECT_EQ(HtmlFarbe(RGB(10, 0, 255)), L"#0A00FF");
-    EXPECT_EQ(HtmlFarbe(RGB(255, 255, 255)), L"#FFFFFF");
     EXPECT_EQ(FarbAnzeige(RGB(255, 0, 0)), L"  RotGrünBlau=RGB(255,0,0)\r\nHTML-Farbe=#FF0000\r\nDezimalfarbe=255");
 }
 

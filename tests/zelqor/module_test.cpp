@@ -1,5 +1,9 @@
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/ressourcen.h"
+#include "common/util/pfade.h"
+#include "common/util/seitentext.h"
+#include "common/util/textdateien.h"
+#include "common/util/texte.h"
 #include "tests/common/util_testhilfen.h"
 #include "tests/support/eigene_einstellungen.h"
 #include "tests/support/recording_sound.h"
@@ -319,23 +323,110 @@ TEST(Galerieraster, ThePictureBudgetShrinksWithManyPlaces)
 
 namespace {
 
-TEST(Galeriealbum, LinksDropMiniFromTheFileNameOnlyAndTextsAreEscaped)
+// The gallery's album page by page, as the program has always written it: its own head,
+// escaped names and pattern, links to the full pictures ("mini" dropped from the file name
+// only), the closing "-" of the page list only after a partial last page.
+TEST(Galeriealbum, PagesAsWritten)
 {
-    zelqor::Galeriealbum album;
-    album.Produkt = L"Zelqor";
-    album.Ordner = L"C:\\Minis & Co\\";
-    album.Muster = L"mini*.* & x";
-    album.Namen = {L"Mini a#1%.bmp"};
-    album.Farbe = L"FF";
-    album.Basis = L"C:\\t\\album_";
-    const auto seiten = zelqor::GalerieAlbumseiten(album);
-    ASSERT_EQ(seiten.size(), 1u);
-    const std::wstring& text = seiten[0].second;
-    EXPECT_NE(text.find(L"href=\"file:///C:\\Minis & Co\\ a%231%25.bmp\""), std::wstring::npos);
-    EXPECT_NE(text.find(L"<img src=\"file:///C:\\Minis & Co\\Mini a%231%25.bmp\""), std::wstring::npos);
-    EXPECT_NE(text.find(L"alt=\"Mini a#1%.bmp\""), std::wstring::npos);
-    EXPECT_NE(text.find(L"Filter <font color=#FF>mini*.* &amp; x</font>"), std::wstring::npos);
-    EXPECT_NE(text.find(L"Ordner: </font><font color=limegreen>C:\\Minis &amp; Co\\</font>"), std::wstring::npos);
+    Testordner ordner;
+    const std::wstring seiten = L"file:///" + qx::LinkZiel(qx::Klein(ordner.Pfad()));
+    auto pfeile = [&](int k) {
+        return L"<h2 align=right><a target=_self href=\"" + seiten + L"album_zelqor_00" + std::to_wstring(k - 1) +
+               L".html\"> &#171; </a><font color=#1A2B3C> " + std::to_wstring(k) +
+               L" </font><a target=_self href=\"" + seiten + L"album_zelqor_00" + std::to_wstring(k + 1) +
+               L".html\"> &#187; </a></h2>";
+    };
+    const std::wstring bilder[] = {
+        L"<a  target=_self href=\"file:///C:\\Cache Mini\\2026.12.17 do 10.11.12rad1.tmp.bmp\"><img "
+        L"src=\"file:///C:\\Cache Mini\\Mini2026.12.17 Do 10.11.12rad1.tmp.bmp\" alt=\"Mini2026.12.17 Do "
+        L"10.11.12rad1.tmp.bmp\" border=1 vspace=5 hspace=5 width=120 height=90></a>",
+        L"<a  target=_self href=\"file:///C:\\Cache Mini\\a&b%231.bmp\"><img src=\"file:///C:\\Cache "
+        L"Mini\\MiniA&B%231.bmp\" alt=\"MiniA&amp;B#1.bmp\" border=1 vspace=5 hspace=5 width=120 height=90></a>",
+        L"<a  target=_self href=\"file:///C:\\Cache Mini\\(3).tmp\"><img src=\"file:///C:\\Cache Mini\\mini(3).tmp\" "
+        L"alt=\"mini(3).tmp\" border=1 vspace=5 hspace=5 width=120 height=90></a>",
+        L"<a  target=_self href=\"file:///C:\\Cache Mini\\%254.bmp\"><img src=\"file:///C:\\Cache Mini\\Mini%254.bmp\" "
+        L"alt=\"Mini%4.bmp\" border=1 vspace=5 hspace=5 width=120 height=90></a>",
+    };
+    auto seite = [&](int anzahl, int k) {
+        std::vector<std::wstring> zeilen = {
+            L"<!-- autom. erzeugt vom Programm Zelqor -->",
+            L"<html>",
+            L"<head>",
+            L"<title>Zelqor [Album]</title>",
+            L"<style type=text/css>",
+            L"<!--",
+            L"A:link {font-family: verdana; color: limegreen; text-decoration: none;}",
+            L"A:visited {font-family: verdana;color: SlateGray; text-decoration: none;}",
+            L"A:active {font-family: verdana;color: red; text-decoration: none;}",
+            L"A:hover {font-family: verdana;color: navy; text-decoration: underline; background:yellow}",
+            L"//-->",
+            L"</style>",
+            L"</head>",
+            L"<body text=black>",
+            L"<font face=arial size=3>",
+            L"<h2>",
+            L"Zelqor - Album",
+            L"</h2>",
+            std::to_wstring(anzahl) + L" Dateien, Filter <font color=#1A2B3C>*mini*.bmp;*mini*.tmp &amp; <x></font><br>",
+            L"<font color=limegreen> Ordner: </font><font color=limegreen>C:\\Cache Mini\\</font><br><font size=1 "
+            L"color=silver>Einstellungen Bilder pro Seite:2</font><br>",
+            L"<font size=1 color=silver title=Zelqor_ist_NICHT_verantwortlich_fuer_die_Inhalte>&copy; 2026 Erstellt mit "
+            L"Zelqor",
+            L"Do 17.12.2026 Uhrzeit 09:05</font><br>",
+            L"",
+            L"<font color=silver>Im SELBEN Fenster öffnen:</font><br>",
+            L"- <a _self href=\"" + seiten + L"album_zelqor_001.html\" title=Albumseite><b> 1 </b></a>",
+            L"- <a _self href=\"" + seiten + L"album_zelqor_002.html\" title=Albumseite><b> 2 </b></a>",
+        };
+        if (anzahl % 2 != 0)
+            zeilen.push_back(L"-");
+        zeilen.insert(zeilen.end(), {L"", pfeile(k)});
+        for (int i = 2 * k - 2; i < std::min(anzahl, 2 * k); ++i)
+            zeilen.push_back(bilder[i]);
+        zeilen.insert(zeilen.end(), {L"<br>", L"", pfeile(k), L"</font>", L"</body>", L"</html>"});
+        std::wstring text;
+        for (const std::wstring& zeile : zeilen)
+            text += zeile + L"\r\n";
+        return text;
+    };
+    for (int anzahl : {3, 4}) {
+        zelqor::Galeriealbum angaben;
+        angaben.Produkt = L"Zelqor";
+        angaben.Ordner = L"C:\\Cache Mini\\";
+        angaben.Muster = L"*mini*.bmp;*mini*.tmp & <x>";
+        const std::wstring namen[] = {L"Mini2026.12.17 Do 10.11.12rad1.tmp.bmp", L"MiniA&B#1.bmp", L"mini(3).tmp",
+                                      L"Mini%4.bmp"};
+        angaben.Namen.assign(namen, namen + anzahl);
+        angaben.ProSeite = 2;
+        angaben.Farbe = L"1A2B3C";
+        angaben.Jetzt = SYSTEMTIME{2026, 12, 4, 17, 9, 5, 7, 0};
+        angaben.Seitenordner = ordner.Pfad();
+        const qx::Albumergebnis ergebnis = qx::AlbumSchreiben(zelqor::GalerieAlbum(angaben));
+        EXPECT_EQ(ergebnis.Seiten, 2) << anzahl;
+        EXPECT_EQ(ergebnis.ErsteSeite, qx::Klein(ordner / L"album_zelqor_001.html"));
+        for (int k = 1; k <= 2; ++k)
+            EXPECT_EQ(qx::AusAnsi(Testordner::Inhalt(ordner / (L"album_zelqor_00" + std::to_wstring(k) + L".html"))),
+                      seite(anzahl, k))
+                << anzahl << " pictures, page " << k;
+    }
+}
+
+// Pending input ends the album: nothing more is written and the caller is told.
+TEST(Galeriealbum, CancelledBeforeTheFirstPage)
+{
+    Testordner ordner;
+    zelqor::Galeriealbum angaben;
+    angaben.Produkt = L"Zelqor";
+    angaben.Ordner = L"C:\\Cache\\";
+    angaben.Namen = {L"Mini1.bmp", L"Mini2.bmp", L"Mini3.bmp"};
+    angaben.ProSeite = 1;
+    angaben.Seitenordner = ordner.Pfad();
+    int gefragt = 0;
+    const qx::Albumergebnis ergebnis =
+        qx::AlbumSchreiben(zelqor::GalerieAlbum(angaben), {}, [&] { return ++gefragt == 2; });
+    EXPECT_TRUE(ergebnis.Abgebrochen);
+    EXPECT_EQ(ergebnis.Seiten, 1);
+    EXPECT_FALSE(DateiVorhanden(ordner / L"album_zelqor_002.html"));
 }
 
 TEST(Aktualisierung, TheQuestionNamesTheProgramAndItsVersion)

@@ -1,7 +1,7 @@
 #include "zelqor/ausschnitt/ausschnittregeln.h"
 
 #include "common/runtime/val.h"
-#include "zelqor/form2_ico/ikonmacher.h"
+#include "common/util/farben.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +100,7 @@ Farbleiste FarbleisteFuer(long farbe)
     leiste.rot = std::to_wstring(r);
     leiste.gruen = std::to_wstring(g);
     leiste.blau = std::to_wstring(b);
-    leiste.html = HtmlFarbe(RGB(r, g, b));
+    leiste.html = qx::FarbeAlsHtml(RGB(r, g, b));
     leiste.wert = std::to_wstring(farbe);
     leiste.schrift = farbe < 10000000 ? RGB(255, 255, 255) : RGB(0, 0, 0);
     return leiste;

@@ -9,6 +9,7 @@
 #include "common/util/auswahldialoge.h"
 #include "common/util/pfade.h"
 #include "common/util/programmstarter.h"
+#include "common/util/schleifentakt.h"
 #include "common/util/dateisuche.h"
 #include "common/util/shelloperationen.h"
 #include "common/util/texte.h"
@@ -316,21 +317,22 @@ std::wstring Form1::GalerieAlbumSpeichern(const std::wstring& Ordner, const std:
         FortschrittZeigen(100, 100, false);
         return L"";
     }
-    Galeriealbum album;
-    album.Produkt = Programm().Produktname;
-    album.Ordner = qx::MitSchraegstrich(Ordner);
-    album.Muster = File1_.Pattern();
+    Galeriealbum angaben;
+    angaben.Produkt = Programm().Produktname;
+    angaben.Ordner = qx::MitSchraegstrich(Ordner);
+    angaben.Muster = File1_.Pattern();
     for (int i = 0; i < File1_.ListCount(); ++i)
-        album.Namen.push_back(File1_.List(i));
-    album.ProSeite = GetSettingZahl(L"Optionen", L"AlbumbilderproSeite", 100);
-    album.Farbe = Albumfarbe();
-    album.Jetzt = Jetzt();
-    album.Basis = qx::Klein(ProgrammTempOrdner(L"") + L"Album_" + album.Produkt + L"_");
-    const auto seiten = GalerieAlbumseiten(album, [] { return qx::EingabeWartet(); });
-    for (const auto& [pfad, text] : seiten)
-        TextdateiSchreiben(pfad, text, true);
+        angaben.Namen.push_back(File1_.List(i));
+    angaben.ProSeite = GetSettingZahl(L"Optionen", L"AlbumbilderproSeite", 100);
+    angaben.Farbe = qx::Albumfarbe();
+    angaben.Jetzt = Jetzt();
+    angaben.Seitenordner = qx::MitSchraegstrich(ProgrammTempOrdner(L""));
+    Schleifentakt eingabe(kEingabeAbstandMs);
+    const qx::Albumergebnis ergebnis = qx::AlbumSchreiben(
+        GalerieAlbum(angaben), [this](int prozent) { FortschrittZeigen(100, prozent, true); },
+        [&] { return eingabe.Faellig() && qx::EingabeWartet(); });
     FortschrittZeigen(100, 100, false);
-    return seiten.empty() ? L"" : seiten.front().first;
+    return ergebnis.Abgebrochen || angaben.Namen.empty() ? L"" : ergebnis.ErsteSeite;
 }
 
 void Form1::GalerieOrdnerOeffnen()

@@ -1,6 +1,7 @@
 #include "zelqor/form2_ico/form2_ico.h"
 
 #include "common/dialogs/dialoge.h"
+#include "common/util/farben.h"
 #include "zelqor/bild/bildablage.h"
 #include "zelqor/form2_ico/ikonmacher.h"
 
@@ -36,7 +37,7 @@ void Form2_ico::FarbcodeLeisteGestalten()
 
 std::wstring Form2_ico::Farbe_DEZnachHTML(COLORREF farbe) const
 {
-    return HtmlFarbe(FarbeUebersetzen(farbe).value_or(farbe & 0xFFFFFF));
+    return qx::FarbeAlsHtml(FarbeUebersetzen(farbe).value_or(farbe & 0xFFFFFF));
 }
 
 void Form2_ico::FarbcodeLeisteUmschalten()

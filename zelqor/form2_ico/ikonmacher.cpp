@@ -1,8 +1,9 @@
 #include "zelqor/form2_ico/ikonmacher.h"
 
+#include "common/util/farben.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cwctype>
 
 namespace zelqor {
@@ -65,17 +66,10 @@ std::wstring FarbcodeFrage(const std::wstring& titel, const std::wstring& text)
     return titel + L"\r\n\r\n" + text + L"\r\n\r\n\r\nZeile kopieren?\r\n";
 }
 
-std::wstring HtmlFarbe(COLORREF farbe)
-{
-    wchar_t text[8];
-    swprintf(text, 8, L"#%02X%02X%02X", GetRValue(farbe), GetGValue(farbe), GetBValue(farbe));
-    return text;
-}
-
 std::wstring FarbAnzeige(COLORREF farbe)
 {
     return L"  RotGrünBlau=RGB(" + std::to_wstring(GetRValue(farbe)) + L"," + std::to_wstring(GetGValue(farbe)) + L"," +
-           std::to_wstring(GetBValue(farbe)) + L")\r\nHTML-Farbe=" + HtmlFarbe(farbe) + L"\r\nDezimalfarbe=" +
+           std::to_wstring(GetBValue(farbe)) + L")\r\nHTML-Farbe=" + qx::FarbeAlsHtml(farbe) + L"\r\nDezimalfarbe=" +
            std::to_wstring(farbe & 0xFFFFFF);
 }
 

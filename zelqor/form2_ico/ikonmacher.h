@@ -34,9 +34,6 @@ std::wstring FormatMerkerText(const FormatMerker& merker);
 
 // The colour code bar's copy question: the title, the text and "Zeile kopieren?".
 std::wstring FarbcodeFrage(const std::wstring& titel, const std::wstring& text);
-
-// "#RRGGBB" of an RGB value (upper-case hexadecimal).
-std::wstring HtmlFarbe(COLORREF farbe);
 // The colour readout: "  RotGrünBlau=RGB(r,g,b)", the HTML colour and the decimal value, one a line.
 std::wstring FarbAnzeige(COLORREF farbe);
 
