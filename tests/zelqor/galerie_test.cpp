@@ -170,6 +170,34 @@ TEST_F(Galerie, CopyingIntoTheWindowsFolderIsRefused)
     EXPECT_FALSE(DateiVorhanden(windows + L"\\" + DateinameTeil(form1->Galerie(1).Tag)));
 }
 
+// The desktop wallpaper as the system keeps it for the user.
+std::wstring Hintergrundbild()
+{
+    wchar_t wert[MAX_PATH + 1] = L"";
+    DWORD groesse = sizeof wert;
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"Wallpaper", RRF_RT_REG_SZ, nullptr, wert,
+                     &groesse) != ERROR_SUCCESS)
+        return L"(none)";
+    return wert;
+}
+
+TEST_F(Galerie, WallpaperOfTheSelectedPictureAndNone)
+{
+    Speichern(2);
+    Klicken(2);
+    const std::wstring bild = form1->Galerie(2).Tag;
+    dialoge.Erwarte(
+        MsgBoxFrage{.Text = bild + L"\r\n\r\n\r\nJa = Das markierte Bild als Bildschirm-Hintergrund (Desktop) setzen?",
+                    .Teiltext = true},
+        vbYes);
+    form1->mnuHintergrundbild(0).Ausloesen();
+    EXPECT_TRUE(qx::Klein(Hintergrundbild()) == qx::Klein(bild)) << std::string(bild.begin(), bild.end());
+    EXPECT_TRUE(form1->Visible());
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Ja = Bildschirm-Hintergrund (Desktop) ohne Bild?", .Teiltext = true}, vbYes);
+    form1->mnuHintergrundbild(1).Ausloesen();
+    EXPECT_EQ(Hintergrundbild(), L"");
+}
+
 TEST_F(Galerie, TheCacheAlbumHasAHundredEntriesAPage)
 {
     Speichern(150);
