@@ -1,5 +1,7 @@
+#include "common/kit/fenster.h"
 #include "common/kit/twips.h"
 #include "common/runtime/einstellungen.h"
+#include "shared_windows/farbnamen/form2_farbennamen.h"
 #include "tests/zelqor/schnappschuss_fixture.h"
 #include "zelqor/bild/pixelbild.h"
 
@@ -231,6 +233,33 @@ TEST_F(AusschnittExklusiv, CopyToolYesStoresTheCropBox)
     ASSERT_TRUE(gespeichert);
     EXPECT_EQ(gespeichert->breite, 50);
     EXPECT_EQ(gespeichert->hoehe, 30);
+}
+
+// The colour tool opens the colour-name window with white; the colour chosen there goes to
+// the clipboard as its number.
+TEST_F(AusschnittExklusiv, ColourToolCopiesTheColourChosenByName)
+{
+    static bool gezeigt;
+    gezeigt = false;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) {
+        auto& fenster = kit::Fenster<Form2_FarbenNamen>();
+        if (gezeigt || !fenster.Loaded() || !fenster.Visible())
+            return;
+        gezeigt = true;
+        EXPECT_EQ(fenster.CommandFN(0).BackColor(), RGB(255, 255, 255));
+        fenster.LabelFN_MouseUp(102, kit::vbLeftButton);  // navy
+        fenster.CommandFN_Click(1);
+    });
+    dialoge.Erwarte(MsgBoxFrage{L"Farbe kopieren? (Die Farbe als Zahl in die Zwischenablage)", true}, vbOK);
+    form1->Command3(17).Click();
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(gezeigt);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    const HANDLE daten = GetClipboardData(CF_UNICODETEXT);
+    EXPECT_STREQ(daten ? static_cast<const wchar_t*>(GlobalLock(daten)) : L"", L"8388608");
+    if (daten)
+        GlobalUnlock(daten);
+    CloseClipboard();
 }
 
 TEST_F(Ausschnitt, ReadingAgainFallsBackToTheTemplateAndThenTheFile)

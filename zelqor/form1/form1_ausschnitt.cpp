@@ -9,6 +9,7 @@
 #include "common/runtime/programm.h"
 #include "common/util/auswahldialoge.h"
 #include "common/util/pfade.h"
+#include "shared_windows/farbnamen/farbauswahl.h"
 #include "zelqor/ausschnitt/ausschnittregeln.h"
 #include "zelqor/bild/bildablage.h"
 #include "zelqor/dienste/dienste.h"
@@ -265,9 +266,8 @@ bool Form1::WerkzeugAusfuehren(int k)
         break;
     case 16: ModusSetzen(L"Bewegen", 16); break;
     case 17: {
-        // The colour dialog stands in for the colour-name window.
         HauptfensterImVordergrund(false);
-        const auto farbe = Dialog().FarbeWaehlen(RGB(255, 255, 255));
+        const auto farbe = FarbeAuswaehlen(RGB(255, 255, 255), false);
         if (!farbe)
             return false;
         if (Dialog().MsgBox(L"Farbe kopieren? (Die Farbe als Zahl in die Zwischenablage)",
