@@ -235,7 +235,7 @@ void Form1::HilfeMenueGestalten()
                       L"Programm-Ordner..."});
     m.mnuHomepageMenue.Caption(L"Homepage / Update");
     Laden(m.mnuHomepage, {L"Neue Versionen", L"Update: quendrix_entpacken_.zip ...", L"Programm-Version prüfen...",
-                          L"Ordnerpfad\\Eigene Dateien...    extern öffnen"});
+                          L"Ordnerpfad\\Eigene Dateien...    extern öffnen", L"Suche im PC..."});
     m.mnuHomepageMenue.Hinzufuegen(m.mnuHomepage);
     m.mnuSystemMenue.Caption(L"System");
     Laden(m.mnuSystem, {L"Systemsteuerung...", L"Rechner", L"Laufende Programme (Task)", L"Zwischenablage"});

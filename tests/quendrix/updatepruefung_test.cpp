@@ -162,6 +162,26 @@ TEST_F(Updatepruefung, DieVoreinstellungDerHerstellerseiteIstHttps)
     EXPECT_EQ(form1->Menues.mnuHomepage(0).Caption().rfind(L"https://", 0), 0u);
 }
 
+// The last entry of "Homepage / Update": No opens the system's search on the address's
+// folder, Cancel does nothing.
+TEST_F(Updatepruefung, SucheImPCFragtUndOeffnetDieSystemsucheImOrdnerDerAdresse)
+{
+    ASSERT_EQ(form1->Menues.mnuHomepage.Count(), 5);
+    EXPECT_EQ(form1->Menues.mnuHomepage(4).Caption(), L"Suche im PC...");
+    form1->Eingabefeld().Text(L"C:\\windows\\win.ini");
+    RecordingStarter starter;
+    const MsgBoxFrage frage{L"Ja = Suche Ordner+Dateien\r\n\r\nNein = System-Suche im PC\r\n", false,
+                            vbYesNoCancel | vbQuestion | vbDefaultButton3};
+    dialoge.Erwarte(frage, vbCancel);
+    form1->mnuHomepage_Click(4);
+    EXPECT_TRUE(starter.Aufrufe().empty());
+    dialoge.Erwarte(frage, vbNo);
+    form1->mnuHomepage_Click(4);
+    ASSERT_EQ(starter.Aufrufe().size(), 1u);
+    EXPECT_EQ(starter.Aufrufe()[0].Verb, L"find");
+    EXPECT_EQ(qx::Klein(starter.Aufrufe()[0].Datei), L"c:\\windows\\");
+}
+
 TEST_F(Updatepruefung, SeiteWirdAusgefuelltGeschriebenUndGeoeffnet)
 {
     RecordingStarter starter;
