@@ -1,21 +1,13 @@
 #include "common/util/laufwerke.h"
 
 #include "common/runtime/format.h"
+#include "common/util/pfade.h"
 #include "common/util/texte.h"
 
 #include <windows.h>
 #include <winnetwk.h>
 
 namespace qx {
-
-namespace {
-
-std::wstring MitSchraegstrich(const std::wstring& laufwerk)
-{
-    return !laufwerk.empty() && laufwerk.back() == L'\\' ? laufwerk : laufwerk + L"\\";
-}
-
-}  // namespace
 
 std::wstring Laufwerksbeschriftung(Laufwerksart art, const std::wstring& laufwerk, const std::wstring& datentraeger,
                                    const std::wstring& freigabe)

@@ -19,16 +19,11 @@
 
 namespace quendrix {
 
+using qx::MitSchraegstrich;
+
 namespace {
 
 enum class Adressart { Ordner, Datei, NichtGefunden };
-
-std::wstring MitSchraegstrich(std::wstring pfad)
-{
-    if (pfad.empty() || pfad.back() != L'\\')
-        pfad += L'\\';
-    return pfad;
-}
 
 std::wstring AktuellesVerzeichnis()
 {
