@@ -135,25 +135,27 @@ TEST(ListenModell, SortsNamesAsThePlatformComparesThem)
             ASSERT_EQ(Texte(m), erwartet) << "\"" << std::string(paar[0].begin(), paar[0].end()) << "\" / \""
                                          << std::string(paar[1].begin(), paar[1].end()) << "\"";
         }
-        // Many rows; once in order they are not moved again.
-        std::vector<std::wstring> namen;
-        for (int i = 0; i < 3000; ++i)
-            namen.push_back(name(i % 2 == 0));
-        std::vector<std::wstring> erwartet = namen;
-        std::stable_sort(erwartet.begin(), erwartet.end(), vorher);
-        kit::ListenModell m;
-        for (const std::wstring& text : namen)
-            m.Hinzufuegen(Reihe(text));
-        m.SortOrder(reihenfolge);
-        m.Sortieren();
-        EXPECT_EQ(Texte(m), erwartet);
-        kit::ListenModell geordnet;
-        for (const std::wstring& text : erwartet)
-            geordnet.Hinzufuegen(Reihe(text));
-        geordnet.SortOrder(reihenfolge);
-        const std::uint64_t stand = geordnet.Stand();
-        geordnet.Sortieren();
-        EXPECT_EQ(geordnet.Stand(), stand);
+        // Many rows, also all with the same start; once in order they are not moved again.
+        for (const std::wstring anfang : {L"", L"Gemeinsamer Anfang "}) {
+            std::vector<std::wstring> namen;
+            for (int i = 0; i < 3000; ++i)
+                namen.push_back(anfang + name(i % 2 == 0));
+            std::vector<std::wstring> erwartet = namen;
+            std::stable_sort(erwartet.begin(), erwartet.end(), vorher);
+            kit::ListenModell m;
+            for (const std::wstring& text : namen)
+                m.Hinzufuegen(Reihe(text));
+            m.SortOrder(reihenfolge);
+            m.Sortieren();
+            EXPECT_EQ(Texte(m), erwartet);
+            kit::ListenModell geordnet;
+            for (const std::wstring& text : erwartet)
+                geordnet.Hinzufuegen(Reihe(text));
+            geordnet.SortOrder(reihenfolge);
+            const std::uint64_t stand = geordnet.Stand();
+            geordnet.Sortieren();
+            EXPECT_EQ(geordnet.Stand(), stand);
+        }
     }
 }
 

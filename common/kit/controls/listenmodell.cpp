@@ -115,15 +115,30 @@ std::vector<std::size_t> Ordnen(std::vector<Sortierplatz<std::uint64_t>>& plaetz
 
 constexpr std::size_t kVoraus = 16;
 
+// A sort key from the start all keys share on, its first eight bytes as a number (zeros
+// past its end), so that most comparisons need not reach the key.
 struct Schluesselwert {
+    std::uint64_t vorn;
     std::string_view schluessel;
-    bool operator<(const Schluesselwert& b) const { return Sortierschluessel::Kleiner(schluessel, b.schluessel); }
+    bool operator<(const Schluesselwert& b) const
+    {
+        return vorn != b.vorn ? vorn < b.vorn : Sortierschluessel::Kleiner(schluessel, b.schluessel);
+    }
 };
+
+Schluesselwert SchluesselAb(std::string_view schluessel, std::size_t gemeinsam)
+{
+    schluessel.remove_prefix(gemeinsam);
+    std::uint64_t vorn = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        vorn = (vorn << 8) | (i < schluessel.size() ? static_cast<unsigned char>(schluessel[i]) : 0u);
+    return {vorn, schluessel};
+}
 
 // The other order of the keys.
 struct Umgekehrt {
-    std::string_view schluessel;
-    bool operator<(const Umgekehrt& b) const { return Sortierschluessel::Kleiner(b.schluessel, schluessel); }
+    Schluesselwert wert;
+    bool operator<(const Umgekehrt& b) const { return b.wert < wert; }
 };
 
 }  // namespace
@@ -460,15 +475,24 @@ std::vector<std::size_t> ListenModell::Textfolge(bool absteigend) const
             texte.Anhaengen(zeile->Spalte(sortKey_));
     }
     texte.Abschliessen();
+    // Names often start alike ("Datei ", "IMG_"): that start decides nothing.
+    std::size_t gemeinsam = texte[0].size();
+    for (std::size_t i = 1; i < zeilen_.size() && gemeinsam > 0; ++i) {
+        const std::string_view a = texte[0], b = texte[i];
+        std::size_t n = 0;
+        while (n < gemeinsam && n < b.size() && a[n] == b[n])
+            ++n;
+        gemeinsam = n;
+    }
     if (absteigend) {
         std::vector<Sortierplatz<Umgekehrt>> plaetze(zeilen_.size());
         for (std::size_t i = 0; i < zeilen_.size(); ++i)
-            plaetze[i] = {{texte[i]}, static_cast<std::uint32_t>(i)};
+            plaetze[i] = {{SchluesselAb(texte[i], gemeinsam)}, static_cast<std::uint32_t>(i)};
         return Ordnen(plaetze);
     }
     std::vector<Sortierplatz<Schluesselwert>> plaetze(zeilen_.size());
     for (std::size_t i = 0; i < zeilen_.size(); ++i)
-        plaetze[i] = {{texte[i]}, static_cast<std::uint32_t>(i)};
+        plaetze[i] = {SchluesselAb(texte[i], gemeinsam), static_cast<std::uint32_t>(i)};
     return Ordnen(plaetze);
 }
 
