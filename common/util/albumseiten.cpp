@@ -26,7 +26,10 @@ std::wstring Dreistellig(long k)
 
 class Albumschreiber {
 public:
-    explicit Albumschreiber(const Album& album) : a_(album), proSeite_(album.ProSeite > 0 ? album.ProSeite : 1) {}
+    explicit Albumschreiber(const Album& album)
+        : a_(album), proSeite_(album.ProSeite > 0 ? album.ProSeite : 1), rahmen_(Rahmentext(album.Rahmen))
+    {
+    }
 
     Albumergebnis Schreiben(const std::function<void(int)>& fortschritt, const std::function<bool()>& abbrechen)
     {
@@ -107,7 +110,8 @@ private:
             kopf_.append(L"-").append(kCrLf);
         kopf_.append(kCrLf);
         ergebnis_.Bilder = bilder;
-        kopf_ = ErsetzenAlle(kopf_, kAnzahl, std::to_wstring(bilder));
+        // The head is the same on every page: converted once.
+        kopfBytes_ = Ansi(ErsetzenAlle(kopf_, kAnzahl, std::to_wstring(bilder)));
     }
 
     void Seitenlink(long k)
@@ -129,28 +133,42 @@ private:
         text.append(L"> &#187; </a></h2>").append(kCrLf);
     }
 
-    void Bildzeile(std::wstring& text, const Albumbild& bild) const
+    // What follows a thumbnail's alt text: the frame, the same for every picture.
+    static std::wstring Rahmentext(const Bildrahmen& r)
     {
-        const Bildrahmen& r = a_.Rahmen;
-        text += L"<a  target=_self href=";
-        ZielAnhaengen(text, bild.Pfad);
-        text += L"><img src=";
-        ZielAnhaengen(text, bild.Quelle.empty() ? bild.Pfad : bild.Quelle);
-        text += L" alt=\"";
+        return L"\" border=" + std::to_wstring(r.Rand) + L" vspace=" + std::to_wstring(r.VAbstand) +
+               L" hspace=" + std::to_wstring(r.HAbstand) + L" width=" + std::to_wstring(r.Breite) +
+               L" height=" + std::to_wstring(r.Hoehe) + L"></a>" + kCrLf;
+    }
+
+    // The link and the thumbnail's source; one escaped address where they are the same file.
+    void Bildzeile(std::wstring& text, const Albumbild& bild)
+    {
+        ziel_.clear();
+        ZielAnhaengen(ziel_, bild.Pfad);
+        text.append(L"<a  target=_self href=").append(ziel_).append(L"><img src=");
+        if (bild.Quelle.empty())
+            text.append(ziel_);
+        else
+            ZielAnhaengen(text, bild.Quelle);
+        text.append(L" alt=\"");
         HtmlTextAnhaengen(text, bild.Name);
-        text.append(L"\" border=").append(std::to_wstring(r.Rand)).append(L" vspace=").append(std::to_wstring(r.VAbstand));
-        text.append(L" hspace=").append(std::to_wstring(r.HAbstand)).append(L" width=").append(std::to_wstring(r.Breite));
-        text.append(L" height=").append(std::to_wstring(r.Hoehe)).append(L"></a>").append(kCrLf);
+        text += rahmen_;
     }
 
     void Seite(long n, const std::wstring& bilder)
     {
-        seite_.assign(kopf_);
+        seite_.clear();
         Pfeile(seite_, n);
         seite_.append(bilder).append(L"<br>").append(kCrLf).append(kCrLf);
         Pfeile(seite_, n);
         seite_.append(L"</font>\r\n</body>\r\n</html>\r\n");
-        if (DateiSchreiben(Datei(n), Ansi(seite_), Schreibart::Ersetzen) == Schreibergebnis::Geschrieben) {
+        std::string bytes = kopfBytes_;
+        AnsiAnhaengen(bytes, seite_);
+        // Pages that are written over are the album's own from an earlier run: written in
+        // place. Otherwise a page is only ever a new file.
+        const Schreibart art = a_.Ueberschreiben ? Schreibart::Neuschreiben : Schreibart::NurNeu;
+        if (DateiSchreiben(Datei(n), bytes, art) == Schreibergebnis::Geschrieben) {
             ++ergebnis_.Seiten;
         } else if (ergebnis_.Fehler.Nummer == 0) {
             const DWORD code = GetLastError();
@@ -161,8 +179,11 @@ private:
     const Album& a_;
     const long proSeite_;
     Albumergebnis ergebnis_;
+    const std::wstring rahmen_;
     std::wstring kopf_;
+    std::string kopfBytes_;
     std::wstring seite_;
+    std::wstring ziel_;
 };
 
 }  // namespace

@@ -46,8 +46,8 @@ bool AllesSchreiben(HANDLE datei, std::string_view bytes)
     return true;
 }
 
-// Writes into a file that this module made (CREATE_NEW) or opened (TRUNCATE_EXISTING) and
-// closes it; a failed write removes it again.
+// Writes into a file that this module made (CREATE_NEW, CREATE_ALWAYS) or opened
+// (TRUNCATE_EXISTING) and closes it; a failed write removes it again.
 bool InDateiSchreiben(HANDLE offen, const std::wstring& pfad, std::string_view bytes)
 {
     bool ok = false;
@@ -229,6 +229,9 @@ Schreibergebnis DateiSchreiben(const std::wstring& pfad, std::string_view bytes,
         if (InNeueDatei(pfad, bytes, CREATE_NEW))
             return Schreibergebnis::Geschrieben;
         ok = StattNeuErsetzen(GetLastError(), pfad, bytes);
+        break;
+    case Schreibart::Neuschreiben:
+        ok = InNeueDatei(pfad, bytes, CREATE_ALWAYS);
         break;
     case Schreibart::Anhaengen:
         ok = Anhaengen(pfad, bytes);

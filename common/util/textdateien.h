@@ -53,6 +53,8 @@ std::wstring AusAnsi(std::string_view bytes);
 
 enum class Schreibart {
     Ersetzen,   // the bytes become the whole file; an old file stays intact if that fails
+    Neuschreiben,  // the bytes become the whole file, written in place: for pages the program
+                   // makes again on every run, where a failed write may lose the old one
     Anhaengen,  // the bytes go to the end; a missing file is created
     NurNeu,     // only when no file of that name exists
 };

@@ -47,7 +47,7 @@ void AlbumMessen()
     std::vector<double> schreiber, bloss, verhaeltnis;
     long seiten = 0;
     unsigned long long bytes = 0;
-    for (int runde = 0; runde < 5; ++runde) {
+    for (int runde = 0; runde < 7; ++runde) {
         const auto a = Uhr::now();
         const qx::Albumergebnis ergebnis = qx::AlbumSchreiben(album);
         const double zeit = Millisekunden(a, Uhr::now());
@@ -69,17 +69,17 @@ void AlbumMessen()
         bloss.push_back(blosseZeit);
         verhaeltnis.push_back(zeit / blosseZeit);
     }
-    std::printf("album: %ld pages, %.1f MB; writer %.0f ms, bare writes %.0f ms (medians of 5); ratio %.2f\n", seiten,
-                bytes / 1e6, Median(schreiber), Median(bloss), Median(verhaeltnis));
+    std::printf("album: %ld pages, %.1f MB\n", seiten, bytes / 1e6);
+    SpanneDrucken("album writer (ms)", schreiber);
+    SpanneDrucken("bare writes of the same bytes (ms)", bloss);
+    SpanneDrucken("ratio writer / bare", verhaeltnis);
 }
 
 void DesignwechselMessen()
 {
-    auto form1 = std::make_unique<quendrix::Form1>();
-    HostSetzen(form1.get());
-    form1->Load();
-    for (const auto ende = Uhr::now() + std::chrono::milliseconds(1500); Uhr::now() < ende; Sleep(10))
-        kit::DoEvents();
+    JaDialoge dialoge;  // the main window's questions at start and end, never shown
+    DialogeSetzen(&dialoge);
+    auto form1 = GestartetesFenster<quendrix::Form1>();
     form1->Move(0, 0, kit::PixelZuTwipsX(1920), kit::PixelZuTwipsY(1080));
     kit::DoEvents();
     form1->DesignAnwenden(2);
@@ -100,6 +100,7 @@ void DesignwechselMessen()
                 Median(zeiten), *std::max_element(zeiten.begin(), zeiten.end()), gleich ? "yes" : "no");
     form1->Unload();
     HostSetzen(nullptr);
+    DialogeSetzen(nullptr);
 }
 
 }  // namespace

@@ -161,11 +161,17 @@ TEST(AlbumSchreiben, VorhandeneSeiteBleibtUnberuehrt)
     EXPECT_EQ(Anzahl(erste, "title=Albumseite>"), 2u);
     EXPECT_EQ(erste.find("album-quendrix002.html\" title"), std::string::npos);
 
-    // An album shown from the temp folder writes over its earlier pages.
+    // An album shown from the temp folder writes over its earlier pages, longer ones too:
+    // each page then holds what a fresh run writes, nothing of the old page.
+    t.Datei(L"album-quendrix002.html", std::string(200000, 'x'));
     qx::Album album = Grundalbum(t, 5, 2);
     album.Ueberschreiben = true;
     EXPECT_EQ(qx::AlbumSchreiben(album).Seiten, 3);
-    EXPECT_NE(Testordner::Inhalt(t / L"album-quendrix002.html"), "alt");
+    Testordner frisch;
+    album.Ordner = frisch.Pfad();
+    qx::AlbumSchreiben(album);
+    for (const char* nummer : {"001", "002", "003"})
+        EXPECT_EQ(Seite(t, nummer), Seite(frisch, nummer)) << nummer;
 }
 
 TEST(AlbumSchreiben, FortschrittAlleDreihundertZeilen)
