@@ -54,31 +54,88 @@ TEST_F(ProgrammleisteFenster, IcongroesseWirdGeprueft)
     }
 }
 
-// A sample-document button gives the user's file to the program of the sample's kind,
-// not the empty sample.
+// An association of a file kind the machine does not know yet, in the machine's classes
+// (this Wine reads no per-user classes), removed at the end; programm empty registers a
+// kind whose class has no open command.
+class Zuordnung {
+public:
+    Zuordnung(const std::wstring& endung, const std::wstring& programm)
+        : endung_(L"Software\\Classes\\." + endung), klasse_(L"Software\\Classes\\QxTest." + endung)
+    {
+        HKEY schluessel = nullptr;
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, endung_.c_str(), 0, KEY_READ, &schluessel) == ERROR_SUCCESS) {
+            RegCloseKey(schluessel);
+            return;
+        }
+        const std::wstring name = L"QxTest." + endung;
+        const std::wstring befehl = L"\"" + programm + L"\" \"%1\"";
+        eingetragen_ = RegSetKeyValueW(HKEY_LOCAL_MACHINE, endung_.c_str(), nullptr, REG_SZ, name.c_str(),
+                                       static_cast<DWORD>((name.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS
+                       && (programm.empty()
+                           || RegSetKeyValueW(HKEY_LOCAL_MACHINE, (klasse_ + L"\\shell\\open\\command").c_str(),
+                                              nullptr, REG_SZ, befehl.c_str(),
+                                              static_cast<DWORD>((befehl.size() + 1) * sizeof(wchar_t)))
+                                  == ERROR_SUCCESS);
+    }
+    ~Zuordnung()
+    {
+        if (!eingetragen_)
+            return;
+        RegDeleteTreeW(HKEY_LOCAL_MACHINE, endung_.c_str());
+        RegDeleteTreeW(HKEY_LOCAL_MACHINE, klasse_.c_str());
+    }
+    Zuordnung(const Zuordnung&) = delete;
+    Zuordnung& operator=(const Zuordnung&) = delete;
+
+    bool Eingetragen() const { return eingetragen_; }
+
+private:
+    std::wstring endung_, klasse_;
+    bool eingetragen_ = false;
+};
+
+// A sample-document button gives the user's file to the program of the sample's kind, not
+// the empty sample; with no program for the kind, the user's file opens with its own.
 TEST_F(ProgrammleisteFenster, MusterdokumentOeffnetDieDateiMitDemZugeordnetenProgramm)
 {
     SaveSetting(L"Optionen", L"SymbolleisteVorgabe", L"1");
     const std::wstring datei = basis.Datei(L"brief.txt", "Hallo");
-    Starten();
-    ASSERT_NE(form1->Toolbar2.Buttons.Count(), 0);
-    wchar_t programm[MAX_PATH] = {};
-    DWORD laenge = MAX_PATH;
-    if (FAILED(AssocQueryStringW(ASSOCF_NONE, ASSOCSTR_EXECUTABLE, L".txt", L"open", programm, &laenge)))
-        programm[0] = 0;
-    form1->Eingabefeld().Text(datei);
-    const size_t vorher = starter.Aufrufe().size();
-    form1->Buttonclick2(Musterdokument(L"txt"));
-    ASSERT_GT(starter.Aufrufe().size(), vorher);
-    const StartAufruf& aufruf = starter.Aufrufe()[vorher];
-    if (programm[0]) {
-        EXPECT_EQ(aufruf.Art, StartAufruf::Weg::Befehl);
-        EXPECT_EQ(qx::BefehlszeileTeilen(aufruf.Befehlszeile), (qx::Befehlsteile{programm, L"\"" + datei + L"\""}));
-    } else {
-        // No program for the kind: the user's file opens with its own.
-        EXPECT_TRUE(aufruf.Datei == datei || aufruf.Befehlszeile.find(datei) != std::wstring::npos);
+    const std::wstring programm = basis.Datei(L"schreiber.exe", "");
+    const Zuordnung doc(L"doc", programm);
+    const Zuordnung xls(L"xls", L"");
+    ASSERT_TRUE(doc.Eingetragen() && xls.Eingetragen()) << "the prefix knows .doc or .xls already";
+    {
+        wchar_t p[MAX_PATH] = {};
+        DWORD l = MAX_PATH;
+        HRESULT hr = AssocQueryStringW(ASSOCF_NONE, ASSOCSTR_EXECUTABLE, L".doc", L"open", p, &l);
+        wchar_t c[MAX_PATH] = {};
+        l = MAX_PATH;
+        HRESULT hr2 = AssocQueryStringW(ASSOCF_NONE, ASSOCSTR_COMMAND, L".doc", L"open", c, &l);
+        wchar_t v[MAX_PATH] = {};
+        LONG r = RegGetValueW(HKEY_CLASSES_ROOT, L".doc", nullptr, RRF_RT_REG_SZ, nullptr, v, &(l = sizeof v));
+        wchar_t u[MAX_PATH] = {};
+        LONG r2 = RegGetValueW(HKEY_LOCAL_MACHINE, L"Software\\Classes\\.doc", nullptr, RRF_RT_REG_SZ, nullptr, u, &(l = sizeof u));
+        printf("DBGU %ld %ls\n", r2, u);
+        printf("DBG %lx %ls | %lx %ls | %ld %ls\n", hr, p, hr2, c, r, v);
     }
-    EXPECT_EQ(aufruf.Befehlszeile.find(L"datei.txt"), std::wstring::npos) << "the sample itself is not opened";
+    Starten();
+    const struct {
+        const wchar_t* endung;
+        qx::Befehlsteile befehl;
+    } faelle[] = {
+        {L"doc", {programm, L"\"" + datei + L"\""}},
+        {L"xls", {datei, L""}},
+    };
+    for (const auto& fall : faelle) {
+        ASSERT_NO_THROW(form1->Toolbar2.Buttons(Musterdokument(fall.endung))) << Schmal(fall.endung);
+        form1->Eingabefeld().Text(datei);
+        const size_t vorher = starter.Aufrufe().size();
+        form1->Buttonclick2(Musterdokument(fall.endung));
+        ASSERT_EQ(starter.Aufrufe().size(), vorher + 1) << Schmal(fall.endung);
+        const StartAufruf& aufruf = starter.Aufrufe()[vorher];
+        EXPECT_EQ(aufruf.Art, StartAufruf::Weg::Befehl);
+        EXPECT_EQ(qx::BefehlszeileTeilen(aufruf.Befehlszeile), fall.befehl) << Schmal(fall.endung);
+    }
 }
 
 }  // namespace
