@@ -30,4 +30,9 @@ int FensterAlpha(HWND fenster)
     return alpha;
 }
 
+void ImVordergrund(HWND fenster, bool ein)
+{
+    SetWindowPos(fenster, ein ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 }  // namespace qx

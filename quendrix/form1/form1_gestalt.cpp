@@ -1,6 +1,7 @@
 #include "quendrix/form1/form1.h"
 
 #include "common/kit/controls/bild.h"
+#include "common/util/bildtransparent.h"
 #include "common/runtime/programm.h"
 #include "common/runtime/ressourcen.h"
 
@@ -14,10 +15,10 @@ void Bildknopf(kit::Container& in, kit::Image& bild, const wchar_t* name, kit::I
                int left, int top, const std::wstring& tipp)
 {
     bild.Picture(Ressourcenbild(name));
-    bild.Ausgeschnitten(true);
+    BildTransparent(bild);
     bild.Erstellen(in, left, top, 0, 0);
     zwilling.Picture(Ressourcenbild(zwillingsname));
-    zwilling.Ausgeschnitten(true);
+    BildTransparent(zwilling);
     zwilling.Visible(false);
     zwilling.ToolTipText(tipp);
     zwilling.Erstellen(in, left, top, 0, 0);
@@ -152,7 +153,7 @@ void Form1::Gestalten()
     // The "on" picture from the start, so the layout knows its size; the sound player
     // sets the picture for the option and its Tag.
     PictureTon_.Picture(Ressourcenbild(L"TON-"));
-    PictureTon_.Ausgeschnitten(true);
+    BildTransparent(PictureTon_);
     PictureTon_.Erstellen(Picture1, 11000, 6400, 0, 0);
     const struct {
         kit::Label& label;

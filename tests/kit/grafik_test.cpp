@@ -37,6 +37,23 @@ kit::Bild Flaeche(int breite, int hoehe, COLORREF farbe)
     return kit::Bild::Uebernehmen(bitmap);
 }
 
+// A picture from rows of characters: '.' is magenta, any other character black.
+kit::Bild Muster(const std::vector<std::string>& zeilen)
+{
+    const int breite = static_cast<int>(zeilen[0].size()), hoehe = static_cast<int>(zeilen.size());
+    HDC bildschirm = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(bildschirm, breite, hoehe);
+    HDC speicher = CreateCompatibleDC(bildschirm);
+    HGDIOBJ alt = SelectObject(speicher, bitmap);
+    for (int y = 0; y < hoehe; ++y)
+        for (int x = 0; x < breite; ++x)
+            SetPixel(speicher, x, y, zeilen[y][x] == '.' ? RGB(255, 0, 255) : RGB(0, 0, 0));
+    SelectObject(speicher, alt);
+    DeleteDC(speicher);
+    ReleaseDC(nullptr, bildschirm);
+    return kit::Bild::Uebernehmen(bitmap);
+}
+
 class GrafikTest : public testing::Test {
 protected:
     void SetUp() override
@@ -63,6 +80,60 @@ TEST_F(GrafikTest, ImageTakesThePictureSizeUnlessStretched)
     const RECT r = Image2.PixelRechteck();
     EXPECT_EQ(Bildpunkt(form.hWnd(), r.right - 2, r.bottom - 2), RGB(255, 0, 0));
     EXPECT_EQ(Bildpunkt(form.hWnd(), r.right + 2, r.bottom - 2), RGB(255, 255, 255));
+}
+
+// The shape holds every pixel of another colour than the one at (0, 0), also runs at the
+// right edge and several runs in a row; the key colour is the corner's, whatever it is.
+TEST(RegionAusBild, HaeltJedenPunktAusserDerSchluesselfarbe)
+{
+    const std::vector<std::vector<std::string>> faelle = {
+        {"..xx..", ".xxxx.", "xx..xx", ".xxxx.", "..xx.."},
+        {"...x", "x.xx", "...."},
+        {"xx..", "x...", "...."},  // the corner is black: black is the key
+        {"....", "...."},
+    };
+    for (const auto& zeilen : faelle) {
+        SCOPED_TRACE(zeilen[0]);
+        HRGN form = kit::RegionAusBild(Muster(zeilen));
+        ASSERT_NE(form, nullptr);
+        const char schluessel = zeilen[0][0];
+        for (int y = 0; y < static_cast<int>(zeilen.size()); ++y)
+            for (int x = 0; x < static_cast<int>(zeilen[y].size()); ++x)
+                EXPECT_EQ(PtInRegion(form, x, y) != FALSE, (zeilen[y][x] == '.') != (schluessel == '.'))
+                    << x << "," << y;
+        DeleteObject(form);
+    }
+    EXPECT_EQ(kit::RegionAusBild(kit::Bild{}), nullptr);
+}
+
+// A cut picture takes the clicks on its shape only; the rest reach what lies behind it,
+// also when the picture is stretched.
+TEST_F(GrafikTest, AusgeschnittenesBildNimmtNurKlicksAufSeinerForm)
+{
+    // A 2x2 block in the middle of an 8x8 picture.
+    std::vector<std::string> zeilen(8, "........");
+    zeilen[3] = zeilen[4] = "...xx...";
+    const kit::Bild bild = Muster(zeilen);
+    for (const bool gestreckt : {false, true}) {
+        SCOPED_TRACE(gestreckt);
+        kit::Label hinten;
+        kit::Image Image1;
+        hinten.Erstellen(form, 0, 0, 3000, 3000);
+        Image1.Stretch(gestreckt);
+        Image1.Picture(bild);
+        Image1.Ausgeschnitten(true);
+        Image1.Erstellen(form, 0, 0, kit::PixelZuTwipsX(gestreckt ? 80 : 8), kit::PixelZuTwipsY(gestreckt ? 80 : 8));
+        int vorne = 0, dahinter = 0;
+        Image1.Click = [&] { ++vorne; };
+        hinten.Click = [&] { ++dahinter; };
+        const int schritt = gestreckt ? 10 : 1;
+        for (const POINT punkt : {POINT{3 * schritt + schritt / 2, 4 * schritt}, POINT{0, 0}}) {
+            SendMessageW(form.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(punkt.x, punkt.y));
+            SendMessageW(form.hWnd(), WM_LBUTTONUP, 0, MAKELPARAM(punkt.x, punkt.y));
+        }
+        EXPECT_EQ(vorne, 1);
+        EXPECT_EQ(dahinter, 1);
+    }
 }
 
 TEST_F(GrafikTest, ShapesFillTheirFigure)

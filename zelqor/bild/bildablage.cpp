@@ -92,6 +92,20 @@ std::optional<Pixelbild> BildAusZwischenablage()
     return bild;
 }
 
+bool ZwischenablageBildSkalieren(int breite, int hoehe, double faktor)
+{
+    const std::optional<Pixelbild> bild = BildAusZwischenablage();
+    if (!bild)
+        return false;
+    if (faktor > 0) {
+        breite = static_cast<int>(bild->breite / faktor);
+        hoehe = static_cast<int>(bild->hoehe / faktor);
+    }
+    if (breite < 1 || hoehe < 1)
+        return false;
+    return BildInZwischenablage(Skaliert(*bild, breite, hoehe));
+}
+
 bool TextInZwischenablage(const std::wstring& text)
 {
     if (!OpenClipboard(nullptr))

@@ -16,6 +16,10 @@ bool BildInZwischenablage(const Pixelbild& bild);
 // The clipboard's picture (device-independent bitmap, else bitmap); no value without one.
 std::optional<Pixelbild> BildAusZwischenablage();
 
+// Replaces the clipboard's picture by its copy scaled to its size divided by faktor (above
+// 0), else to breite x hoehe pixels; false with no picture or a size below one pixel.
+bool ZwischenablageBildSkalieren(int breite, int hoehe, double faktor);
+
 // Empties the clipboard and puts the text on it.
 bool TextInZwischenablage(const std::wstring& text);
 

@@ -168,10 +168,7 @@ void Form1::FensterTransparentUmschalten()
     }
 }
 
-void Form1::HauptfensterImVordergrund(bool an)
-{
-    SetWindowPos(hWnd(), an ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
+void Form1::HauptfensterImVordergrund(bool an) { qx::ImVordergrund(hWnd(), an); }
 
 // ---- Window place ----
 

@@ -32,4 +32,9 @@ private:
 // above 0; ausschneiden leaves out the pixels of the key colour at (0, 0).
 void BildZeichnen(HDC dc, const Bild& bild, int x, int y, int breite = 0, int hoehe = 0, bool ausschneiden = false);
 
+// The picture's shape: a region in its own pixels covering every pixel whose colour
+// differs from the key colour at (0, 0), one rectangle per run of such pixels in a row.
+// The caller deletes it; nullptr for no picture.
+HRGN RegionAusBild(const Bild& bild);
+
 }  // namespace kit

@@ -7,6 +7,7 @@ namespace kit {
 void Image::Picture(const Bild& bild)
 {
     picture_ = bild;
+    FormBilden();
     GroesseAnpassen();
     Neuzeichnen();
 }
@@ -37,7 +38,34 @@ void Image::GroesseAnpassen()
 void Image::Ausgeschnitten(bool an)
 {
     ausgeschnitten_ = an;
+    FormBilden();
     Neuzeichnen();
+}
+
+void Image::FormBilden()
+{
+    form_.reset();
+    if (ausgeschnitten_)
+        if (HRGN form = RegionAusBild(picture_))
+            form_.reset(form, [](HRGN r) { DeleteObject(r); });
+}
+
+bool Image::LeichtTreffer(POINT punkt) const
+{
+    if (!form_)
+        return Control::LeichtTreffer(punkt);
+    if (!Control::LeichtTreffer(punkt))
+        return false;
+    RECT r = PixelRechteck();
+    if (borderStyle_)
+        InflateRect(&r, -1, -1);
+    int x = punkt.x - r.left, y = punkt.y - r.top;
+    if (stretch_ && r.right > r.left && r.bottom > r.top) {
+        const SIZE groesse = picture_.Groesse();
+        x = MulDiv(x, groesse.cx, r.right - r.left);
+        y = MulDiv(y, groesse.cy, r.bottom - r.top);
+    }
+    return PtInRegion(form_.get(), x, y) != FALSE;
 }
 
 void Image::LeichtZeichnen(HDC dc)
@@ -59,6 +87,7 @@ void Image::Uebernehmen(const Image& vorlage)
     stretch_ = vorlage.stretch_;
     borderStyle_ = vorlage.borderStyle_;
     ausgeschnitten_ = vorlage.ausgeschnitten_;
+    form_ = vorlage.form_;
 }
 
 }  // namespace kit

@@ -3,6 +3,9 @@
 #include "common/kit/control.h"
 #include "common/kit/controls/bild.h"
 
+#include <memory>
+#include <type_traits>
+
 namespace kit {
 
 // VB's Image: a windowless picture. Without Stretch the control takes the picture's size;
@@ -15,7 +18,8 @@ public:
     void Stretch(bool an);
     int BorderStyle() const { return borderStyle_; }
     void BorderStyle(int stil);
-    // The picture cut to its shape: pixels of the key colour at (0, 0) are not drawn.
+    // The picture cut to its shape: pixels of the key colour at (0, 0) are neither drawn
+    // nor hit by the mouse.
     bool Ausgeschnitten() const { return ausgeschnitten_; }
     void Ausgeschnitten(bool an);
 
@@ -25,14 +29,17 @@ protected:
     Fensterart Art() const override { return {}; }
     void NachErstellen() override { GroesseAnpassen(); }
     void LeichtZeichnen(HDC dc) override;
+    bool LeichtTreffer(POINT punkt) const override;
 
 private:
     void GroesseAnpassen();
+    void FormBilden();
 
     Bild picture_;
     bool stretch_ = false;
     int borderStyle_ = 0;
     bool ausgeschnitten_ = false;
+    std::shared_ptr<std::remove_pointer_t<HRGN>> form_;  // the cut picture's shape
 };
 
 }  // namespace kit
