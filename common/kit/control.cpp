@@ -2,6 +2,7 @@
 
 #include "common/kit/form.h"
 #include "common/kit/controls/mauszeiger.h"
+#include "common/kit/controls/menu.h"
 #include "common/kit/twips.h"
 
 #include <commctrl.h>
@@ -504,10 +505,28 @@ bool Spiegeln(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& ergebnis)
             return ergebnis != 0;
         }
         return false;
+    case WM_MEASUREITEM: {
+        // The picture of a menu entry (HBMMENU_CALLBACK); item data is the entry.
+        auto* masse = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (masse->CtlType != ODT_MENU || !masse->itemData)
+            return false;
+        const SIZE groesse = reinterpret_cast<const Menu*>(masse->itemData)->Picture().Groesse();
+        masse->itemWidth = static_cast<UINT>(groesse.cx);
+        masse->itemHeight = static_cast<UINT>(groesse.cy);
+        ergebnis = TRUE;
+        return true;
+    }
     case WM_DRAWITEM: {
         auto* zeichnung = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-        if (zeichnung->CtlType == ODT_MENU)
-            return false;
+        if (zeichnung->CtlType == ODT_MENU) {
+            if (!zeichnung->itemData)
+                return false;
+            const ListImage& bild = reinterpret_cast<const Menu*>(zeichnung->itemData)->Picture();
+            const RECT& r = zeichnung->rcItem;
+            bild.Draw(zeichnung->hDC, r.left, r.top + (r.bottom - r.top - bild.Groesse().cy) / 2);
+            ergebnis = TRUE;
+            return true;
+        }
         if (Control* c = ControlVon(zeichnung->hwndItem); c && c->Zeichnen(*zeichnung)) {
             ergebnis = TRUE;
             return true;

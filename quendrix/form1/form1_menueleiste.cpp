@@ -287,7 +287,7 @@ void Form1::MenuePicturesSetzen()
         if (ImageListMENUICON.ListImages.Exists(key))
             key += L"2";
         const kit::ListImage bild = ImageListMENUICON.ListImages.Add(key, L"MENUICON" + std::wstring(name));
-        eintrag->Picture(bild ? bild.Picture() : nullptr);
+        eintrag->Picture(bild);
     }
 }
 

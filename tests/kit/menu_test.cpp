@@ -182,12 +182,15 @@ TEST(Menu, StatePictureAndShortcutReachTheHmenu)
     form.mnuOeffnen.Visible(true);
     EXPECT_TRUE(GetMenuState(datei, 0, MF_BYPOSITION) & MF_CHECKED);
 
+    // A picture is drawn by the window: the entry asks for it and carries itself.
+    kit::ImageList bilder;
     HBITMAP bild = CreateBitmap(16, 16, 1, 32, nullptr);
-    form.mnuOeffnen.Picture(bild);
+    form.mnuOeffnen.Picture(bilder.ListImages.Add(L"BILD", bild));
     MENUITEMINFOW info{sizeof(info)};
-    info.fMask = MIIM_BITMAP;
+    info.fMask = MIIM_BITMAP | MIIM_DATA;
     GetMenuItemInfoW(datei, 0, TRUE, &info);
-    EXPECT_EQ(info.hbmpItem, bild);
+    EXPECT_EQ(info.hbmpItem, HBMMENU_CALLBACK);
+    EXPECT_EQ(info.dwItemData, reinterpret_cast<ULONG_PTR>(&form.mnuOeffnen));
 
     form.mnuOeffnen.Shortcut('O', kit::vbCtrlMask);
     form.mnuBeenden.Shortcut(VK_F4, kit::vbAltMask);

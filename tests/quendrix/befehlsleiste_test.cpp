@@ -168,6 +168,62 @@ TEST_F(Befehlsleiste, DieMenueleisteHatJedenEintragAnSeinemPlatz)
     EXPECT_EQ(std::find(alle.begin(), alle.end(), L"&Ansicht > Menü: Symbol-Leiste einblenden"), alle.end());
 }
 
+// The entries of every menu of the bar whose picture the window draws.
+void BildeintraegeSammeln(HMENU menu, std::vector<ULONG_PTR>& eintraege)
+{
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_BITMAP | MIIM_SUBMENU | MIIM_DATA;
+        GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
+        if (info.hbmpItem == HBMMENU_CALLBACK)
+            eintraege.push_back(info.dwItemData);
+        if (info.hSubMenu)
+            BildeintraegeSammeln(info.hSubMenu, eintraege);
+    }
+}
+
+// The menu pictures are drawn by the window as the menu asks, over the menu's own
+// background: their key colour leaves that background as it was.
+TEST_F(Befehlsleiste, MenuebilderZeigenDieSchluesselfarbeNicht)
+{
+    Starten();
+    std::vector<ULONG_PTR> eintraege;
+    BildeintraegeSammeln(GetMenu(form1->hWnd()), eintraege);
+    ASSERT_GE(eintraege.size(), 10u);
+    const COLORREF grund = RGB(0, 128, 0);
+    for (const ULONG_PTR eintrag : eintraege) {
+        MEASUREITEMSTRUCT masse{ODT_MENU, 0, 0, 0, 0, eintrag};
+        ASSERT_TRUE(SendMessageW(form1->hWnd(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&masse)));
+        ASSERT_GT(masse.itemWidth, 0u);
+        const int breite = static_cast<int>(masse.itemWidth), hoehe = static_cast<int>(masse.itemHeight);
+        HDC bildschirm = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(bildschirm);
+        HBITMAP flaeche = CreateCompatibleBitmap(bildschirm, breite, hoehe);
+        ReleaseDC(nullptr, bildschirm);
+        HGDIOBJ alt = SelectObject(dc, flaeche);
+        RECT alles{0, 0, breite, hoehe};
+        HBRUSH pinsel = CreateSolidBrush(grund);
+        FillRect(dc, &alles, pinsel);
+        DeleteObject(pinsel);
+        DRAWITEMSTRUCT zeichnung{ODT_MENU, 0, 0, ODA_DRAWENTIRE, 0, nullptr, dc, alles, eintrag};
+        EXPECT_TRUE(SendMessageW(form1->hWnd(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&zeichnung)));
+        int grundPunkte = 0, magenta = 0;
+        for (int y = 0; y < hoehe; ++y)
+            for (int x = 0; x < breite; ++x) {
+                const COLORREF punkt = GetPixel(dc, x, y);
+                grundPunkte += punkt == grund;
+                magenta += punkt == RGB(255, 0, 255);
+            }
+        SelectObject(dc, alt);
+        DeleteObject(flaeche);
+        DeleteDC(dc);
+        EXPECT_EQ(magenta, 0);
+        EXPECT_GT(grundPunkte, 0) << "the background shows around the picture";
+        EXPECT_LT(grundPunkte, breite * hoehe) << "the picture is drawn";
+    }
+}
+
 // Ctrl+S in the running window asks the preview question and writes the index page.
 TEST_F(Befehlsleiste, StrgSFragtUndSchreibtDieSeite)
 {

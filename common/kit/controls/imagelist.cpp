@@ -69,6 +69,8 @@ const std::wstring& ListImage::Key() const
     return *this ? liste_->eintraege_[index_ - 1].key : leer;
 }
 
+SIZE ListImage::Groesse() const { return *this ? SIZE{liste_->breite_, liste_->hoehe_} : SIZE{0, 0}; }
+
 HBITMAP ListImage::Picture() const { return *this ? liste_->eintraege_[index_ - 1].bild : nullptr; }
 
 HICON ListImage::ExtractIcon() const

@@ -21,6 +21,8 @@ public:
     explicit operator bool() const { return liste_ && index_ > 0; }
     int Index() const { return index_; }
     const std::wstring& Key() const;
+    // The list's picture size in pixels; 0, 0 for no picture.
+    SIZE Groesse() const;
     // The picture as it was added (the list keeps it); nullptr for no picture.
     HBITMAP Picture() const;
     // A new icon of the picture, transparent where the list's MaskColor is; the caller

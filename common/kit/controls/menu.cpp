@@ -213,10 +213,13 @@ namespace {
 MENUITEMINFOW Beschreibung(const Menu& eintrag, std::wstring& text, HMENU untermenu, bool trennlinie)
 {
     MENUITEMINFOW info{sizeof(info)};
-    info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_BITMAP;
+    info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_BITMAP | MIIM_DATA;
     info.wID = static_cast<UINT>(eintrag.Id());
     info.hSubMenu = untermenu;
-    info.hbmpItem = eintrag.Picture();
+    // The owner window draws the picture (WM_MEASUREITEM, WM_DRAWITEM), so that its
+    // transparent pixels show the menu's own background, highlighted or not.
+    info.hbmpItem = eintrag.Picture() ? HBMMENU_CALLBACK : nullptr;
+    info.dwItemData = reinterpret_cast<ULONG_PTR>(&eintrag);
     info.fState = (eintrag.Checked() ? MFS_CHECKED : MFS_UNCHECKED) | (eintrag.Enabled() ? MFS_ENABLED : MFS_GRAYED);
     if (trennlinie) {
         info.fType = MFT_SEPARATOR;
@@ -382,7 +385,7 @@ void Menu::Visible(bool an)
         eltern_->Herausnehmen(*this);
 }
 
-void Menu::Picture(HBITMAP bild)
+void Menu::Picture(const ListImage& bild)
 {
     picture_ = bild;
     Auffrischen();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/kit/controls/imagelist.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -93,9 +95,10 @@ public:
     void Enabled(bool an);
     bool Visible() const { return visible_; }
     void Visible(bool an);
-    // A picture beside the caption (not owned; it must live as long as the entry).
-    HBITMAP Picture() const { return picture_; }
-    void Picture(HBITMAP bild);
+    // A picture of an image list beside the caption, drawn by the owner window with the
+    // list's transparency; the list must live as long as the entry.
+    const ListImage& Picture() const { return picture_; }
+    void Picture(const ListImage& bild);
     // A key with vbCtrlMask/vbShiftMask/vbAltMask that runs Click while the form is
     // active; its name appears in the right-hand column. 0 removes it.
     void Shortcut(UINT taste, int shift = 0);
@@ -126,7 +129,7 @@ private:
     bool checked_ = false;
     bool enabled_ = true;
     bool visible_ = true;
-    HBITMAP picture_ = nullptr;
+    ListImage picture_;
     UINT taste_ = 0;
     int shift_ = 0;
     int id_ = 0;
