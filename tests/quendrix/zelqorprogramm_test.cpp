@@ -33,7 +33,19 @@ protected:
 
     static std::string Ressource() { return std::string(RessourceDaten(L"ZELQOR_EXE", L"EXE")); }
 
+    // The renewal writes its comparison copy "~Zelqor.exe" into the temp folder: each test
+    // gets a temp folder of its own, so tests running side by side do not share that file.
+    struct EigenerTempOrdner {
+        explicit EigenerTempOrdner(const std::wstring& ordner)
+        {
+            CreateDirectoryW(ordner.c_str(), nullptr);
+            SetEnvironmentVariableW(L"TMP", ordner.c_str());
+            SetEnvironmentVariableW(L"TEMP", ordner.c_str());
+        }
+    };
+
     Arbeitsordner arbeitsordner{basis.Pfad()};
+    EigenerTempOrdner temp{basis / L"temp"};
     std::wstring installiert = basis / L"Zelqor.exe";
     std::wstring vergleich = ProgrammTempOrdner(L"") + L"~Zelqor.exe";
 };
