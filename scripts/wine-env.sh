@@ -6,14 +6,19 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d;winealsa.drv,winepulse.drv=d"
 export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
 
+# use_prefix DIR: the prefix in DIR and its own HOME for every Wine call that follows.
+use_prefix() {
+  export HOME="$1/home" XDG_DATA_HOME="$1/xdg" XDG_CONFIG_HOME="$1/home/.config"
+  export WINEPREFIX="$1/prefix"
+}
+
 # prepare_prefix DIR: a fresh Wine prefix with its own HOME, German fonts set up,
 # real user folders and no Z: drive, so walks over all drives stay inside it.
 prepare_prefix() {
   local root=$1
   rm -rf "$root"
   mkdir -p "$root/home" "$root/xdg"
-  export HOME="$root/home" XDG_DATA_HOME="$root/xdg" XDG_CONFIG_HOME="$root/home/.config"
-  export WINEPREFIX="$root/prefix"
+  use_prefix "$root"
   wineboot --init >/dev/null 2>&1 </dev/null
   wineserver -w
   local user_dir
@@ -108,8 +113,7 @@ hold_desktop() {
 start_test_wine() {
   local root=$1
   if [ "${2:-}" = keep ] && [ -d "$root/prefix" ]; then
-    export HOME="$root/home" XDG_DATA_HOME="$root/xdg" XDG_CONFIG_HOME="$root/home/.config"
-    export WINEPREFIX="$root/prefix"
+    use_prefix "$root"
   else
     prepare_prefix "$root"
   fi
