@@ -18,4 +18,6 @@ repo=$(pwd)
 # The prefix is kept between runs: the folders of 100,000 files some benchmarks read take
 # long to make.
 start_test_wine "$repo/build/wine-bench" keep
+# Benchmarks that start the built programs find them here.
+export QX_BUILD_DIR="$repo/build"
 wine "build/tests/$name.exe" "$@"
