@@ -76,6 +76,19 @@ TEST_F(Galerie, ReadingTheLastPicturesOfTheCache)
     EXPECT_GT(form1->Galerie(8).Left, form1->Galerie(1).Left);
 }
 
+TEST_F(Galerie, AReadingLaysTheGridOutBeforeItEnds)
+{
+    Speichern(5);
+    form1->LetzteBilderEinlesen(0, L"");
+    // No input waits here, so the grid does not wait for the timer.
+    EXPECT_FALSE(form1->Timer2.Enabled());
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_TRUE(form1->Galerie(i).Visible) << i;
+        EXPECT_GT(form1->Galerie(i).Width, 0) << i;
+    }
+    EXPECT_GT(form1->Galerie(2).Left, form1->Galerie(1).Left);
+}
+
 TEST_F(Galerie, ClearingKeepsTheFilesAndFortyNinePlaces)
 {
     Speichern(52);

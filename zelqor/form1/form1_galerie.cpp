@@ -209,7 +209,12 @@ void Form1::LetzteBilderEinlesen(double Anzahl, const std::wstring& OrdnerDatei)
     Bildergalerie(-1);
     Umschalten(2, -1);
     GalerieEinlesen(DateiVorhanden(OrdnerDatei) || OrdnerVorhanden(OrdnerDatei) ? OrdnerDatei : OrdnerBilderTemp, Anzahl);
-    Timer2.Enabled(true);
+    // A reading is a whole burst of changes: the grid is laid out at once, unless input
+    // waits, which goes first and leaves the layout to the timer.
+    if (qx::EingabeWartet())
+        Timer2.Enabled(true);
+    else
+        Timer2_Timer();
     TonSpielen(L"standard");
 }
 

@@ -179,8 +179,9 @@ void Form1::Gestalten()
     PictureVorlage.Erstellen(*this, 0, 0, 480, 480);
     Image2.Visible(false);
     Image2.Erstellen(PictureVorlage, 0, 0, 0, 0);
+    // File1 only reads folders and is never shown: without a window, a reading does not
+    // fill a list box with every name.
     File1_.Visible(false);
-    File1_.Erstellen(*this, 0, 0, 1000, 1000);
     Eingabefeld_.Visible(false);
     Eingabefeld_.Erstellen(*this, 0, 0, 1000, 300);
     Command2.Caption(L"Snapshot erstellen");
