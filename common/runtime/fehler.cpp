@@ -1,5 +1,8 @@
 #include "common/runtime/fehler.h"
 
+#include <new>
+#include <stdexcept>
+
 namespace {
 
 struct Eintrag {
@@ -129,6 +132,15 @@ Fehlerwert FehlerAusSystem(DWORD fehlercode)
     while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' '))
         text.pop_back();
     return {static_cast<long>(fehlercode), text};
+}
+
+Fehlerwert FehlerAusAusnahme(const std::exception& ausnahme)
+{
+    if (dynamic_cast<const std::bad_alloc*>(&ausnahme))
+        return FehlerAusNummer(7);
+    if (dynamic_cast<const std::out_of_range*>(&ausnahme))
+        return FehlerAusNummer(9);
+    return FehlerAusNummer(5);
 }
 
 std::wstring FehlerText(const Fehlerwert& fehler, std::wstring_view kontext)

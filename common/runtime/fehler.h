@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ Fehlerwert FehlerAusWin32(DWORD fehlercode);
 // system's message for it, in German where the system has it, without its final line
 // break. ERROR_SUCCESS gives number 0; a code without a message keeps an empty text.
 Fehlerwert FehlerAusSystem(DWORD fehlercode);
+
+// The VB error a failure of our own code stands for: 7 out of memory, 9 an index out of
+// range, 5 anything else.
+Fehlerwert FehlerAusAusnahme(const std::exception& ausnahme);
 
 // An entry of the error list: number, " = ", description, then the caller's context
 // text as it stands (callers begin it with a blank, ", " or ". ").

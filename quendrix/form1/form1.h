@@ -255,6 +255,19 @@ public:
     // The PC filter with one pattern: mode 2 into the list panel, any other into the detail list.
     void PCFilterSuche(const std::wstring& Pfad, std::wstring& Muster, long Grenze, int Modus, std::wstring& Trenner,
                        std::wstring& Entfernen);
+    // The program selection list (form1_programmauswahl): index 0 searches the computer anew,
+    // 1 shows the last list, 2 switches the toolbar's defaults.
+    void mnuProgrammauswahl_Click(int Index);
+    // The program list in the list panel; suchen writes its file anew over all drives first.
+    void SuchmaschineProgramme(bool suchen);
+    // The program list file "Suchmaschine Programme.txt" in the program folder.
+    static std::wstring Programmauswahldatei();
+    // The program list file the window writes and reads (a test gives its own).
+    std::wstring Programmliste = Programmauswahldatei();
+    // How long the panel shows "Einlesen...." before a new program list is read (a test shortens it).
+    unsigned Einlesepause = 3000;
+    // Writes the list panel's path column to the file, one line per row.
+    void ListeSpeichern2(const std::wstring& Pfad);
     // Collects the files below the folder that match File1's pattern in List2; the result text.
     std::wstring FilterSucheInUnterordnern(const std::wstring& Ordner);
     static const std::vector<std::wstring>& Merklistenziele();
@@ -388,6 +401,12 @@ private:
     bool LetzteFilterliste();
     void Sonderordner(int Index);
     bool PCFilterListe(const std::wstring& Titel);
+    // The program list's "No" road: the program-files folder in the explorer view, the
+    // search-engine list's programs in the detail list, written to the program list file.
+    void ProgrammauswahlImExplorer();
+    // The panel's marks: program icons, remembered programs bold, blue and checked; false
+    // when pending input stopped it.
+    bool ProgrammeMarkieren();
     bool FilterOrdnerListe(std::wstring& Titel);
     // The panel is in list-editing mode; the kind of the list it shows.
     bool ListenfeldBearbeitung() const;

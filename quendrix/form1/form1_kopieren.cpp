@@ -306,6 +306,7 @@ void Form1::Kontrollliste(const std::vector<qx::Kopie>& kopien, const std::wstri
 {
     ListView2_.ListItems.Clear();
     ListView2_.ColumnHeaders.Clear();
+    ListView2_.Checkboxes(false);
     ListView2_.FontSize(Eingabefeld_.Font().Size);
     ListView2_.BackColor(kit::vbButtonFace);
     ListView2_.ColumnHeaders.Add(L"", L"", std::max(0, ListView2_.Width() - 400));

@@ -78,6 +78,7 @@ void Form1::ListenfeldVorbereiten(int Spalten, COLORREF Hintergrund)
     }
     RichTextBox1.Visible(false);
     ListView2_.Sorted(false);
+    ListView2_.Checkboxes(false);
     ListView2_.ListItems.Clear();
     ListView2_.ColumnHeaders.Clear();
     ListView2_.SmallIcons(&ImageList4);

@@ -295,6 +295,22 @@ void Form1::Sonderordner(int Index)
     }
 }
 
+void Form1::ListeSpeichern2(const std::wstring& Pfad)
+{
+    MousePointer(kit::vbHourglass);
+    std::vector<std::wstring> pfade;
+    for (int i = 1; i <= ListView2_.ListItems.Count(); ++i)
+        pfade.push_back(ListView2_.ListItems(i).SubItems(1));
+    Schleifentakt eingabe(kEingabeAbstandMs);
+    const qx::Listenergebnis ergebnis =
+        qx::ListendateiSchreiben(Pfad, pfade, {[&] { return eingabe.Faellig() && qx::EingabeWartet(); }, {}});
+    if (ergebnis == qx::Listenergebnis::Fehler)
+        Fehlerliste(FehlerText(FehlerAusWin32(GetLastError()), L" ListeSpeichern2" + Pfad));
+    else if (ergebnis == qx::Listenergebnis::Abgebrochen)
+        Fehler();
+    MousePointer(kit::vbDefault);
+}
+
 bool Form1::PCFilterListe(const std::wstring& Titel)
 {
     Panelzeile(Titel);
@@ -312,11 +328,7 @@ bool Form1::PCFilterListe(const std::wstring& Titel)
     }
     ListView2_.ListItems.Remove(1);
     ListView2_.ListItems.Remove(1);
-    std::vector<std::wstring> pfade;
-    for (int i = 1; i <= ListView2_.ListItems.Count(); ++i)
-        pfade.push_back(ListView2_.ListItems(i).SubItems(1));
-    if (qx::ListendateiSchreiben(Listendatei(), pfade) == qx::Listenergebnis::Fehler)
-        Fehlerliste(FehlerText(FehlerAusWin32(GetLastError()), L" ListeSpeichern2" + Listendatei()));
+    ListeSpeichern2(Listendatei());
     Panelzeile(L"Suchmaschinen-Liste vom " + DateiDatumText(liste, L"Ddd dd/mm/yyyy") + L"  " +
                    DateiDatumText(liste, L"hh:mm:ss"),
                liste);

@@ -14,9 +14,6 @@
 #include "quendrix/listen/recent.h"
 #include "quendrix/seiten/ordnerseite.h"
 
-#include <new>
-#include <stdexcept>
-
 namespace quendrix {
 
 using qx::MitSchraegstrich;
@@ -215,12 +212,8 @@ void Form1::Befehl(const std::wstring& Name, std::function<void()> Ausfuehren)
     arbeitszustand_.Befehl(Name, [this, Name, ausfuehren = std::move(Ausfuehren)] {
         try {
             ausfuehren();
-        } catch (const std::bad_alloc&) {
-            Fehlerliste(FehlerText(FehlerAusNummer(7), L" " + Name));
-        } catch (const std::out_of_range&) {
-            Fehlerliste(FehlerText(FehlerAusNummer(9), L" " + Name));
-        } catch (const std::exception&) {
-            Fehlerliste(FehlerText(FehlerAusNummer(5), L" " + Name));
+        } catch (const std::exception& ausnahme) {
+            Fehlerliste(FehlerText(FehlerAusAusnahme(ausnahme), L" " + Name));
         }
     });
 }

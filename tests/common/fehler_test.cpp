@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 namespace {
 
 struct NummerFall {
@@ -96,6 +99,14 @@ TEST(FehlerText, NummerGleichBeschreibungUndKontext)
               L"76 = Pfad nicht gefunden. Einstellungen löschen");
     EXPECT_EQ(FehlerText(FehlerAusNummer(7), L""), L"7 = Nicht genügend Speicher");
     EXPECT_EQ(FehlerText({12, L"eigener Text"}, L", Kontext"), L"12 = eigener Text, Kontext");
+}
+
+TEST(FehlerAusAusnahme, SpeicherIndexUndAnderes)
+{
+    EXPECT_EQ(FehlerAusAusnahme(std::bad_alloc()).Nummer, 7);
+    EXPECT_EQ(FehlerAusAusnahme(std::out_of_range("x")).Nummer, 9);
+    EXPECT_EQ(FehlerAusAusnahme(std::runtime_error("x")).Nummer, 5);
+    EXPECT_EQ(FehlerAusAusnahme(std::invalid_argument("x")).Beschreibung, FehlerAusNummer(5).Beschreibung);
 }
 
 // The platform's own code with the system's message, ready to be followed by a context.

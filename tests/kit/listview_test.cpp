@@ -268,6 +268,32 @@ TEST(ListView, BoldAndColouredRowsAreDrawnSo)
     form.Unload();
 }
 
+// The control asks the rows for their check marks; without Checkboxes it shows no boxes.
+TEST(ListView, CheckMarksComeFromTheRows)
+{
+    Listenform form;
+    form.Show();
+    form.Fuellen({{L"frei", L"1"}, {L"gemerkt", L"2"}});
+    form.ListView1.ListItems(L"kgemerkt").Checked(true);
+    const auto kaestchen = [&](int zeile) {
+        return ListView_GetItemState(form.ListView1.hWnd(), zeile, LVIS_STATEIMAGEMASK) >> 12;
+    };
+    EXPECT_EQ(ListView_GetExtendedListViewStyle(form.ListView1.hWnd()) & LVS_EX_CHECKBOXES, 0u);
+    EXPECT_EQ(kaestchen(1), 0u);
+
+    form.ListView1.Checkboxes(true);
+    EXPECT_NE(ListView_GetExtendedListViewStyle(form.ListView1.hWnd()) & LVS_EX_CHECKBOXES, 0u);
+    EXPECT_EQ(kaestchen(0), 1u);  // the empty box
+    EXPECT_EQ(kaestchen(1), 2u);  // the checked one
+    EXPECT_TRUE(form.ListView1.ListItems(2).Checked());
+    form.ListView1.ListItems(2).Checked(false);
+    EXPECT_EQ(kaestchen(1), 1u);
+
+    form.ListView1.Checkboxes(false);
+    EXPECT_EQ(ListView_GetExtendedListViewStyle(form.ListView1.hWnd()) & LVS_EX_CHECKBOXES, 0u);
+    form.Unload();
+}
+
 TEST(ListView, ClickOnARowRaisesItemClickWithThatRow)
 {
     Listenform form;

@@ -33,6 +33,7 @@ struct Zeile {
     std::wstring SmallIcon;              // key in the list's small image list
     COLORREF ForeColor = vbWindowText;
     bool Bold = false;
+    bool Checked = false;                // the check mark, shown by a list with Checkboxes on
 
     // Text of column index spalte (0 = Text, k = sub-item k); empty past the end. A row
     // type of its own makes sub-items only: column 0 is always Text.

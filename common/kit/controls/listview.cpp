@@ -58,6 +58,8 @@ COLORREF ListItem::ForeColor() const { return *this ? zeile_->ForeColor : vbWind
 void ListItem::ForeColor(COLORREF farbe) { Aendern([&](Zeile& z) { z.ForeColor = farbe; }); }
 bool ListItem::Bold() const { return *this && zeile_->Bold; }
 void ListItem::Bold(bool fett) { Aendern([&](Zeile& z) { z.Bold = fett; }); }
+bool ListItem::Checked() const { return *this && zeile_->Checked; }
+void ListItem::Checked(bool an) { Aendern([&](Zeile& z) { z.Checked = an; }); }
 
 bool ListItem::Selected() const
 {
@@ -236,6 +238,7 @@ void ListView::NachErstellen()
 {
     ListView_SetExtendedListViewStyleEx(hWnd(), LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER,
                                         (fullRowSelect_ ? LVS_EX_FULLROWSELECT : 0) | LVS_EX_DOUBLEBUFFER);
+    KaestchenAnwenden();
     DarstellungGeaendert();
     for (size_t i = 0; i < spalten_.size(); ++i)
         SpalteAnwenden(static_cast<int>(i), true);
@@ -287,6 +290,24 @@ void ListView::HideColumnHeaders(bool an)
 {
     hideColumnHeaders_ = an;
     StilSetzen(LVS_NOCOLUMNHEADER, an);
+}
+
+void ListView::Checkboxes(bool an)
+{
+    if (an == checkboxes_)
+        return;
+    checkboxes_ = an;
+    KaestchenAnwenden();
+}
+
+// The rows' marks are asked for when drawn (the list holds no state of its own).
+void ListView::KaestchenAnwenden()
+{
+    if (!hWnd())
+        return;
+    ListView_SetExtendedListViewStyleEx(hWnd(), LVS_EX_CHECKBOXES, checkboxes_ ? LVS_EX_CHECKBOXES : 0);
+    ListView_SetCallbackMask(hWnd(), checkboxes_ ? LVIS_STATEIMAGEMASK : 0);
+    InvalidateRect(hWnd(), nullptr, FALSE);
 }
 
 void ListView::SmallIcons(ImageList* liste)
@@ -535,6 +556,10 @@ bool ListView::Benachrichtigung(NMHDR& kopf, LRESULT& ergebnis)
             item.iImage = item.iSubItem == 0 && smallIcons_ && !zeile.SmallIcon.empty()
                               ? smallIcons_->IndexVon(zeile.SmallIcon)
                               : -1;
+        if ((item.mask & LVIF_STATE) && checkboxes_ && item.iSubItem == 0) {
+            item.state = (item.state & ~LVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(zeile.Checked ? 2 : 1);
+            item.stateMask |= LVIS_STATEIMAGEMASK;
+        }
         return true;
     }
     case LVN_ODFINDITEMW: {

@@ -51,6 +51,8 @@ public:
     void ForeColor(COLORREF farbe);
     bool Bold() const;
     void Bold(bool fett);
+    bool Checked() const;
+    void Checked(bool an);
     bool Selected() const;
     void Selected(bool gewaehlt);
     void EnsureVisible() const;
@@ -153,6 +155,10 @@ public:
     void MultiSelect(bool an);
     bool HideColumnHeaders() const { return hideColumnHeaders_; }
     void HideColumnHeaders(bool an);
+    // A box before each row showing its check mark; the rows keep the marks, a click on a
+    // box changes nothing.
+    bool Checkboxes() const { return checkboxes_; }
+    void Checkboxes(bool an);
 
     // The selected row (the focused one among several); empty when none is selected.
     ListItem SelectedItem() const;
@@ -196,6 +202,7 @@ private:
     void Neumalen();
     void AnzahlSetzen(DWORD flags);
     void StilSetzen(DWORD bits, bool an);
+    void KaestchenAnwenden();
     void SpalteAnwenden(int index, bool neu);
     void BilderAnwenden();
     LRESULT Benutzerzeichnen(NMLVCUSTOMDRAW& zeichnung);
@@ -211,6 +218,7 @@ private:
     bool hideSelection_ = true;
     bool multiSelect_ = false;
     bool hideColumnHeaders_ = false;
+    bool checkboxes_ = false;
     bool neumalenAusstehend_ = false;
     Klickfolge klick_;
 };
