@@ -14,7 +14,7 @@
 namespace {
 
 // The program selection list of the "&Programme" menu, reached through its menu entries.
-class Programmauswahl : public HauptfensterTest {
+class Programmauswahlfenster : public HauptfensterTest {
 protected:
     // Two slots hold programs: one by its path, one of the same name in another folder.
     void Bereit()
@@ -72,7 +72,7 @@ constexpr COLORREF kBlau = RGB(0, 0, 255);
 // The last list in the panel: the two header rows, each program with the picture of its
 // kind, the remembered ones bold, blue and checked, every other row without a picture, the
 // two tips at the end; the filters come back and the list file stays as it was.
-TEST_F(Programmauswahl, LetzteListeMitGemerktenProgrammen)
+TEST_F(Programmauswahlfenster, LetzteListeMitGemerktenProgrammen)
 {
     Bereit();
     const std::string datei = "Suchmaschine: Quendrix  Liste automatisch erstellt am Do 05.03.2026  07:04 Uhr\r\n"
@@ -92,13 +92,14 @@ TEST_F(Programmauswahl, LetzteListeMitGemerktenProgrammen)
         std::wstring text;
         std::wstring bild;
         bool gemerkt;
+        bool fett;
     } erwartet[] = {
-        {L"1. C:\\Office\\WINWORD.EXE", L"ICONDOC", false},
-        {L"2. C:\\Adobe\\photoshopword.exe", L"ICONDOC", false},
-        {L"3. C:\\Spieler\\mediaplayer.exe", L"ICONTON", true},
-        {L"4. C:\\Programme\\Werkzeug\\tool.exe", L"ICONDATEI", true},
-        {L"5. C:\\Mediathek\\liesmich.txt", L"", false},
-        {L"FERTIG!. Datei: Suchmaschine Programme.txt", L"", false},  // its picture is taken away
+        {L"1. C:\\Office\\WINWORD.EXE", L"ICONDOC", false, false},
+        {L"2. C:\\Adobe\\photoshopword.exe", L"ICONDOC", false, false},
+        {L"3. C:\\Spieler\\mediaplayer.exe", L"ICONTON", true, true},
+        {L"4. C:\\Programme\\Werkzeug\\tool.exe", L"ICONDATEI", true, true},
+        {L"5. C:\\Mediathek\\liesmich.txt", L"", false, false},
+        {L"FERTIG!. Datei: Suchmaschine Programme.txt", L"", false, true},  // its picture is taken away
     };
     const int n = static_cast<int>(std::size(erwartet));
     ASSERT_EQ(Panel().ListItems.Count(), 2 + n + 1 + 2);
@@ -116,7 +117,7 @@ TEST_F(Programmauswahl, LetzteListeMitGemerktenProgrammen)
         SCOPED_TRACE(std::string(erwartet[i].text.begin(), erwartet[i].text.end()));
         EXPECT_EQ(zeile.Text(), erwartet[i].text);
         EXPECT_EQ(zeile.SmallIcon(), erwartet[i].bild);
-        EXPECT_EQ(zeile.Bold(), erwartet[i].gemerkt);
+        EXPECT_EQ(zeile.Bold(), erwartet[i].fett);
         EXPECT_EQ(zeile.Checked(), erwartet[i].gemerkt);
         EXPECT_EQ(zeile.ForeColor() == kBlau, erwartet[i].gemerkt);
     }
@@ -141,7 +142,7 @@ TEST_F(Programmauswahl, LetzteListeMitGemerktenProgrammen)
 }
 
 // Cancel ends the command: the panel stays as it was and no list is written.
-TEST_F(Programmauswahl, AbbrechenTutNichts)
+TEST_F(Programmauswahlfenster, AbbrechenTutNichts)
 {
     Bereit();
     for (int index : {0, 1}) {
@@ -158,7 +159,7 @@ TEST_F(Programmauswahl, AbbrechenTutNichts)
 
 // No: the program-files folder in the explorer view, the search-engine list's programs of
 // that folder in the detail list, written to the program list with the date line.
-TEST_F(Programmauswahl, NeinFiltertDieSuchmaschinenlisteImExplorer)
+TEST_F(Programmauswahlfenster, NeinFiltertDieSuchmaschinenlisteImExplorer)
 {
     Bereit();
     const std::wstring programme = SpezialordnerPfad(CSIDL_PROGRAM_FILES, false, false).value_or(L"");
@@ -198,7 +199,7 @@ TEST_F(Programmauswahl, NeinFiltertDieSuchmaschinenlisteImExplorer)
 
 // Searching anew walks every drive for names holding ".exe" and shows the fresh list; its
 // path column then replaces the list file.
-TEST_F(Programmauswahl, NeuSuchenSchreibtNurExeNamen)
+TEST_F(Programmauswahlfenster, NeuSuchenSchreibtNurExeNamen)
 {
     Bereit();
     Testordner programme;
@@ -231,9 +232,9 @@ TEST_F(Programmauswahl, NeuSuchenSchreibtNurExeNamen)
 }
 
 // Pending input stops the marking with the stop routine; the header and the tips still come.
-using ProgrammauswahlExklusiv = Programmauswahl;
+using ProgrammauswahlfensterExklusiv = Programmauswahlfenster;
 
-TEST_F(ProgrammauswahlExklusiv, EingabeHaeltDasMarkierenAn)
+TEST_F(ProgrammauswahlfensterExklusiv, EingabeHaeltDasMarkierenAn)
 {
     Bereit();
     ablage.Datei(L"Suchmaschine Programme.txt", "C:\\Programme\\Werkzeug\\tool.exe\r\n");
