@@ -396,6 +396,9 @@ private:
     kit::ListItem Hinweiszeile(const std::wstring& Text, COLORREF Farbe, const wchar_t* Bild = nullptr);
     // The picture of every row; false when pending input stopped it.
     bool Symbolpass();
+    // Walks the panel's rows in order, a progress step every Schritt rows; pending input
+    // stops the walk with Fehler (false).
+    bool PanelzeilenDurchgehen(int Schritt, const std::function<void(kit::ListItem&)>& Tun);
     void Titelzeile(std::wstring Titel);
     bool Ordnerumgebung();
     bool LetzteFilterliste();

@@ -124,22 +124,29 @@ bool Form1::Symbolpass()
     MousePointer(kit::vbHourglass);
     const std::wstring adresse = Eingabefeld_.Text();
     const std::wstring ordner = File1_.Path();
-    Schleifentakt eingabe(kEingabeAbstandMs);
-    const int anzahl = ListView2_.ListItems.Count();
-    for (int i = 1; i <= anzahl && i <= ListView2_.ListItems.Count(); ++i) {
-        if (i % 100 == 0)
-            FortschrittZeigen(100, 10, true);
-        if (eingabe.Faellig() && qx::EingabeWartet()) {
-            Fehler();
-            return false;
-        }
-        kit::ListItem zeile = ListView2_.ListItems(i);
+    return PanelzeilenDurchgehen(100, [&](kit::ListItem& zeile) {
         if (!Eingabefeld_.Tag.empty())
             Eingabefeld_.Text(zeile.Text());
         if (zeile.SubItems(1).empty() && zeile.Text().find(L":\\") != std::wstring::npos)
             zeile.SubItems(1, zeile.Text());
         const std::wstring pfad = zeile.SubItems(1);
         zeile.SmallIcon(ListenmenueSymbol(zeile.Text(), pfad, PfadArt(pfad), adresse, ordner));
+    });
+}
+
+bool Form1::PanelzeilenDurchgehen(int Schritt, const std::function<void(kit::ListItem&)>& Tun)
+{
+    Schleifentakt eingabe(kEingabeAbstandMs);
+    const int anzahl = ListView2_.ListItems.Count();
+    for (int i = 1; i <= anzahl && i <= ListView2_.ListItems.Count(); ++i) {
+        if (i % Schritt == 0)
+            FortschrittZeigen(100, 10, true);
+        if (eingabe.Faellig() && qx::EingabeWartet()) {
+            Fehler();
+            return false;
+        }
+        kit::ListItem zeile = ListView2_.ListItems(i);
+        Tun(zeile);
     }
     return true;
 }

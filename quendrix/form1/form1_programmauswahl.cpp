@@ -4,9 +4,7 @@
 #include "common/runtime/fehler.h"
 #include "common/runtime/format.h"
 #include "common/runtime/programm.h"
-#include "common/util/fortschritt.h"
 #include "common/util/pfade.h"
-#include "common/util/schleifentakt.h"
 #include "common/util/textdateien.h"
 #include "common/util/texte.h"
 #include "quendrix/detailliste/spalten.h"
@@ -134,16 +132,7 @@ bool Form1::ProgrammeMarkieren()
     for (int platz = 1; platz <= qx::kLetzterProgrammplatz; ++platz)
         if (mnuBearbeitenMit.Loaded(platz) && !mnuBearbeitenMit(platz).Tag.empty())
             merkplaetze += mnuBearbeitenMit(platz).Tag + L"@";
-    Schleifentakt eingabe(kEingabeAbstandMs);
-    const int anzahl = ListView2_.ListItems.Count();
-    for (int i = 1; i <= anzahl; ++i) {
-        if (i % 300 == 0)
-            FortschrittZeigen(100, 10, true);
-        if (eingabe.Faellig() && qx::EingabeWartet()) {
-            Fehler();
-            return false;
-        }
-        kit::ListItem zeile = ListView2_.ListItems(i);
+    return PanelzeilenDurchgehen(300, [&](kit::ListItem& zeile) {
         const Programmzeile art = ProgrammzeileBestimmen(zeile.Text(), merkplaetze);
         zeile.SmallIcon(art.Symbol);
         if (art.Gemerkt) {
@@ -151,8 +140,7 @@ bool Form1::ProgrammeMarkieren()
             zeile.ForeColor(kBlau);
             zeile.Checked(true);
         }
-    }
-    return true;
+    });
 }
 
 }  // namespace quendrix
