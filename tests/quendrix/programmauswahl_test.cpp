@@ -46,12 +46,7 @@ TEST(Programmauswahl, SymbolUndMarkeEinerZeile)
 
 TEST(Programmauswahl, ListentextAusDerDetailliste)
 {
-    SYSTEMTIME zeit{};
-    zeit.wYear = 2026;
-    zeit.wMonth = 3;
-    zeit.wDay = 5;
-    zeit.wHour = 7;
-    zeit.wMinute = 4;
+    const SYSTEMTIME zeit{2026, 3, 0, 5, 7, 4, 0, 0};  // the weekday field is left to the format
     EXPECT_EQ(quendrix::Programmlistentext({L"C:\\Programme\\a.exe", L"C:\\Programme\\b\\c.exe"}, zeit),
               L"programmauswahl\r\nC:\\Programme\\a.exe\r\nC:\\Programme\\b\\c.exe\r\nDo 05.03.2026 07:04");
     EXPECT_EQ(quendrix::Programmlistentext({}, zeit), L"programmauswahl\r\nDo 05.03.2026 07:04");
