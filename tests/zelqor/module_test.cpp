@@ -14,6 +14,7 @@
 #include "zelqor/galerie/cachenamen.h"
 #include "zelqor/galerie/galeriefeld.h"
 #include "zelqor/galerie/raster.h"
+#include "zelqor/galerie/vorausleser.h"
 #include "zelqor/ikon/bitmapformat.h"
 #include "zelqor/rahmen/aktualisierung.h"
 #include "zelqor/rahmen/befehle.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -272,6 +274,58 @@ TEST(Pixelbild, ReadingReducedGivesTheReducedPicture)
     }
     EXPECT_FALSE(zelqor::BildLesenBegrenzt(ordner / L"fehlt.bmp", 100));
     EXPECT_FALSE(zelqor::BildLesenBegrenzt(ordner.Datei(L"kaputt.bmp", "BM kein Bild"), 100));
+}
+
+// A 3 x 2 PNG: red, green, blue over 102030, C86432, 010203.
+constexpr char kPng[] =
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x03\x00\x00\x00\x02\x08\x02"
+    "\x00\x00\x00\x12\x16\xf1\x4d\x00\x00\x00\x17\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\xc0\x00\xc1\x02\x0a"
+    "\x06\x27\x52\x8c\x18\x99\x98\x01\x37\x3d\x04\xc2\x45\x59\x1a\x48\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42"
+    "\x60\x82";
+
+TEST(Vorausleser, GivesEachPictureAsTheReaderOfOneFileDoes)
+{
+    Testordner ordner;
+    uint32_t zufall = 99;
+    std::vector<uint8_t> datei;
+    ASSERT_GT(zelqor::ikon::BitmapKodieren(Zufallsbild(75, 49, zufall), 24, datei), 0);
+    const std::wstring gross = ordner.Datei(L"gross.bmp", std::string_view(reinterpret_cast<const char*>(datei.data()), datei.size()));
+    const std::wstring klein = ordner / L"klein.bmp";
+    ASSERT_TRUE(zelqor::BmpSpeichern(klein, zelqor::Pixelbild(4, 3, 0x00ABCDEF)));
+    const std::wstring png = ordner.Datei(L"bild.png", std::string_view(kPng, sizeof kPng - 1));
+    // A reduced bitmap, one that fits, a picture the platform decodes (on the helper
+    // thread), a missing file and a file that holds no picture, many times over so that
+    // the readers run into their lead.
+    const std::wstring arten[] = {gross, klein, png, ordner / L"fehlt.bmp", ordner.Datei(L"text.bmp", "kein Bild")};
+    std::vector<std::wstring> pfade;
+    for (int i = 0; i < 60; ++i)
+        pfade.push_back(arten[i % 5]);
+    zelqor::Vorausleser leser(pfade, 1036, 4);
+    for (size_t i = 0; i < pfade.size(); ++i) {
+        const auto bild = leser.Nehmen(i);
+        const auto erwartet = zelqor::BildLesenBegrenzt(pfade[i], 1036);
+        ASSERT_EQ(bild.has_value(), erwartet.has_value()) << i;
+        if (bild) {
+            EXPECT_EQ(bild->breite, erwartet->breite) << i;
+            EXPECT_EQ(bild->pixel, erwartet->pixel) << i;
+        }
+    }
+    const auto bunt = zelqor::Vorausleser({png}, 0).Nehmen(0);
+    ASSERT_TRUE(bunt);
+    EXPECT_EQ(bunt->at(0, 0), 0xFF0000u);
+    EXPECT_EQ(bunt->at(2, 1), 0x010203u);
+}
+
+TEST(Vorausleser, StopsWhenTheReadingEndsEarly)
+{
+    Testordner ordner;
+    const std::wstring klein = ordner / L"klein.bmp";
+    ASSERT_TRUE(zelqor::BmpSpeichern(klein, zelqor::Pixelbild(4, 3, 0x00123456)));
+    auto leser = std::make_unique<zelqor::Vorausleser>(std::vector<std::wstring>(500, klein), 0, 8);
+    EXPECT_TRUE(leser->Nehmen(0));
+    EXPECT_TRUE(leser->Nehmen(1));
+    leser.reset();  // returns with 498 pictures not taken
+    EXPECT_FALSE(zelqor::Vorausleser({}, 0).Nehmen(0));
 }
 
 TEST(Zwischenablage, PictureKindFromTheFormats)

@@ -18,6 +18,7 @@
 #include "zelqor/galerie/cachenamen.h"
 #include "zelqor/ikon/plattform/ikondateien.h"
 #include "zelqor/galerie/raster.h"
+#include "zelqor/galerie/vorausleser.h"
 #include "zelqor/rahmen/ton.h"
 
 #include <cmath>
@@ -163,6 +164,11 @@ void Form1::GalerieEinlesen(const std::wstring& Ordner, double Start)
             };
             ueberschrift(start);
             Galerie.ErwarteteAnzahl(static_cast<size_t>(anzahl));
+            std::vector<std::wstring> miniaturen;
+            miniaturen.reserve(static_cast<size_t>(anzahl));
+            for (long i = start; i < listCount; ++i)
+                miniaturen.push_back(ordner + File1_.List(static_cast<int>(i)));
+            Vorausleser leser(miniaturen, Galerie.Platzgrenze());
             // Caption and bar follow every 20 pictures, but not more often than the eye does.
             Schleifentakt eingabe(kEingabeAbstandMs), anzeige(kAnzeigeAbstandMs);
             for (long i = start; i < listCount; ++i) {
@@ -180,14 +186,14 @@ void Form1::GalerieEinlesen(const std::wstring& Ordner, double Start)
                 if (i % 500 == 0 && ArbeitsspeicherPruefen() != 0)
                     break;
                 const std::wstring name = File1_.List(static_cast<int>(i));
-                const std::wstring miniatur = ordner + name;
+                const std::wstring& miniatur = miniaturen[static_cast<size_t>(i - start)];
                 Bildpos += 1;
                 const int nummer = static_cast<int>(Bildpos);
                 if (nummer >= Galerie.Count() - 1)
                     Galerie.Load(nummer);
                 Galerieplatz& platz = Galerie(nummer);
                 platz.ToolTipText = std::to_wstring(nummer) + L". " + name;
-                Galerie.BildLaden(nummer, miniatur);
+                Galerie.BildGelesen(nummer, miniatur, leser.Nehmen(static_cast<size_t>(i - start)));
                 platz.Visible = false;
                 platz.Tag = cache ? VollbildAusMini(ordner, name) : miniatur;
             }

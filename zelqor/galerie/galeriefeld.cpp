@@ -97,7 +97,11 @@ void Galeriefeld::BildSetzen(int index, Pixelbild bild)
 
 bool Galeriefeld::BildLaden(int index, const std::wstring& pfad)
 {
-    auto bild = BildLesenBegrenzt(pfad, Platzgrenze());
+    return BildGelesen(index, pfad, BildLesenBegrenzt(pfad, Platzgrenze()));
+}
+
+bool Galeriefeld::BildGelesen(int index, const std::wstring& pfad, std::optional<Pixelbild> bild)
+{
     (*this)(index).Miniatur = pfad;
     BildSetzen(index, bild ? std::move(*bild) : Pixelbild{});
     return bild.has_value();

@@ -4,6 +4,7 @@
 #include "zelqor/bild/pixelbild.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
     // The place's picture read from a file (the place keeps the path as its Miniatur);
     // false and an empty picture when the file holds none.
     bool BildLaden(int index, const std::wstring& pfad);
+    // The same with the picture already read from that file (no value: none there).
+    bool BildGelesen(int index, const std::wstring& pfad, std::optional<Pixelbild> bild);
+    // The most pixels a place's picture keeps now.
+    size_t Platzgrenze();
     // Moves and shows or hides a place; Neuzeichnen afterwards shows the changes.
     void Setzen(int index, int left, int top, int width, int height, bool sichtbar);
     void Zeigen(int index, bool sichtbar);
@@ -69,8 +74,6 @@ protected:
 private:
     // Keeps every picture within the current budget.
     void Begrenzen();
-    // The most pixels a place's picture keeps now.
-    size_t Platzgrenze();
 
     std::vector<Platz> plaetze_;
     // The screen's pixels, asked once a reading (asking the platform is slow).
