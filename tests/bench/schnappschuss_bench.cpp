@@ -74,9 +74,9 @@ double BareKopie(const std::wstring& datei)
 double Schnappschuss(zelqor::Form1& form1)
 {
     const auto anfang = Uhr::now();
-    auto bild = zelqor::Bildschirmkopie(kRechteck);
+    auto bild = zelqor::BildschirmkopieMitBitmap(kRechteck);
     const auto kopiert = Uhr::now();
-    form1.KopieSetzen(std::move(*bild));
+    form1.KopieSetzen(std::move(bild->pixel), std::move(bild->bitmap));
     const auto gesetzt = Uhr::now();
     form1.Bildergalerie(0);
     std::printf("  copied %.1f ms, set %.1f ms, stored %.1f ms\n", Millisekunden(anfang, kopiert),

@@ -212,6 +212,20 @@ zelqor::Pixelbild FlaechenmittelPlain(const zelqor::Pixelbild& bild, int breite,
     return ziel;
 }
 
+TEST(Pixelbild, BitmapFilesAreTheIconMakersTwentyFourBitFiles)
+{
+    // Every padding of a row (widths 1 to 5), one row and several, a full-screen width.
+    const std::pair<int, int> groessen[] = {{1, 1}, {2, 3}, {3, 2}, {4, 1}, {5, 4}, {1920, 3}};
+    uint32_t zufall = 4711;
+    for (const auto& [breite, hoehe] : groessen) {
+        const zelqor::Pixelbild bild = Zufallsbild(breite, hoehe, zufall);
+        std::vector<uint8_t> erwartet;
+        ASSERT_GT(zelqor::ikon::BitmapKodieren(bild, 24, erwartet), 0);
+        EXPECT_EQ(zelqor::BmpDaten(bild), std::string(erwartet.begin(), erwartet.end())) << breite << "x" << hoehe;
+    }
+    EXPECT_EQ(zelqor::BmpDaten(zelqor::Pixelbild{}), "");
+}
+
 TEST(Pixelbild, ScalingIsExactlyTheAreaWeightedMean)
 {
     struct Fall {

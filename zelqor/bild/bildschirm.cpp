@@ -3,7 +3,7 @@
 
 namespace zelqor {
 
-std::optional<Pixelbild> Bildschirmkopie(const RECT& bildschirm)
+std::optional<Bildschirmbild> BildschirmkopieMitBitmap(const RECT& bildschirm)
 {
     const int breite = bildschirm.right - bildschirm.left;
     const int hoehe = bildschirm.bottom - bildschirm.top;
@@ -16,31 +16,37 @@ std::optional<Pixelbild> Bildschirmkopie(const RECT& bildschirm)
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), breite, -hoehe, 1, 32, BI_RGB};
     void* bits = nullptr;
-    HBITMAP ziel = CreateDIBSection(quelle, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    kit::Bild ziel = kit::Bild::Uebernehmen(CreateDIBSection(quelle, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     HDC speicher = CreateCompatibleDC(quelle);
-    std::optional<Pixelbild> ergebnis;
+    std::optional<Bildschirmbild> ergebnis;
     if (ziel && bits && speicher) {
-        HGDIOBJ alt = SelectObject(speicher, ziel);
+        HGDIOBJ alt = SelectObject(speicher, ziel.Handle());
         const bool kopiert = BitBlt(speicher, 0, 0, breite, hoehe, quelle, bildschirm.left, bildschirm.top, SRCCOPY);
         GdiFlush();
+        SelectObject(speicher, alt);
         if (kopiert) {
-            Pixelbild bild;
-            bild.breite = breite;
-            bild.hoehe = hoehe;
-            bild.pixel.resize(static_cast<size_t>(breite) * hoehe);
+            Bildschirmbild bild{Pixelbild{}, std::move(ziel)};
+            bild.pixel.breite = breite;
+            bild.pixel.hoehe = hoehe;
             const auto* quellpixel = static_cast<const uint32_t*>(bits);
-            for (size_t i = 0; i < bild.pixel.size(); ++i)
-                bild.pixel[i] = quellpixel[i] & 0x00FFFFFF;
+            bild.pixel.pixel.assign(quellpixel, quellpixel + static_cast<size_t>(breite) * hoehe);
+            for (uint32_t& p : bild.pixel.pixel)
+                p &= 0x00FFFFFF;
             ergebnis = std::move(bild);
         }
-        SelectObject(speicher, alt);
     }
     if (speicher)
         DeleteDC(speicher);
-    if (ziel)
-        DeleteObject(ziel);
     ReleaseDC(desktop, quelle);
     return ergebnis;
+}
+
+std::optional<Pixelbild> Bildschirmkopie(const RECT& bildschirm)
+{
+    auto bild = BildschirmkopieMitBitmap(bildschirm);
+    if (!bild)
+        return std::nullopt;
+    return std::move(bild->pixel);
 }
 
 std::optional<Pixelbild> DesktopKopie()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/kit/controls/bild.h"
 #include "zelqor/bild/pixelbild.h"
 
 #include <windows.h>
@@ -8,10 +9,19 @@
 
 namespace zelqor {
 
+// A screen copy twice over: its pixels, and the device-independent bitmap the screen was
+// copied into, which shows the same pixels in a control without another copy.
+struct Bildschirmbild {
+    Pixelbild pixel;
+    kit::Bild bitmap;
+};
+
 // Every screen copy of the program goes through here: one bit-block transfer from the
 // desktop window's device context, starting at the rectangle's top left (screen
-// pixels), straight into the pixel memory of the result. No value when the transfer
+// pixels), into a bitmap whose pixels the result takes. No value when the transfer
 // failed.
+std::optional<Bildschirmbild> BildschirmkopieMitBitmap(const RECT& bildschirm);
+// The pixels alone.
 std::optional<Pixelbild> Bildschirmkopie(const RECT& bildschirm);
 
 // The whole desktop.

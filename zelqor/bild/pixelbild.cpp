@@ -154,9 +154,41 @@ Pixelbild Flaechenmittel(int quellBreite, int quellHoehe, const Zeile& zeile, in
 
 std::string BmpDaten(const Pixelbild& bild)
 {
-    std::vector<uint8_t> datei;
-    ikon::BitmapKodieren(bild, 24, datei);
-    return std::string(datei.begin(), datei.end());
+    if (bild.breite <= 0 || bild.hoehe <= 0 || bild.pixel.size() < static_cast<size_t>(bild.breite) * bild.hoehe)
+        return {};
+    // The layout of the icon maker's 24-bit files (a 40-byte header and one zero table
+    // entry before the rows, bottom row first), written in one pass: a snapshot of the
+    // whole screen is some 6 MB.
+    constexpr uint32_t kVersatz = 14 + 40 + 4;
+    const size_t zeilenBytes = static_cast<size_t>(ikon::ZeilenBytes(bild.breite, 24));
+    const size_t pixelBytes = zeilenBytes * static_cast<size_t>(bild.hoehe);
+    std::string datei(kVersatz + pixelBytes, '\0');
+    char* kopf = datei.data();
+    auto schreiben = [&](size_t stelle, uint32_t wert, size_t bytes) { std::memcpy(kopf + stelle, &wert, bytes); };
+    datei[0] = 'B';
+    datei[1] = 'M';
+    schreiben(2, static_cast<uint32_t>(datei.size()), 4);
+    schreiben(10, kVersatz, 4);
+    schreiben(14, 40, 4);
+    schreiben(18, static_cast<uint32_t>(bild.breite), 4);
+    schreiben(22, static_cast<uint32_t>(bild.hoehe), 4);
+    schreiben(26, 1, 2);
+    schreiben(28, 24, 2);
+    schreiben(34, static_cast<uint32_t>(pixelBytes), 4);
+    for (int y = 0; y < bild.hoehe; ++y) {
+        const uint32_t* quelle = bild.pixel.data() + static_cast<size_t>(y) * bild.breite;
+        char* ziel = kopf + kVersatz + static_cast<size_t>(bild.hoehe - 1 - y) * zeilenBytes;
+        // Four bytes a pixel, each overwriting the last one's spare byte; the row's last
+        // pixel byte by byte, so that its spare byte cannot reach the next row.
+        const int letzter = bild.breite - 1;
+        for (int x = 0; x < letzter; ++x, ziel += 3)
+            std::memcpy(ziel, &quelle[x], 4);
+        const uint32_t p = quelle[letzter];
+        ziel[0] = static_cast<char>(p);
+        ziel[1] = static_cast<char>(p >> 8);
+        ziel[2] = static_cast<char>(p >> 16);
+    }
+    return datei;
 }
 
 Pixelbild Teilbild(const Pixelbild& bild, int x, int y, int breite, int hoehe, uint32_t grund)
@@ -212,11 +244,8 @@ Pixelbild Begrenzt(Pixelbild bild, size_t maxPixel)
 
 bool BmpSpeichern(const std::wstring& pfad, const Pixelbild& bild)
 {
-    std::vector<uint8_t> datei;
-    if (ikon::BitmapKodieren(bild, 24, datei) <= 0)
-        return false;
-    const std::string_view bytes(reinterpret_cast<const char*>(datei.data()), datei.size());
-    return qx::DateiSchreiben(pfad, bytes, qx::Schreibart::Ersetzen) == qx::Schreibergebnis::Geschrieben;
+    const std::string datei = BmpDaten(bild);
+    return !datei.empty() && qx::DateiSchreiben(pfad, datei, qx::Schreibart::Ersetzen) == qx::Schreibergebnis::Geschrieben;
 }
 
 std::optional<Pixelbild> BildLesen(const std::wstring& pfad)

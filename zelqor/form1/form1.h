@@ -134,6 +134,8 @@ public:
     int ArbeitsspeicherPruefen();
     // The current copy, shown by the copy area.
     void KopieSetzen(Pixelbild bild);
+    // The same with a bitmap of those pixels already made (a screen copy's).
+    void KopieSetzen(Pixelbild bild, kit::Bild bitmap);
     void KopieLeeren();
     Pixelbild Kopie;
 

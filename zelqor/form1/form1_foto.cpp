@@ -37,8 +37,14 @@ std::wstring Zahl(double wert) { return std::to_wstring(std::lround(wert)); }
 
 void Form1::KopieSetzen(Pixelbild bild)
 {
+    kit::Bild bitmap = kit::Bild::Uebernehmen(AlsBitmap(bild));
+    KopieSetzen(std::move(bild), std::move(bitmap));
+}
+
+void Form1::KopieSetzen(Pixelbild bild, kit::Bild bitmap)
+{
     Kopie = std::move(bild);
-    Picture1.Picture(kit::Bild::Uebernehmen(AlsBitmap(Kopie)));
+    Picture1.Picture(bitmap);
 }
 
 void Form1::KopieLeeren()
@@ -67,7 +73,7 @@ void Form1::Command2_Click()
     kit::DoEvents();
     const DWORD warten = Label1_.Caption() == L"verzögert" ? 1000 * _wtoi(mnuKopieverzögert.Tag.c_str()) : 1000;
     WartenMitNeuzeichnen(warten);
-    auto bild = Bildschirmkopie(rechteck);
+    auto bild = BildschirmkopieMitBitmap(rechteck);
     Show();
     WindowState(kit::vbNormal);
     Show();
@@ -76,7 +82,7 @@ void Form1::Command2_Click()
         return;
     }
     // The new copy is always the current one, also while the series is paused.
-    KopieSetzen(std::move(*bild));
+    KopieSetzen(std::move(bild->pixel), std::move(bild->bitmap));
     if (RekorderPause == 0)
         TonSpielen(L"einblenden");
     Bildergalerie(0);
