@@ -78,7 +78,9 @@ Anblick Ansehen(DWORD pid)
     Anblick anblick;
     Suche suche{pid, &anblick};
     EnumWindows(FensterPruefen, reinterpret_cast<LPARAM>(&suche));
-    if (anblick.haupt)
+    // Each child asked for its class is a call to the server the start-up itself needs, so
+    // the children are looked at only once the main window is shown.
+    if (anblick.hauptSichtbar)
         EnumChildWindows(anblick.haupt, KindPruefen, reinterpret_cast<LPARAM>(&anblick));
     return anblick;
 }
@@ -253,10 +255,15 @@ int wmain(int argc, wchar_t** argv)
     const double verhaeltnis = Median(vollZeiten) / Median(blossZeiten);
     std::printf("ratio of medians Quendrix / bare: %.2fx (aim: under 3x)\n", verhaeltnis);
     if (verhaeltnis > 3) {
-        std::printf("where Quendrix's time goes (median ms from CreateProcess; bare program alongside):\n");
+        std::printf("where the time goes (median ms from CreateProcess, and since the stage before):\n");
+        std::printf("  %-42s %18s %18s\n", "", "Quendrix", "bare");
+        double vorherVoll = 0, vorherBloss = 0;
         for (int stufe = 0; stufe < kStufen; ++stufe) {
-            std::printf("  %-42s %8.1f   bare %8.1f\n", kStufennamen[stufe], Median(Spalte(voll, stufe)),
-                        Median(Spalte(bloss, stufe)));
+            const double q = Median(Spalte(voll, stufe)), b = Median(Spalte(bloss, stufe));
+            std::printf("  %-42s %8.1f (+%6.1f) %8.1f (+%6.1f)\n", kStufennamen[stufe], q, q - vorherVoll, b,
+                        b - vorherBloss);
+            vorherVoll = q;
+            vorherBloss = b;
         }
     }
     return 0;
