@@ -146,7 +146,7 @@ bool Starten(const Kandidat& programm, Zeiten& zeiten)
         if (a.hauptSichtbar && a.liste && Knoepfe(a) >= programm.knoepfe) {
             merken(kLeiste, true);
             fertig = true;
-        } else if (WaitForSingleObject(prozess.hProcess, 1) == WAIT_OBJECT_0) {
+        } else if (WaitForSingleObject(prozess.hProcess, 5) == WAIT_OBJECT_0) {
             break;
         }
     }
