@@ -356,6 +356,9 @@ private:
     // The address line (form1_adresse): its events and its kind picture in Picture4.
     void AdresseEreignisse(), Eingabefeld_Change();
     void AdressbildZeigen(const kit::ListImage& bild);
+    // A file's own small icon in Picture4.
+    void AdressbildZeigen(HICON symbol);
+    void AdressbildMalen(const std::function<void(HDC)>& malen);
     // The toolbar button of the key, or nullptr while the toolbar does not hold it.
     static kit::Button* Knopf(kit::Toolbar& leiste, const std::wstring& key);
 
@@ -404,6 +407,9 @@ private:
     bool LetzteFilterliste();
     void Sonderordner(int Index);
     bool PCFilterListe(const std::wstring& Titel);
+    // The program list's right click: the marked program in the address line with its icon,
+    // its version text and, on OK, the system's properties of the file.
+    void ProgrammKurzinfo();
     // The program list's "No" road: the program-files folder in the explorer view, the
     // search-engine list's programs in the detail list, written to the program list file.
     void ProgrammauswahlImExplorer();

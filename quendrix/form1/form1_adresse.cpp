@@ -38,10 +38,20 @@ void Form1::Eingabefeld_Change()
 // its list's mask.
 void Form1::AdressbildZeigen(const kit::ListImage& bild)
 {
+    AdressbildMalen([&](HDC dc) { bild.Draw(dc, 0, 0); });
+}
+
+void Form1::AdressbildZeigen(HICON symbol)
+{
+    AdressbildMalen([&](HDC dc) { DrawIconEx(dc, 0, 0, symbol, 16, 16, 0, nullptr, DI_NORMAL); });
+}
+
+void Form1::AdressbildMalen(const std::function<void(HDC)>& malen)
+{
     Picture4.Picture(kit::Bild());
     Picture4.BackColor(Picture2.BackColor());
     Picture4.Cls();
-    bild.Draw(Picture4.hDC(), 0, 0);
+    malen(Picture4.hDC());
     Picture4.Refresh();
 }
 

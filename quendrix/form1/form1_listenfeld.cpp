@@ -217,6 +217,10 @@ void Form1::ListView2_MouseUp(int Button, int x, int y)
             ListlöschenMenü();
         return;
     }
+    if (Button == kit::vbRightButton && ListView2_.ListItems(1).SubItems(1) == L"programmauswahl") {
+        ProgrammKurzinfo();
+        return;
+    }
     if (Button == kit::vbRightButton) {
         Hakencheck();
         kit::DoEvents();

@@ -4,9 +4,12 @@
 #include "common/runtime/fehler.h"
 #include "common/runtime/format.h"
 #include "common/runtime/programm.h"
+#include "common/util/bilddatei.h"
 #include "common/util/pfade.h"
+#include "common/util/programmstarter.h"
 #include "common/util/textdateien.h"
 #include "common/util/texte.h"
+#include "common/util/versionsinfo.h"
 #include "quendrix/detailliste/spalten.h"
 #include "quendrix/programme/programmauswahl.h"
 #include "quendrix/programme/programmliste.h"
@@ -124,6 +127,21 @@ void Form1::SuchmaschineProgramme(bool suchen)
     }
     MousePointer(kit::vbDefault);
     ProgressBar1_.Visible(false);
+}
+
+void Form1::ProgrammKurzinfo()
+{
+    std::wstring pfad = ListView2_.SelectedItem().SubItems(1);
+    Eingabefeld_.Text(pfad);
+    if (HICON symbol = qx::DateiSymbol(pfad, true)) {
+        AdressbildZeigen(symbol);
+        DestroyIcon(symbol);
+    }
+    const std::wstring info = DateiVersionsInfo(pfad, false);
+    if (!info.empty() &&
+        Dialog().MsgBox(info + L"\r\n\r\nMehr Datei-Infos?", vbOKCancel | vbInformation | vbDefaultButton2, L"Kurzinfo") == vbOK &&
+        pfad.find(L'\\') != std::wstring::npos)
+        EigenschaftenZeigen(pfad);
 }
 
 bool Form1::ProgrammeMarkieren()

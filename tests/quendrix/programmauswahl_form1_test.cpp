@@ -2,6 +2,8 @@
 
 #include "common/runtime/programm.h"
 #include "common/util/texte.h"
+#include "common/util/versionsinfo.h"
+#include "tests/support/recording_starter.h"
 #include "quendrix/detailliste/spalten.h"
 
 #include <shlobj.h>
@@ -229,6 +231,40 @@ TEST_F(Programmauswahlfenster, NeuSuchenSchreibtNurExeNamen)
     EXPECT_EQ(gefunden.SmallIcon(), L"ICONDATEI");
     EXPECT_FALSE(Panel().FindItem(L"Einlesen....", kit::lvwText));
     EXPECT_EQ(Zeile(1).SubItems(1), L"programmauswahl");
+}
+
+// The right button on the program list: the marked program goes to the address line, its
+// version text is shown, and OK opens the system's properties of the file.
+TEST_F(Programmauswahlfenster, RechteMaustasteZeigtDieKurzinfo)
+{
+    Bereit();
+    wchar_t system[MAX_PATH] = {};
+    GetSystemDirectoryW(system, MAX_PATH);
+    const std::wstring programm = std::wstring(system) + L"\\notepad.exe";
+    ASSERT_TRUE(DateiVorhanden(programm));
+    ASSERT_FALSE(TextdateiSchreiben(liste, programm, true).empty());
+    Frage(vbYes);
+    form1->mnuProgrammauswahl.Click(1);
+    ASSERT_TRUE(Fertig());
+    ASSERT_EQ(Zeile(3).SubItems(1), programm);
+    Panel().SelectedItem(Zeile(3));
+
+    RecordingStarter starter;
+    const std::wstring info = DateiVersionsInfo(programm, false);
+    ASSERT_FALSE(info.empty());
+    dialoge.Erwarte(MsgBoxFrage{info + L"\r\n\r\nMehr Datei-Infos?", false, vbOKCancel | vbInformation | vbDefaultButton2,
+                                L"Kurzinfo"},
+                    vbOK);
+    form1->ListView2_MouseUp(kit::vbRightButton, 0, 0);
+    EXPECT_EQ(form1->Eingabefeld().Text(), programm);
+    ASSERT_EQ(starter.Aufrufe().size(), 1u);
+    EXPECT_EQ(starter.Aufrufe()[0].Verb, L"properties");
+    EXPECT_EQ(starter.Aufrufe()[0].Datei, programm);
+
+    // Cancel opens nothing.
+    dialoge.Erwarte(MsgBoxFrage{L"Mehr Datei-Infos?", true, std::nullopt, L"Kurzinfo"}, vbCancel);
+    form1->ListView2_MouseUp(kit::vbRightButton, 0, 0);
+    EXPECT_EQ(starter.Aufrufe().size(), 1u);
 }
 
 // Pending input stops the marking with the stop routine; the header and the tips still come.
