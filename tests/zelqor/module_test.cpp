@@ -224,6 +224,15 @@ TEST(Pixelbild, BitmapFilesAreTheIconMakersTwentyFourBitFiles)
         EXPECT_EQ(zelqor::BmpDaten(bild), std::string(erwartet.begin(), erwartet.end())) << breite << "x" << hoehe;
     }
     EXPECT_EQ(zelqor::BmpDaten(zelqor::Pixelbild{}), "");
+    // Files written one after another, a smaller after a larger one: each is its picture's.
+    Testordner ordner;
+    for (const auto& [breite, hoehe] : {std::pair{1920, 3}, std::pair{5, 4}, std::pair{2, 3}}) {
+        const zelqor::Pixelbild bild = Zufallsbild(breite, hoehe, zufall);
+        const std::wstring pfad = ordner / (L"b" + std::to_wstring(breite) + L".bmp");
+        ASSERT_TRUE(zelqor::BmpSpeichern(pfad, bild));
+        EXPECT_EQ(Testordner::Inhalt(pfad), zelqor::BmpDaten(bild)) << breite;
+    }
+    EXPECT_FALSE(zelqor::BmpSpeichern(ordner / L"leer.bmp", zelqor::Pixelbild{}));
 }
 
 TEST(Pixelbild, ScalingIsExactlyTheAreaWeightedMean)

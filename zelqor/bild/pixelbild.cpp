@@ -8,6 +8,7 @@
 #include <cmath>
 #include <span>
 #include <cstring>
+#include <mutex>
 
 namespace zelqor {
 namespace {
@@ -150,20 +151,20 @@ Pixelbild Flaechenmittel(int quellBreite, int quellHoehe, const Zeile& zeile, in
     return ziel;
 }
 
-}  // namespace
-
-std::string BmpDaten(const Pixelbild& bild)
+// The file of BmpDaten written into `datei`, whose earlier bytes are all overwritten.
+bool BmpZusammensetzen(const Pixelbild& bild, std::string& datei)
 {
     if (bild.breite <= 0 || bild.hoehe <= 0 || bild.pixel.size() < static_cast<size_t>(bild.breite) * bild.hoehe)
-        return {};
+        return false;
     // The layout of the icon maker's 24-bit files (a 40-byte header and one zero table
     // entry before the rows, bottom row first), written in one pass: a snapshot of the
     // whole screen is some 6 MB.
     constexpr uint32_t kVersatz = 14 + 40 + 4;
     const size_t zeilenBytes = static_cast<size_t>(ikon::ZeilenBytes(bild.breite, 24));
     const size_t pixelBytes = zeilenBytes * static_cast<size_t>(bild.hoehe);
-    std::string datei(kVersatz + pixelBytes, '\0');
+    datei.resize(kVersatz + pixelBytes);
     char* kopf = datei.data();
+    std::memset(kopf, 0, kVersatz);
     auto schreiben = [&](size_t stelle, uint32_t wert, size_t bytes) { std::memcpy(kopf + stelle, &wert, bytes); };
     datei[0] = 'B';
     datei[1] = 'M';
@@ -175,6 +176,7 @@ std::string BmpDaten(const Pixelbild& bild)
     schreiben(26, 1, 2);
     schreiben(28, 24, 2);
     schreiben(34, static_cast<uint32_t>(pixelBytes), 4);
+    const size_t rest = zeilenBytes - static_cast<size_t>(bild.breite) * 3;
     for (int y = 0; y < bild.hoehe; ++y) {
         const uint32_t* quelle = bild.pixel.data() + static_cast<size_t>(y) * bild.breite;
         char* ziel = kopf + kVersatz + static_cast<size_t>(bild.hoehe - 1 - y) * zeilenBytes;
@@ -187,7 +189,18 @@ std::string BmpDaten(const Pixelbild& bild)
         ziel[0] = static_cast<char>(p);
         ziel[1] = static_cast<char>(p >> 8);
         ziel[2] = static_cast<char>(p >> 16);
+        std::memset(ziel + 3, 0, rest);
     }
+    return true;
+}
+
+}  // namespace
+
+std::string BmpDaten(const Pixelbild& bild)
+{
+    std::string datei;
+    if (!BmpZusammensetzen(bild, datei))
+        datei.clear();
     return datei;
 }
 
@@ -244,8 +257,18 @@ Pixelbild Begrenzt(Pixelbild bild, size_t maxPixel)
 
 bool BmpSpeichern(const std::wstring& pfad, const Pixelbild& bild)
 {
-    const std::string datei = BmpDaten(bild);
-    return !datei.empty() && qx::DateiSchreiben(pfad, datei, qx::Schreibart::Ersetzen) == qx::Schreibergebnis::Geschrieben;
+    // The bytes are put together in memory kept for the next file: under Wine, the fresh
+    // pages of a snapshot's 6 MB cost more than writing them. Very large files give their
+    // memory back.
+    constexpr size_t kBehalten = 32u * 1024 * 1024;
+    static std::mutex sperre;
+    static std::string datei;
+    const std::lock_guard lock(sperre);
+    const bool ok = BmpZusammensetzen(bild, datei) &&
+                    qx::DateiSchreiben(pfad, datei, qx::Schreibart::Ersetzen) == qx::Schreibergebnis::Geschrieben;
+    if (datei.capacity() > kBehalten)
+        std::string().swap(datei);
+    return ok;
 }
 
 std::optional<Pixelbild> BildLesen(const std::wstring& pfad)
