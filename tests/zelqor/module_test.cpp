@@ -323,14 +323,17 @@ TEST(Vorausleser, GivesEachPictureAsTheReaderOfOneFileDoes)
     std::vector<std::wstring> pfade;
     for (int i = 0; i < 60; ++i)
         pfade.push_back(arten[i % 5]);
-    zelqor::Vorausleser leser(pfade, 1036, 4);
-    for (size_t i = 0; i < pfade.size(); ++i) {
-        const auto bild = leser.Nehmen(i);
-        const auto erwartet = zelqor::BildLesenBegrenzt(pfade[i], 1036);
-        ASSERT_EQ(bild.has_value(), erwartet.has_value()) << i;
-        if (bild) {
-            EXPECT_EQ(bild->breite, erwartet->breite) << i;
-            EXPECT_EQ(bild->pixel, erwartet->pixel) << i;
+    // Two readers, and none: the caller reads every picture itself.
+    for (int helfer : {2, 0}) {
+        zelqor::Vorausleser leser(pfade, 1036, 4, helfer);
+        for (size_t i = 0; i < pfade.size(); ++i) {
+            const auto bild = leser.Nehmen(i);
+            const auto erwartet = zelqor::BildLesenBegrenzt(pfade[i], 1036);
+            ASSERT_EQ(bild.has_value(), erwartet.has_value()) << helfer << " " << i;
+            if (bild) {
+                EXPECT_EQ(bild->breite, erwartet->breite) << helfer << " " << i;
+                EXPECT_EQ(bild->pixel, erwartet->pixel) << helfer << " " << i;
+            }
         }
     }
     const auto bunt = zelqor::Vorausleser({png}, 0).Nehmen(0);

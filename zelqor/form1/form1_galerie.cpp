@@ -186,16 +186,17 @@ void Form1::GalerieEinlesen(const std::wstring& Ordner, double Start)
                 if (i % 500 == 0 && ArbeitsspeicherPruefen() != 0)
                     break;
                 const std::wstring name = File1_.List(static_cast<int>(i));
-                const std::wstring& miniatur = miniaturen[static_cast<size_t>(i - start)];
+                std::wstring& miniatur = miniaturen[static_cast<size_t>(i - start)];
                 Bildpos += 1;
                 const int nummer = static_cast<int>(Bildpos);
                 if (nummer >= Galerie.Count() - 1)
                     Galerie.Load(nummer);
                 Galerieplatz& platz = Galerie(nummer);
                 platz.ToolTipText = std::to_wstring(nummer) + L". " + name;
-                Galerie.BildGelesen(nummer, miniatur, leser.Nehmen(static_cast<size_t>(i - start)));
+                // Hidden first: a place the last grid showed would be drawn again at once.
                 platz.Visible = false;
                 platz.Tag = cache ? VollbildAusMini(ordner, name) : miniatur;
+                Galerie.BildGelesen(nummer, std::move(miniatur), leser.Nehmen(static_cast<size_t>(i - start)));
             }
         }
     }

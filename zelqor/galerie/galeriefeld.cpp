@@ -100,9 +100,9 @@ bool Galeriefeld::BildLaden(int index, const std::wstring& pfad)
     return BildGelesen(index, pfad, BildLesenBegrenzt(pfad, Platzgrenze()));
 }
 
-bool Galeriefeld::BildGelesen(int index, const std::wstring& pfad, std::optional<Pixelbild> bild)
+bool Galeriefeld::BildGelesen(int index, std::wstring pfad, std::optional<Pixelbild> bild)
 {
-    (*this)(index).Miniatur = pfad;
+    (*this)(index).Miniatur = std::move(pfad);
     BildSetzen(index, bild ? std::move(*bild) : Pixelbild{});
     return bild.has_value();
 }

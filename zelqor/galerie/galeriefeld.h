@@ -47,7 +47,7 @@ public:
     // false and an empty picture when the file holds none.
     bool BildLaden(int index, const std::wstring& pfad);
     // The same with the picture already read from that file (no value: none there).
-    bool BildGelesen(int index, const std::wstring& pfad, std::optional<Pixelbild> bild);
+    bool BildGelesen(int index, std::wstring pfad, std::optional<Pixelbild> bild);
     // The most pixels a place's picture keeps now.
     size_t Platzgrenze();
     // Moves and shows or hides a place; Neuzeichnen afterwards shows the changes.

@@ -5,6 +5,20 @@
 #include <algorithm>
 
 namespace zelqor {
+namespace {
+
+class Gesperrt {
+public:
+    explicit Gesperrt(SRWLOCK& sperre) : sperre_(sperre) { AcquireSRWLockExclusive(&sperre_); }
+    ~Gesperrt() { ReleaseSRWLockExclusive(&sperre_); }
+    Gesperrt(const Gesperrt&) = delete;
+    Gesperrt& operator=(const Gesperrt&) = delete;
+
+private:
+    SRWLOCK& sperre_;
+};
+
+}  // namespace
 
 Vorausleser::Vorausleser(std::vector<std::wstring> pfade, size_t maxPixel, size_t vorlauf, int leser)
     : pfade_(std::move(pfade)), maxPixel_(maxPixel), vorlauf_(std::max<size_t>(1, vorlauf)),
@@ -17,10 +31,10 @@ Vorausleser::Vorausleser(std::vector<std::wstring> pfade, size_t maxPixel, size_
 Vorausleser::~Vorausleser()
 {
     {
-        std::lock_guard lock(sperre_);
+        Gesperrt lock(sperre_);
         ende_ = true;
     }
-    weiter_.notify_all();
+    WakeAllConditionVariable(&weiter_);
     for (std::thread& t : leser_)
         t.join();
 }
@@ -32,19 +46,23 @@ void Vorausleser::Lesen()
     for (;;) {
         size_t i = 0;
         {
-            std::unique_lock lock(sperre_);
-            weiter_.wait(lock, [&] { return ende_ || naechstes_ >= pfade_.size() || naechstes_ < genommen_ + vorlauf_; });
+            Gesperrt lock(sperre_);
+            while (!ende_ && naechstes_ < pfade_.size() && naechstes_ >= genommen_ + vorlauf_)
+                SleepConditionVariableSRW(&weiter_, &sperre_, INFINITE, 0);
             if (ende_ || naechstes_ >= pfade_.size())
                 break;
             i = naechstes_++;
         }
         std::optional<Pixelbild> bild = BildLesenBegrenzt(pfade_[i], maxPixel_);
+        bool wecken = false;
         {
-            std::lock_guard lock(sperre_);
+            Gesperrt lock(sperre_);
             bilder_[i] = std::move(bild);
             fertig_[i] = 1;
+            wecken = wartet_;
         }
-        gelesen_.notify_all();
+        if (wecken)
+            WakeAllConditionVariable(&gelesen_);
     }
     if (SUCCEEDED(com))
         CoUninitialize();
@@ -55,14 +73,29 @@ std::optional<Pixelbild> Vorausleser::Nehmen(size_t i)
     std::optional<Pixelbild> bild;
     if (i >= pfade_.size())
         return bild;
+    bool selbst = false;
+    bool wecken = false;
     {
-        std::unique_lock lock(sperre_);
-        gelesen_.wait(lock, [&] { return fertig_[i] != 0; });
-        bild = std::move(bilder_[i]);
-        bilder_[i].reset();
+        Gesperrt lock(sperre_);
+        if (!fertig_[i] && naechstes_ <= i) {
+            // No reader has begun it: read here rather than wait.
+            selbst = true;
+            naechstes_ = i + 1;
+        } else {
+            wartet_ = true;
+            while (!fertig_[i])
+                SleepConditionVariableSRW(&gelesen_, &sperre_, INFINITE, 0);
+            wartet_ = false;
+            bild = std::move(bilder_[i]);
+            bilder_[i].reset();
+        }
+        wecken = genommen_ + vorlauf_ <= naechstes_;  // a reader may wait for room
         genommen_ = std::max(genommen_, i + 1);
     }
-    weiter_.notify_all();
+    if (wecken)
+        WakeAllConditionVariable(&weiter_);
+    if (selbst)
+        bild = BildLesenBegrenzt(pfade_[i], maxPixel_);
     return bild;
 }
 

@@ -2,9 +2,9 @@
 
 #include "zelqor/bild/pixelbild.h"
 
-#include <condition_variable>
+#include <windows.h>
+
 #include <cstddef>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -15,9 +15,10 @@ namespace zelqor {
 // Reads a list of pictures ahead of their use on helper threads, each picture as
 // BildLesenBegrenzt reads it. Under Wine a file's opening and closing wait mostly on the
 // server, so two readers side by side take about two thirds of the time of one, and the
-// caller's own work per picture runs meanwhile. The readers stay at most `vorlauf`
-// pictures ahead of the last one taken; the object's end stops them (pictures read
-// ahead and not taken are dropped).
+// caller's own work per picture runs meanwhile; a picture no reader has begun yet the
+// caller reads itself instead of waiting. The readers stay at most `vorlauf` pictures
+// ahead of the last one taken; the object's end stops them (pictures read ahead and not
+// taken are dropped).
 class Vorausleser {
 public:
     Vorausleser(std::vector<std::wstring> pfade, size_t maxPixel, size_t vorlauf = 64, int leser = 2);
@@ -25,7 +26,7 @@ public:
     Vorausleser(const Vorausleser&) = delete;
     Vorausleser& operator=(const Vorausleser&) = delete;
 
-    // The picture of pfade[i], waiting until it is read; each i once, in ascending order.
+    // The picture of pfade[i]; each i once, in ascending order.
     std::optional<Pixelbild> Nehmen(size_t i);
 
 private:
@@ -34,13 +35,16 @@ private:
     const std::vector<std::wstring> pfade_;
     const size_t maxPixel_;
     const size_t vorlauf_;
-    std::mutex sperre_;
-    std::condition_variable gelesen_, weiter_;
+    // The platform's own lock and condition: under Wine they wait in the kernel, where
+    // the threads library's would ask the server at every wake-up.
+    SRWLOCK sperre_ = SRWLOCK_INIT;
+    CONDITION_VARIABLE gelesen_ = CONDITION_VARIABLE_INIT, weiter_ = CONDITION_VARIABLE_INIT;
     std::vector<std::optional<Pixelbild>> bilder_;
     std::vector<char> fertig_;
     size_t naechstes_ = 0;  // the next picture a reader takes on
     size_t genommen_ = 0;   // pictures taken by the caller
     bool ende_ = false;
+    bool wartet_ = false;   // the caller waits for a picture
     std::vector<std::thread> leser_;
 };
 
