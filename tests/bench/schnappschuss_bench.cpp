@@ -119,7 +119,7 @@ double GalerieLesen(zelqor::Form1& form1)
     const auto anfang = Uhr::now();
     form1.LetzteBilderEinlesen(0, L"");
     const auto gelesen = Uhr::now();
-    // The grid is laid out on the gallery's timer once the reading has ended.
+    // When input was waiting, the grid is laid out on the gallery's timer after the reading.
     while (form1.Timer2.Enabled())
         kit::DoEvents();
     const auto gelegt = Uhr::now();
