@@ -11,6 +11,7 @@
 #include "quendrix/form1/explorerteil.h"
 #include "quendrix/form1/listenteil.h"
 #include "quendrix/form1/menueleiste.h"
+#include "quendrix/form1/programmauswahlteil.h"
 #include "quendrix/form1/steuerelemente.h"
 
 #include <functional>
@@ -169,7 +170,6 @@ public:
     std::wstring app_ToolbarPfad;
     kit::ListenModell Detailzeilen;  // the rows of ListView1
 
-
     // ---- Remembered-list menus and program slots (form1_recent, form1_programme) ----
     int Nureinmal = 0;  // the one-time part of MenuRecent ran
     void mnuRecentOrdner_Click(int Index);
@@ -255,17 +255,8 @@ public:
     // The PC filter with one pattern: mode 2 into the list panel, any other into the detail list.
     void PCFilterSuche(const std::wstring& Pfad, std::wstring& Muster, long Grenze, int Modus, std::wstring& Trenner,
                        std::wstring& Entfernen);
-    // The program selection list (form1_programmauswahl): index 0 searches the computer anew,
-    // 1 shows the last list, 2 switches the toolbar's defaults.
-    void mnuProgrammauswahl_Click(int Index);
-    // The program list in the list panel; suchen writes its file anew over all drives first.
-    void SuchmaschineProgramme(bool suchen);
-    // The program list file "Suchmaschine Programme.txt" in the program folder.
-    static std::wstring Programmauswahldatei();
-    // The program list file the window writes and reads (a test gives its own).
-    std::wstring Programmliste = Programmauswahldatei();
-    // How long the panel shows "Einlesen...." before a new program list is read (a test shortens it).
-    unsigned Einlesepause = 3000;
+    // The program selection list (programmauswahlteil.h).
+    Programmauswahlteil Programmauswahl{*this};
     // Writes the list panel's path column to the file, one line per row.
     void ListeSpeichern2(const std::wstring& Pfad);
     // Collects the files below the folder that match File1's pattern in List2; the result text.
@@ -341,6 +332,8 @@ public:
         CommandWeb1_Click(), Labeltext2_Click(), Labeltext3_Click();
 
 private:
+    friend class Programmauswahlteil;
+
     void Gestalten();
     void MenusGestalten();
     void Ereignisse();
@@ -407,15 +400,6 @@ private:
     bool LetzteFilterliste();
     void Sonderordner(int Index);
     bool PCFilterListe(const std::wstring& Titel);
-    // The program list's right click: the marked program in the address line with its icon,
-    // its version text and, on OK, the system's properties of the file.
-    void ProgrammKurzinfo();
-    // The program list's "No" road: the program-files folder in the explorer view, the
-    // search-engine list's programs in the detail list, written to the program list file.
-    void ProgrammauswahlImExplorer();
-    // The panel's marks: program icons, remembered programs bold, blue and checked; false
-    // when pending input stopped it.
-    bool ProgrammeMarkieren();
     bool FilterOrdnerListe(std::wstring& Titel);
     // The panel is in list-editing mode; the kind of the list it shows.
     bool ListenfeldBearbeitung() const;

@@ -218,7 +218,7 @@ void Form1::ListView2_MouseUp(int Button, int x, int y)
         return;
     }
     if (Button == kit::vbRightButton && ListView2_.ListItems(1).SubItems(1) == L"programmauswahl") {
-        ProgrammKurzinfo();
+        Programmauswahl.ProgrammKurzinfo();
         return;
     }
     if (Button == kit::vbRightButton) {

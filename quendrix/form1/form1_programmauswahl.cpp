@@ -16,8 +16,7 @@
 
 #include <shlobj.h>
 
-// The program selection list: every program file of the computer in the list panel, the
-// remembered ones marked, or the programs of the program-files folder in the detail list.
+// The steps of the program selection list (programmauswahlteil.h).
 namespace quendrix {
 
 namespace {
@@ -39,102 +38,109 @@ void WartenMitNachrichten(unsigned millisekunden)
 
 }  // namespace
 
-std::wstring Form1::Programmauswahldatei() { return ProgrammOrdner() + L"Suchmaschine Programme.txt"; }
-
-void Form1::mnuProgrammauswahl_Click(int Index)
+Programmauswahlteil::Programmauswahlteil(Form1& form1)
+    : Programmliste(ProgrammOrdner() + L"Suchmaschine Programme.txt"), form1_(form1)
 {
+}
+
+void Programmauswahlteil::mnuProgrammauswahl_Click(int Index)
+{
+    Form1& f = form1_;
     if (Index == 2) {
-        ProgrammVorgabenSchalten();
+        f.ProgrammVorgabenSchalten();
         return;
     }
     const int antwort = Dialog().MsgBox(L"Eine Datei markieren und im Menü unter Programme merken!\r\n\r\n"
                                         L"Ja = PC-Filter in Rolladenliste\r\n\r\nNein = Mit PC-Filter unter " +
-                                            Label11.Caption() + L" (schneller)",
+                                            f.Label11.Caption() + L" (schneller)",
                                         vbYesNoCancel | vbQuestion | vbDefaultButton3,
                                         Programm().Produktname + L" - Liste mit Programmen");
     if (antwort != vbYes && antwort != vbNo)
         return;
-    ListView2_.Visible(false);
+    f.ListView2_.Visible(false);
     if (antwort == vbYes)
         SuchmaschineProgramme(Index == 0);
     else
         ProgrammauswahlImExplorer();
 }
 
-void Form1::ProgrammauswahlImExplorer()
+void Programmauswahlteil::ProgrammauswahlImExplorer()
 {
+    Form1& f = form1_;
     const std::wstring programme = SpezialordnerPfad(CSIDL_PROGRAM_FILES, false, false).value_or(L"");
-    Umschalten(2);
-    DetaillisteLaden(L"ARBEITSPLATZ");
-    if (ListView1_.Visible())
-        ListView1_.Visible(false);
-    DetaillisteLaden(programme);
-    Text1_.Text(programme + L"*");
-    Text1b_.Text(L"*.exe");
-    SuchmaschinenlisteDurchsuchen(Suchmaschinenliste, Text1_.Text(), Text1b_.Text());
+    f.Umschalten(2);
+    f.DetaillisteLaden(L"ARBEITSPLATZ");
+    if (f.ListView1_.Visible())
+        f.ListView1_.Visible(false);
+    f.DetaillisteLaden(programme);
+    f.Text1_.Text(programme + L"*");
+    f.Text1b_.Text(L"*.exe");
+    f.SuchmaschinenlisteDurchsuchen(f.Suchmaschinenliste, f.Text1_.Text(), f.Text1b_.Text());
     std::vector<std::wstring> pfade;
-    for (int i = 1; i <= ListView1_.ListItems.Count(); ++i)
-        pfade.push_back(ListView1_.ListItems(i).SubItems(qx::kSpalteOrdner));
+    for (int i = 1; i <= f.ListView1_.ListItems.Count(); ++i)
+        pfade.push_back(f.ListView1_.ListItems(i).SubItems(qx::kSpalteOrdner));
     if (TextdateiSchreiben(Programmliste, Programmlistentext(pfade, Jetzt()), true).empty())
-        Fehlerliste(FehlerText(FehlerAusWin32(GetLastError()), L" Programm-Auswahl. " + Programmliste));
+        f.Fehlerliste(FehlerText(FehlerAusWin32(GetLastError()), L" Programm-Auswahl. " + Programmliste));
 }
 
-void Form1::SuchmaschineProgramme(bool suchen)
+void Programmauswahlteil::SuchmaschineProgramme(bool suchen)
 {
-    const auto arbeit = Arbeit();
+    Form1& f = form1_;
+    const auto arbeit = f.Arbeit();
     try {
-        MousePointer(kit::vbHourglass);
-        ListView2_.Height(Rolladenhöhe);
-        ListenfeldVorbereiten(4, Eingabefeld_.BackColor());
-        ListView2_.Checkboxes(true);
+        f.MousePointer(kit::vbHourglass);
+        f.ListView2_.Height(f.Rolladenhöhe);
+        f.ListenfeldVorbereiten(4, f.Eingabefeld_.BackColor());
+        f.ListView2_.Checkboxes(true);
 
-        const std::wstring filter = Text1_.Text(), endung = Text1b_.Text();
-        Text1_.Text(L"*");
-        Text1b_.Text(L"*.exe");
-        Panelzeile(L"Programm-Auswahl. Programme werden gesucht. Bitte warten... Abbrechen mit [Esc]   Filter: " +
-                   Text1_.Text() + Text1b_.Text())
+        const std::wstring filter = f.Text1_.Text(), endung = f.Text1b_.Text();
+        f.Text1_.Text(L"*");
+        f.Text1b_.Text(L"*.exe");
+        f.Panelzeile(L"Programm-Auswahl. Programme werden gesucht. Bitte warten... Abbrechen mit [Esc]   Filter: " +
+                     f.Text1_.Text() + f.Text1b_.Text())
             .Bold(true);
-        ListView2_.Refresh();
+        f.ListView2_.Refresh();
 
         if (suchen) {
             std::wstring namensfilter = L".exe";
-            SuchmaschinenlisteErstellen(Programmliste, namensfilter);
-            ListView2_.ListItems.Clear();
-            Panelzeile(L"Einlesen....");
-            ListView2_.Refresh();
+            f.SuchmaschinenlisteErstellen(Programmliste, namensfilter);
+            f.ListView2_.ListItems.Clear();
+            f.Panelzeile(L"Einlesen....");
+            f.ListView2_.Refresh();
             WartenMitNachrichten(Einlesepause);
         }
-        Listeöffnen(Programmliste, false);
-        ProgressBar1_.Visible(true);
+        f.Listeöffnen(Programmliste, false);
+        f.ProgressBar1_.Visible(true);
         ProgrammeMarkieren();
 
-        ListView2_.ListItems.Remove(1);
-        kit::ListItem kopf = ListView2_.ListItems.Add(
-            1, L"", L"Ein exe-Programm auswählen + unter Menü>Programme ''M''erken. Filter: " + Text1_.Text() + Text1b_.Text());
+        f.ListView2_.ListItems.Remove(1);
+        kit::ListItem kopf = f.ListView2_.ListItems.Add(
+            1, L"", L"Ein exe-Programm auswählen + unter Menü>Programme ''M''erken. Filter: " + f.Text1_.Text() + f.Text1b_.Text());
         kopf.Bold(true);
         kopf.SubItems(1, L"programmauswahl");
-        ListView2_.ListItems.Add(2, L"", L"Symbole = Grobeinteilung, siehe rechte Maustaste = Datei-Infos").Bold(true);
-        Text1_.Text(filter);
-        Text1b_.Text(endung);
-        ListView2_.SelectedItem(ListView2_.ListItems(1));
-        Hinweiszeile(L"Tipp: Den Computer gelegentlich neu durchsuchen lassen.", kRot);
-        Hinweiszeile(L"Tipp: Alternative Auswahl in PC-Filter", ListView2_.ForeColor(), L"ICONGELB");
+        f.ListView2_.ListItems.Add(2, L"", L"Symbole = Grobeinteilung, siehe rechte Maustaste = Datei-Infos").Bold(true);
+        f.Text1_.Text(filter);
+        f.Text1b_.Text(endung);
+        f.ListView2_.SelectedItem(f.ListView2_.ListItems(1));
+        f.Hinweiszeile(L"Tipp: Den Computer gelegentlich neu durchsuchen lassen.", kRot);
+        f.Hinweiszeile(L"Tipp: Alternative Auswahl in PC-Filter", f.ListView2_.ForeColor(), L"ICONGELB");
 
         if (suchen)
-            ListeSpeichern2(Programmliste);
+            f.ListeSpeichern2(Programmliste);
     } catch (const std::exception& ausnahme) {
-        Fehlerliste(FehlerText(FehlerAusAusnahme(ausnahme), L" Programm-Auswahl."));
+        f.Fehlerliste(FehlerText(FehlerAusAusnahme(ausnahme), L" Programm-Auswahl."));
     }
-    MousePointer(kit::vbDefault);
-    ProgressBar1_.Visible(false);
+    f.MousePointer(kit::vbDefault);
+    f.ProgressBar1_.Visible(false);
 }
 
-void Form1::ProgrammKurzinfo()
+void Programmauswahlteil::ProgrammKurzinfo()
 {
-    std::wstring pfad = ListView2_.SelectedItem().SubItems(1);
-    Eingabefeld_.Text(pfad);
+    Form1& f = form1_;
+    std::wstring pfad = f.ListView2_.SelectedItem().SubItems(1);
+    f.Eingabefeld_.Text(pfad);
     if (HICON symbol = qx::DateiSymbol(pfad, true)) {
-        AdressbildZeigen(symbol);
+        f.AdressbildZeigen(symbol);
         DestroyIcon(symbol);
     }
     const std::wstring info = DateiVersionsInfo(pfad, false);
@@ -144,13 +150,14 @@ void Form1::ProgrammKurzinfo()
         EigenschaftenZeigen(pfad);
 }
 
-bool Form1::ProgrammeMarkieren()
+void Programmauswahlteil::ProgrammeMarkieren()
 {
+    Form1& f = form1_;
     std::wstring merkplaetze;
     for (int platz = 1; platz <= qx::kLetzterProgrammplatz; ++platz)
-        if (mnuBearbeitenMit.Loaded(platz) && !mnuBearbeitenMit(platz).Tag.empty())
-            merkplaetze += mnuBearbeitenMit(platz).Tag + L"@";
-    return PanelzeilenDurchgehen(300, [&](kit::ListItem& zeile) {
+        if (f.mnuBearbeitenMit.Loaded(platz) && !f.mnuBearbeitenMit(platz).Tag.empty())
+            merkplaetze += f.mnuBearbeitenMit(platz).Tag + L"@";
+    f.PanelzeilenDurchgehen(300, [&](kit::ListItem& zeile) {
         const Programmzeile art = ProgrammzeileBestimmen(zeile.Text(), merkplaetze);
         zeile.SmallIcon(art.Symbol);
         if (art.Gemerkt) {

@@ -262,7 +262,7 @@ void Form1::SymbolleistenEreignisse()
         Befehl(L"mnuSymbolleisteIcongröße", [this] { mnuSymbolleisteIcongröße_Click(); });
     };
     mnuProgrammauswahl.Click = [this](int index) {
-        Befehl(L"mnuProgrammauswahl", [this, index] { mnuProgrammauswahl_Click(index); });
+        Befehl(L"mnuProgrammauswahl", [this, index] { Programmauswahl.mnuProgrammauswahl_Click(index); });
     };
     m.mnuMenuleiste.Click = [this](int index) {
         Befehl(L"mnuMenuleiste", [this, index] { mnuMenuleiste_Click(index); });

@@ -24,9 +24,9 @@ protected:
         SaveSetting(L"Recent_Programme", L"Recent01", L"C:\\Programme\\Werkzeug\\TOOL.EXE");
         SaveSetting(L"Recent_Programme", L"Recent05", L"D:\\anders\\mediaplayer.exe");
         Starten();
-        form1->Programmliste = liste;
+        form1->Programmauswahl.Programmliste = liste;
         form1->Suchmaschinenliste = suchliste;
-        form1->Einlesepause = 0;
+        form1->Programmauswahl.Einlesepause = 0;
         form1->Text1().Text(L"*");
         form1->Text1b().Text(L"*.txt");
         ASSERT_TRUE(WartenBis([&] { return !form1->TimerFilter.Enabled(); }, "the filter the test's filters set off"));
