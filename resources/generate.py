@@ -83,6 +83,26 @@ DIALOG = {
     'LISTEREIHENFOLGE': ('listereihenfolge', 32, 32),  # Check1: reorder mode
 }
 
+# The album editor's row, header and button pictures: name -> (glyph, width, height).
+ALBUM = {
+    'ORDNERGRUEN': ('ordnergruen', 16, 16),
+    'ORDNERKLEIN': ('ordner', 16, 16),
+    'ORDNEROFFEN': ('ordneroffen', 16, 16),
+    'GEMERKT': ('merken', 16, 16),
+    'MINUS': ('minus', 16, 16),
+    'GELESEN': ('gelesen', 16, 16),
+    'PUNKTE': ('punkte', 16, 16),
+    'PUNKTGROSS': ('punktgross', 16, 16),
+    'PUNKTMITTEL': ('punktmittel', 16, 16),
+    'PUNKTKLEIN': ('punktklein', 16, 16),
+    'PFEIL-': ('pfeilrunter', 16, 16),
+    'SORTIERPFEIL': ('sortierpfeil', 16, 16),
+    'ALBUMANZAHL': ('albumanzahl', 32, 32),
+    'ALBUMRAHMEN': ('albumrahmen', 32, 32),
+    'INORDNER-': ('inordneraus', 32, 32),
+    'INORDNER_': ('inordnerein', 32, 32),
+}
+
 # The snapshot window's toolbar and status pictures and the marks of deleted and copied
 # gallery pictures: name -> glyph (16 x 16).
 ZELQOR = {
@@ -147,6 +167,8 @@ def pictures():
     put('icons', 'PFEILRECHTS_', 20, 20, hover(arrow, 20, 20))
     for name, (glyph, w, h) in DIALOG.items():
         put('dialog', name, w, h, glyph_picture(glyph, w, h))
+    for name, (glyph, w, h) in ALBUM.items():
+        put('icons', name, w, h, glyph_picture(glyph, w, h))
     for name, glyph in ZELQOR.items():
         put('schnappschuss', name, 16, 16, glyph_picture(glyph, 16, 16))
     put('schnappschuss', 'FOTO_', 16, 16, hover(glyph_picture('kamera', 16, 16), 16, 16))

@@ -537,6 +537,39 @@ def _list_dialog_lt(g):
     lines_list(g, GREEN)
 
 
+def _dots(g):
+    for u in (3.5, 8, 12.5):
+        g.ell(u, 11, 1.8, 1.8, INK)
+
+
+def _album_count(g):
+    page(g, (-1.5, 0.5, 0.9), lines=3)
+    page(g, (2.5, 1.5, 0.9), band=SKY)
+
+
+def _album_frame(g):
+    g.rect(1.5, 3, 14.5, 13, BROWN)
+    g.rect(3.5, 5, 12.5, 11, SKY)
+    g.poly([(3.8, 10.8), (7, 7), (9.5, 9.5), (10.8, 8.4), (12.2, 10.8)], GREEN)
+
+
+def _in_folder(g, on):
+    folder(g, on, GREEN if on else YELLOW)
+    picture(g, (5, 5.5, 0.6))
+
+
+def _bold_minus(g):
+    g.rect(3, 6.8, 13, 9.4, g.vg(lighter(RED, 0.35), RED, 6.8, 9.4))
+
+
+def _drop_arrow(g):
+    g.poly([(2.5, 5.5), (13.5, 5.5), (8, 12)], g.vg(lighter(BLUE, 0.35), BLUE, 5.5, 12))
+
+
+def _sort_arrow(g):
+    g.poly([(4, 5), (12, 5), (8, 11)], GREY)
+
+
 GLYPHS = {
     'ordner': lambda g: folder(g),
     'ordneroffen': lambda g: folder(g, True),
@@ -615,6 +648,19 @@ GLYPHS = {
     'listeallewegnehmen': list_all_removed,
     'listeallewiederherstellen': list_all_restored,
     'listereihenfolge': list_order,
+    'ordnergruen': lambda g: folder(g, False, GREEN),
+    'gelesen': lambda g: check(g),
+    'punkte': _dots,
+    'punktgross': lambda g: ball(g, RED, 6.5),
+    'punktmittel': lambda g: ball(g, ORANGE, 4.5),
+    'punktklein': lambda g: ball(g, GREEN, 2.8),
+    'minus': _bold_minus,
+    'pfeilrunter': _drop_arrow,
+    'sortierpfeil': _sort_arrow,
+    'albumanzahl': _album_count,
+    'albumrahmen': _album_frame,
+    'inordneraus': lambda g: _in_folder(g, False),
+    'inordnerein': lambda g: _in_folder(g, True),
 }
 
 

@@ -325,8 +325,6 @@ private:
     void Galerie_MouseMove(int k);
     void Galerie_MouseUp(int k, int button);
     void SanduhrZeigen(bool an);
-    // A one-colour picture in the private temp folder; its path.
-    std::wstring LeeresFarbbild(COLORREF farbe);
 
     // Marking helpers.
     std::wstring MiniVon(int index);

@@ -10,6 +10,7 @@
 #include "common/util/abbruch.h"
 #include "common/util/auswahldialoge.h"
 #include "common/util/fortschritt.h"
+#include "common/util/leeresfarbbild.h"
 #include "common/util/pfade.h"
 #include "common/util/schleifentakt.h"
 #include "common/util/texte.h"
@@ -144,7 +145,7 @@ void Form1::GalerieEinlesen(const std::wstring& Ordner, double Start)
         File1_.Path(ordner);
         const bool cache = Ordner == OrdnerBilderTemp;
         File1_.Pattern(cache ? kCacheMuster : kOrdnerMuster);
-        LeeresBildPfad = LeeresFarbbild(RGB(255, 0, 0));
+        LeeresBildPfad = qx::LeeresFarbbild(RGB(255, 0, 0));
         Bildpos = 0;
         listCount = File1_.ListCount();
         long start = static_cast<long>(Start);
@@ -442,12 +443,5 @@ void Form1::GalerieLeeren()
 }
 
 void Form1::SanduhrZeigen(bool an) { MousePointer(an ? kit::vbHourglass : kit::vbDefault); }
-
-std::wstring Form1::LeeresFarbbild(COLORREF farbe)
-{
-    const std::wstring pfad = qx::MitSchraegstrich(ProgrammTempOrdner(Programm().Produktname)) + L"LeeresFarbbild.bmp";
-    BmpSpeichern(pfad, Pixelbild(32, 32, AlsPixel(farbe)));
-    return pfad;
-}
 
 }  // namespace zelqor
