@@ -71,6 +71,8 @@ public:
     virtual void Form_Resize() = 0;
     virtual void Nullschalter() = 0;
     virtual void Ausblenden() = 0;
+    // The program information box.
+    virtual void ProgrammInfoZeigen() = 0;
 };
 
 // The running program's main window; set by the program (or a test) before any other

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/kit/controls/listenmodell.h"
+#include "common/util/dateidetails.h"
 
 #include <windows.h>
 
@@ -8,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 // The rows of the detail list and how they are built: by the folder walk (name, kind,
 // path, running number) and by the details read on demand (size, date, type). A row
@@ -16,14 +16,6 @@
 // searches them, so a folder of 100,000 files costs no text per cell.
 
 namespace qx {
-
-// What the disk says about a file.
-struct Dateidetails {
-    bool Vorhanden = false;
-    unsigned long long Bytes = 0;
-    FILETIME Geaendert{};
-    std::shared_ptr<const std::wstring> Typname;  // shared by the files of one extension
-};
 
 class Detailzeile : public kit::Zeile {
     // First, with the details below: what a sort reads lies together after the row's base.
@@ -61,18 +53,6 @@ std::unique_ptr<Detailzeile> Dateizeile(const std::shared_ptr<const std::wstring
 
 // A row of text alone, of no file: no icon, no path, no number.
 std::unique_ptr<Detailzeile> Textzeile(const std::wstring& text, COLORREF farbe);
-
-// The platform's type names, asked once per extension.
-class Typnamen {
-public:
-    std::shared_ptr<const std::wstring> Von(const std::wstring& pfad);
-
-private:
-    std::unordered_map<std::wstring, std::shared_ptr<const std::wstring>> namen_;
-};
-
-// Size, last change and type of the file; not there (or a folder): Vorhanden false.
-Dateidetails DetailsLesen(const std::wstring& pfad, Typnamen& typen);
 
 // Puts the details into the row: the extension column "." & the extension as written,
 // the rank emptied, the running number, the kind icon by type name ("ICONFRAGE" for a

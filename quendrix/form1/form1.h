@@ -323,7 +323,8 @@ public:
         ZelqorUpdatePruefen(), mnuHomepage_Click(int Index), mnuSystem_Click(int Index), mnuZwischenablage_Click();
     bool DruckauftragLaeuft() const;
     // Program info (form1_info) and album pages (form1_album):
-    void ProgrammInfoZeigen(), DeinstallierenHilfe(), ProgrammordnerZeigen(), mnuSpeichernalsAlbum_Click(),
+    void ProgrammInfoZeigen() override;
+    void DeinstallierenHilfe(), ProgrammordnerZeigen(), mnuSpeichernalsAlbum_Click(),
         mnuSpeichernalsAlbumUnter_Click(), mnuAlbumBilderproSeite_Click();
     // History, explorer view, folder menu and editors:
     void mnuRückwärts_Click(), mnuVorwärts_Click(), mnuSOrdnerX_Click(int Index), mnuDateiöffnen_Click(),

@@ -61,3 +61,4 @@ void TestHost::Umschalten(int FSeite) { Notieren(L"Umschalten", std::to_wstring(
 void TestHost::Form_Resize() { Notieren(L"Form_Resize"); }
 void TestHost::Nullschalter() { Notieren(L"Nullschalter"); }
 void TestHost::Ausblenden() { Notieren(L"Ausblenden"); }
+void TestHost::ProgrammInfoZeigen() { Notieren(L"ProgrammInfoZeigen"); }

@@ -77,6 +77,7 @@ public:
     void Form_Resize() override;
     void Nullschalter() override;
     void Ausblenden() override;
+    void ProgrammInfoZeigen() override;
 
 private:
     void Notieren(std::wstring name, std::wstring argument = L"");

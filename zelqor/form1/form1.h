@@ -90,6 +90,7 @@ public:
     void Aktualisieren(const std::wstring&) override {}
     void Nullschalter() override {}
     void Ausblenden() override {}
+    void ProgrammInfoZeigen() override;
     // "Suchin" plays code 4 and opens the system's file search; anything else does nothing.
     void ButtonClick(const std::wstring& Text);
     // Shows the two-pane copier.

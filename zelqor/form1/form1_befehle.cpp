@@ -129,7 +129,7 @@ void Form1::BefehlsEreignisse()
     mnuHintergrundbild.Click = [this](int index) { Hintergrundbild(index); };
     mnuBilderlöschen.Click = [this] { BildXLöschen(L"Fragen"); };
     mnuBilderVerschieben.Click = [this] { BildXKopieren(Markiermodus ? L"" : L"Fragen"); };
-    mnuInfo.Click = [] { ProgrammInfoZeigen(); };
+    mnuInfo.Click = [this] { ProgrammInfoZeigen(); };
     mnuBeenden.Click = [this] { Menuleiste_ObenUnten(L"Beenden"); };
     mnuCacheVerschieben.Click = [this] { CacheVerschieben(); };
     DesktopEreignisse();

@@ -5,6 +5,7 @@
 #include "common/util/dateiverwaltung.h"
 #include "shared_windows/kopierer/form2_ordnerdateien.h"
 #include "shared_windows/listendialog/dialogoeffnenliste.h"
+#include "zelqor/dienste/dienste.h"
 #include "zelqor/rahmen/fehlerliste.h"
 #include "zelqor/rahmen/ton.h"
 
@@ -22,6 +23,8 @@ bool Form1::OeffnenListeStarten(const std::wstring& FSettingOrdner, const std::w
 {
     return ListendialogStarten(FSettingOrdner, FFenstertitel, FTitel);
 }
+
+void Form1::ProgrammInfoZeigen() { zelqor::ProgrammInfoZeigen(); }
 
 void Form1::ButtonClick(const std::wstring& Text)
 {
