@@ -322,8 +322,9 @@ void Form1::Kontrollliste(const std::vector<qx::Kopie>& kopien, const std::wstri
     zeile(L"Kontroll-Liste für Zielordner " + Ordner2 + L"  (Rot = Fehler!?, Blau = umbenannt(x))", L"ICONGELB",
           kBlau, true, L"");
     std::size_t fertig = 0;
+    Schleifentakt eingabe(kEingabeAbstandMs);
     for (std::size_t k = 0; k < kopien.size(); ++k) {
-        if (qx::EingabeWartet() && Abbrechen())
+        if (eingabe.Faellig() && qx::EingabeWartet() && Abbrechen())
             return;
         const qx::Kopie& kopie = kopien[k];
         const std::wstring nr = std::to_wstring(k + 1);

@@ -6,6 +6,7 @@
 #include "common/runtime/programm.h"
 #include "common/util/fortschritt.h"
 #include "common/util/pfade.h"
+#include "common/util/schleifentakt.h"
 #include "common/util/shelloperationen.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
@@ -54,13 +55,15 @@ void Form1::mnuListlöschen_Click()
         liste.push_back(pfad);
         anzeige += std::to_wstring(liste.size()) + L". " + gezeigt + L"\r\n";
     };
+    Schleifentakt eingabe(kEingabeAbstandMs), schritt(kSchrittAbstandMs);
+    const auto gestoppt = [&] { return eingabe.Faellig() && qx::EingabeWartet(); };
     if (File1_.Visible()) {
         const std::wstring ordner = qx::MitSchraegstrich(File1_.Path());
         warnen = Warnung(qx::Klein(ordner), windows, programme);
         for (int i = 0; i < File1_.ListCount(); ++i) {
-            if (i % 100 == 99)
+            if (i % 100 == 99 && schritt.Faellig())
                 FortschrittZeigen(100, 10, true);
-            if (qx::EingabeWartet()) {
+            if (gestoppt()) {
                 Fehler();
                 return ende();
             }
@@ -70,13 +73,13 @@ void Form1::mnuListlöschen_Click()
         gesamt = File1_.ListCount();
     } else if (PictureExplo_.Visible()) {
         for (int i = 1; i <= ListView1_.ListItems.Count(); ++i) {
-            if (i % 100 == 0)
+            if (i % 100 == 0 && schritt.Faellig())
                 FortschrittZeigen(100, 10, true);
             const kit::ListItem zeile = ListView1_.ListItems(i);
             const bool blass = zeile.ForeColor() == qx::kBlasseZeile;
             if (!blass)
                 ++gesamt;
-            if (qx::EingabeWartet()) {
+            if (gestoppt()) {
                 Fehler();
                 return ende();
             }
@@ -133,8 +136,9 @@ void Form1::mnuListlöschen_Click()
             ++geloescht;
     }
     if (PictureExplo_.Visible()) {
+        Schleifentakt nachher(kEingabeAbstandMs);
         for (int i = 1; i <= ListView1_.ListItems.Count(); ++i) {
-            if (qx::EingabeWartet()) {
+            if (nachher.Faellig() && qx::EingabeWartet()) {
                 Fehler();
                 return ende();
             }
