@@ -2,8 +2,6 @@
 
 #include "common/kit/controls/sortierschluessel.h"
 
-#include <algorithm>
-
 namespace qx {
 
 namespace {
@@ -16,40 +14,39 @@ std::string Schluessel(const std::wstring& text)
     return std::string(schluessel[0]);
 }
 
-bool Vor(const std::string& a, const std::string& b) { return kit::Sortierschluessel::Kleiner(a, b); }
-
 }  // namespace
 
-Listenschlange::Listenschlange(kit::ListBox& liste) : liste_(liste)
+bool Listenschlange::Vor::operator()(std::string_view a, std::string_view b) const
 {
-    if (liste_.Sorted)
-        for (int i = 0; i < liste_.ListCount(); ++i)
-            schluessel_.push_back(Schluessel(liste_.List(i)));
+    return kit::Sortierschluessel::Kleiner(a, b);
+}
+
+Listenschlange::Listenschlange(kit::ListBox& liste) : sortiert_(liste.Sorted)
+{
+    for (int i = 0; i < liste.ListCount(); ++i)
+        Einreihen(liste.List(i));
+    liste.Clear();
+}
+
+void Listenschlange::Einreihen(const std::wstring& ordner)
+{
+    // A multimap puts a key after the equal ones it holds.
+    wartend_.emplace(sortiert_ ? Schluessel(ordner) : std::string(), ordner);
 }
 
 void Listenschlange::Hinzufuegen(const std::vector<std::wstring>& ordner)
 {
-    for (const std::wstring& o : ordner) {
-        if (!liste_.Sorted) {
-            liste_.AddItem(o);
-            continue;
-        }
-        // After the entries that sort before or alike, as the sorted list puts it.
-        std::string schluessel = Schluessel(o);
-        const auto stelle = std::upper_bound(schluessel_.begin(), schluessel_.end(), schluessel, Vor);
-        liste_.AddItem(o, static_cast<int>(stelle - schluessel_.begin()));
-        schluessel_.insert(stelle, std::move(schluessel));
-    }
+    for (const std::wstring& o : ordner)
+        Einreihen(o);
 }
 
 bool Listenschlange::Nehmen(std::wstring& ordner)
 {
-    if (liste_.ListCount() == 0)
+    if (wartend_.empty())
         return false;
-    ordner = liste_.List(0);
-    liste_.RemoveItem(0);
-    if (!schluessel_.empty())
-        schluessel_.erase(schluessel_.begin());
+    auto erster = wartend_.begin();
+    ordner = std::move(erster->second);
+    wartend_.erase(erster);
     return true;
 }
 

@@ -3,14 +3,18 @@
 #include "common/kit/controls/listbox.h"
 #include "common/util/ordnerlauf.h"
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qx {
 
-// A walk's pending folders in a hidden list box of a window: a sorted list gives them in
-// its sort order, an unsorted one in the order they came. The first entry is taken next.
-// While the queue serves, only it changes the list.
+// A walk's pending folders in the order of a list box: a sorted list gives them in its sort
+// order (a new entry after the entries that sort before or alike), an unsorted one in the
+// order they came. The first entry is taken next. The queue takes over the list's entries
+// when it starts and holds them itself: no list box message and no move of the waiting
+// entries per folder, adding and taking cost O(log n).
 class Listenschlange : public Ordnerschlange {
 public:
     explicit Listenschlange(kit::ListBox& liste);
@@ -19,10 +23,14 @@ public:
     bool Nehmen(std::wstring& ordner) override;
 
 private:
-    kit::ListBox& liste_;
-    // A sorted list's sort keys in its order: a new entry's place is found without a locale
-    // comparison per entry it passes.
-    std::vector<std::string> schluessel_;
+    struct Vor {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    void Einreihen(const std::wstring& ordner);
+
+    bool sortiert_;
+    // By sort key (empty in an unsorted list); equal keys in the order they came.
+    std::multimap<std::string, std::wstring, Vor> wartend_;
 };
 
 }  // namespace qx

@@ -2,7 +2,10 @@
 // 1. writing the list over a tree of 20,000 folders with 10 files each (the main window's
 //    sorted queue, a list box, holds the pending folders) against a bare FindFirstFileEx walk
 //    of the same tree;
-// 2. the PC filter over a list of 2,000,000 paths for a pattern that matches 1 in 10,000,
+// 2. the same over one folder holding 20,000 subfolders, whose pending folders the queue
+//    holds all at once, with the queue over a list box that has a window (as in the main
+//    window) and over one without;
+// 3. the PC filter over a list of 2,000,000 paths for a pattern that matches 1 in 10,000,
 //    against a plain read of the same file in 10,000-byte blocks; with the peak working set.
 // Arguments: [folders] [paths] [keep|-] [rounds]; "keep" leaves the list file for a comparison
 // outside (its path is printed). Prints the median, minimum and maximum of the rounds (five
@@ -10,6 +13,7 @@
 // turn); the PC filter also beside the block reader alone, which splits its time into
 // reading and matching.
 #include "common/kit/controls/listbox.h"
+#include "common/kit/form.h"
 #include "common/util/blockleser.h"
 #include "common/util/listenschlange.h"
 #include "common/util/ordnerlauf.h"
@@ -89,6 +93,19 @@ std::wstring BaumAnlegen(int ordner)
         for (int d = 0; d < 10; ++d)
             Leer(o + L"Datei " + std::to_wstring(d) + L".txt");
     }
+    Leer(wurzel + L"fertig");
+    return wurzel;
+}
+
+// One folder with `ordner` empty subfolders.
+std::wstring FlachAnlegen(int ordner)
+{
+    const std::wstring wurzel = Temp() + L"qx_suchliste_flach_" + std::to_wstring(ordner) + L"\\";
+    if (GetFileAttributesW((wurzel + L"fertig").c_str()) != INVALID_FILE_ATTRIBUTES)
+        return wurzel;
+    CreateDirectoryW(wurzel.c_str(), nullptr);
+    for (int i = 0; i < ordner; ++i)
+        CreateDirectoryW((wurzel + L"Unterordner " + std::to_wstring(i) + L"\\").c_str(), nullptr);
     Leer(wurzel + L"fertig");
     return wurzel;
 }
@@ -185,6 +202,34 @@ int wmain(int argc, wchar_t** argv)
     std::printf("(%lld Eintraege; %lld Ordner, %lld Dateien), Verhaeltnis %.2f\n", eintraege, ergebnis.Ordner,
                 ergebnis.Dateien, schreiben.Median / nackt.Median);
     DeleteFileW(ziel.c_str());
+
+    std::printf("Flacher Ordner anlegen (%d Unterordner)...\n", ordner);
+    const std::wstring flach = FlachAnlegen(ordner);
+    kit::Form form;
+    form.Show();
+    kit::ListBox mitFenster;
+    mitFenster.Sorted = true;
+    mitFenster.Visible(false);
+    mitFenster.Erstellen(form, 0, 0, 3000, 3000);
+    const auto flachSchreiben = [&](kit::ListBox& liste) {
+        qx::Listenschlange schlange(liste);
+        ergebnis = qx::SuchlisteSchreiben(ziel, {flach}, L"", schlange, L"Quendrix", {});
+    };
+    NackterLauf(flach);
+    const std::vector<Zeiten> flachLauf = Messen({[&] { eintraege = NackterLauf(flach); },
+                                                  [&] {
+                                                      kit::ListBox liste;
+                                                      liste.Sorted = true;
+                                                      flachSchreiben(liste);
+                                                  },
+                                                  [&] { flachSchreiben(mitFenster); }});
+    Zeigen("Flach: Liste schreiben, Liste ohne Fenster", flachLauf[1]);
+    Zeigen("Flach: Liste schreiben, Liste mit Fenster", flachLauf[2]);
+    Zeigen("Flach: Nackter Lauf", flachLauf[0]);
+    std::printf("(%lld Eintraege; %lld Ordner), Verhaeltnis ohne Fenster %.2f, mit Fenster %.2f\n", eintraege,
+                ergebnis.Ordner, flachLauf[1].Median / flachLauf[0].Median, flachLauf[2].Median / flachLauf[0].Median);
+    DeleteFileW(ziel.c_str());
+    std::fflush(stdout);
 
     std::printf("Liste anlegen (%lld Pfade)...\n", pfade);
     const std::wstring liste = ListeAnlegen(pfade);
