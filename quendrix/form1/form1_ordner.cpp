@@ -112,7 +112,9 @@ void Form1::AdresseLesen(std::wstring Adresse, bool neuLesen)
 
     Filtercheck();
     if (folder != File1_.Path() + L"\\") {
-        if (File1_.Path(folder))
+        // A new folder reaches File2 through File1's PathChange; setting it again would
+        // throw away the read it has made there.
+        if (File1_.Path(folder) && File2.Path() != File1_.Path())
             File2.Path(File1_.Path());
     } else {
         File1_.Refresh();

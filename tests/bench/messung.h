@@ -118,17 +118,17 @@ inline long Dateizahl(const std::wstring& ordner)
     return anzahl;
 }
 
-// The folder `name` in the program's temp folder with kDateien empty files named by
-// `dateiname`, made once and kept for later runs (some 20 minutes under Wine; files made
-// by other means count as well).
+// The folder `name` in the program's temp folder with `anzahl` empty files named by
+// `dateiname`, made once and kept for later runs (for kDateien some 20 minutes under Wine;
+// files made by other means count as well).
 template <class Dateiname>
-std::wstring Messordner(const wchar_t* name, Dateiname dateiname)
+std::wstring Messordner(const wchar_t* name, Dateiname dateiname, int anzahl = kDateien)
 {
     const std::wstring ordner = ProgrammTempOrdner(name);
-    if (Dateizahl(ordner) >= kDateien)
+    if (Dateizahl(ordner) >= anzahl)
         return ordner;
-    std::printf("making %d files in %ls ...\n", kDateien, ordner.c_str());
-    for (int i = 0; i < kDateien; ++i) {
+    std::printf("making %d files in %ls ...\n", anzahl, ordner.c_str());
+    for (int i = 0; i < anzahl; ++i) {
         const std::wstring pfad = ordner + dateiname(i);
         HANDLE h = CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE)
