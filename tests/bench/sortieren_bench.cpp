@@ -1,6 +1,8 @@
 // Times sorting the detail list's 100,000 rows by name, size and date (the column click's
-// sort) against std::sort of the same keys in the same process, in rounds, and prints the
-// ratios' minimum, median and maximum for each column.
+// sort) against std::sort of the same keys in the same process, in rounds, checks after each
+// sort that the rows follow the column, and prints the ratios' minimum, median and maximum
+// for each column.
+#include "common/kit/controls/sortierschluessel.h"
 #include "quendrix/detailliste/detailzeile.h"
 #include "quendrix/detailliste/sortierung.h"
 #include "quendrix/detailliste/spalten.h"
@@ -9,6 +11,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -49,15 +52,22 @@ void Fuellen(kit::ListenModell& zeilen)
     }
 }
 
-// The same keys as plain values, sorted by std::sort: names and date texts as text, sizes
-// as numbers.
+// The number the column sorts a row by: the byte count, the minute of the change.
+std::int64_t Zahl(const kit::ListenModell& zeilen, std::size_t i, int spalte)
+{
+    const auto& zeile = static_cast<const qx::Detailzeile&>(zeilen[i]);
+    return spalte == qx::kSpalteGroesse ? static_cast<std::int64_t>(zeile.Details.Bytes)
+                                        : zeile.Ordnungszahl(qx::kSpalteGeaendert, false).value_or(0);
+}
+
+// The same keys as plain values, sorted by std::sort: names as text, sizes and dates as the
+// numbers the column sort orders them by.
 double Grundlinie(const kit::ListenModell& zeilen, int spalte)
 {
-    const auto& zeile = [&](std::size_t i) { return static_cast<const qx::Detailzeile&>(zeilen[i]); };
-    if (spalte == qx::kSpalteGroesse) {
-        std::vector<unsigned long long> werte(zeilen.Anzahl());
+    if (spalte != qx::kSpalteName) {
+        std::vector<std::int64_t> werte(zeilen.Anzahl());
         for (std::size_t i = 0; i < werte.size(); ++i)
-            werte[i] = zeile(i).Details.Bytes;
+            werte[i] = Zahl(zeilen, i, spalte);
         const auto von = Uhr::now();
         std::sort(werte.begin(), werte.end());
         return Millisekunden(von, Uhr::now());
@@ -70,6 +80,26 @@ double Grundlinie(const kit::ListenModell& zeilen, int spalte)
     return Millisekunden(von, Uhr::now());
 }
 
+// Whether the rows follow the column in ascending order: names in the platform's order
+// ignoring case (the list's sort keys), sizes and dates by their numbers.
+bool Geordnet(const kit::ListenModell& zeilen, int spalte)
+{
+    if (spalte != qx::kSpalteName) {
+        for (std::size_t i = 1; i < zeilen.Anzahl(); ++i)
+            if (Zahl(zeilen, i, spalte) < Zahl(zeilen, i - 1, spalte))
+                return false;
+        return true;
+    }
+    kit::Sortierschluessel schluessel;
+    for (std::size_t i = 0; i < zeilen.Anzahl(); ++i)
+        schluessel.Anhaengen(zeilen[i].Text);
+    schluessel.Abschliessen();
+    for (std::size_t i = 1; i < zeilen.Anzahl(); ++i)
+        if (kit::Sortierschluessel::Kleiner(schluessel[i], schluessel[i - 1]))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 int wmain()
@@ -80,6 +110,7 @@ int wmain()
         int spalte;
         const char* name;
     } spalten[] = {{qx::kSpalteName, "name"}, {qx::kSpalteGroesse, "size"}, {qx::kSpalteGeaendert, "date"}};
+    bool geordnet = true;
     for (const auto& s : spalten) {
         std::vector<double> verhaeltnisse;
         for (int runde = 1; runde <= kRunden; ++runde) {
@@ -89,10 +120,12 @@ int wmain()
             qx::SpalteSortieren(zeilen, s.spalte, kit::lvwAscending);
             const double sortieren = Millisekunden(von, Uhr::now());
             verhaeltnisse.push_back(grund > 0 ? sortieren / grund : 0.0);
-            std::printf("%s, round %d: std::sort of the keys %.1f ms, column sort of %d rows %.1f ms, ratio %.2f\n",
-                        s.name, runde, grund, kZeilen, sortieren, verhaeltnisse.back());
+            const bool folgt = Geordnet(zeilen, s.spalte);
+            geordnet = geordnet && folgt;
+            std::printf("%s, round %d: std::sort of the keys %.1f ms, column sort of %d rows %.1f ms, ratio %.2f%s\n",
+                        s.name, runde, grund, kZeilen, sortieren, verhaeltnisse.back(), folgt ? "" : ", NOT IN ORDER");
         }
         messung::SpanneDrucken((std::string(s.name) + ": ratio").c_str(), verhaeltnisse);
     }
-    return 0;
+    return geordnet ? 0 : 1;
 }
