@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,7 +12,13 @@ namespace qxtest {
 // A file of tests/quendrix/golden/, reached from Wine through the "\\?\unix" prefix.
 inline std::wstring GoldenPfad(const std::wstring& name)
 {
-    const std::wstring quelle = std::filesystem::path(__FILE__).parent_path().wstring();
+    // The compiler cache may name this file relative to the build folder, where the
+    // compiler ran; the test run gives that folder in QX_BUILD_DIR.
+    std::filesystem::path ort = std::filesystem::path(__FILE__).parent_path();
+    if (ort.is_relative())
+        if (const char* bau = std::getenv("QX_BUILD_DIR"))
+            ort = (std::filesystem::path(bau) / ort).lexically_normal();
+    const std::wstring quelle = ort.generic_wstring();
     std::wstring pfad = L"\\\\?\\unix" + quelle + L"/golden/" + name;
     for (auto& zeichen : pfad)
         if (zeichen == L'/')
