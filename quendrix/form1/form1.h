@@ -102,9 +102,8 @@ public:
     // form1_adresse) ----
     Explorerteil Explorer;
     void ListView1_ColumnClick(int Index), ListView1_MouseUp(int Button, int y), LinieExplo_MouseMove(int x),
-        mVorschaufensterWeb(const std::wstring& OrdnerDatei), Navigationsschutz(const std::wstring& Adresse, bool& Cancel),
-        InfoLaufwerke(), TreeView1_MouseDown(int Button), Eingabefeld_KeyUp(int KeyCode), LabelZ_Click(),
-        Adresszeile_Change(), AdresspfeilB_Click();
+        mVorschaufensterWeb(const std::wstring& OrdnerDatei), InfoLaufwerke(), TreeView1_MouseDown(int Button),
+        Eingabefeld_KeyUp(int KeyCode), LabelZ_Click(), Adresszeile_Change(), AdresspfeilB_Click();
     // The drop-down entries of "Zurueck" ("-") or "Vorwaerts" ("+").
     std::vector<qx::Sprungeintrag> RecentRückwärtsVorwärts(const std::wstring& Richtung);
 

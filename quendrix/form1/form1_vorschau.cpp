@@ -1,6 +1,5 @@
 #include "quendrix/form1/form1.h"
 
-#include "common/dialogs/dialoge.h"
 #include "common/kit/controls/bild.h"
 #include "common/runtime/programm.h"
 #include "common/runtime/ressourcen.h"
@@ -12,6 +11,7 @@
 #include "common/util/texte.h"
 #include "quendrix/detailliste/spalten.h"
 #include "quendrix/seiten/vorschauseite.h"
+#include "shared_windows/webansicht/navigationsschutz.h"
 
 // The preview area of the explorer view: the picture and label at the left of the detail
 // list, the web view with the preview page, its navigation guard, and the splitter.
@@ -100,17 +100,6 @@ void Form1::mVorschaufensterWeb(const std::wstring& OrdnerDatei)
     Explorer.WebBrowser2->Tag = seite;
 }
 
-void Form1::Navigationsschutz(const std::wstring& Adresse, bool& Cancel)
-{
-    if (Adresse.size() <= 8 || !qx::Klein(Adresse).starts_with(L"http://"))
-        return;
-    if (Dialog().MsgBox(Adresse + L"\r\n\r\nVerbindungsaufbau erlauben?\r\n", vbOKCancel | vbQuestion | vbDefaultButton2)
-        != vbOK) {
-        Cancel = true;
-        Explorer.WebBrowser2->Stop();
-    }
-}
-
 void Form1::mnuExploBildx_Click(int Index)
 {
     if (Index == 0) {
@@ -154,9 +143,7 @@ void Form1::VorschauEreignisse()
     LabelExplo.Caption(L"Öffnen...");
     LinieExplo.ToolTipText(L"Fensterteilung ändern. Maustaste hier gedrückt halten und gleichzeitig bewegen. ");
     Explorer.WebBrowser2 = qx::WebansichtErstellen(PictureWeb1);
-    Explorer.WebBrowser2->BeforeNavigate2 = [this](const std::wstring& adresse, bool& cancel) {
-        Navigationsschutz(adresse, cancel);
-    };
+    qx::NavigationsschutzSetzen(*Explorer.WebBrowser2);
     Explorer.WebBrowser2->Kontextmenue = [this](int, int) {
         kit::DoEvents();
         kit::PopupMenu(*this, Menues.mnuExploBild);

@@ -193,31 +193,9 @@ TEST_F(Explorerteil, VorschauSchreibtEineSeiteUndZeigtSie)
     EXPECT_EQ(qx::Klein(qx::BefehlszeileTeilen(starter.Aufrufe().back().Befehlszeile).Programm), qx::Klein(ordner + L"klein.txt"));
 }
 
-TEST_F(Explorerteil, NavigationsschutzFragtNurVorLangenHttpAdressen)
+TEST_F(Explorerteil, VorschauansichtFragtVorHttpAdressen)
 {
-    const struct {
-        const wchar_t* adresse;
-        bool fragt;
-    } faelle[] = {
-        {L"http://beispiel.de/", true},
-        {L"HTTP://x.de", true},
-        {L"http://a", false},
-        {L"https://beispiel.de/", false},
-        {L"C:\\Fotos\\seite.html", false},
-        {L"file:///C:/Fotos/seite.html", false},
-    };
-    for (const auto& fall : faelle) {
-        for (int antwort : {vbOK, vbCancel}) {
-            if (fall.fragt)
-                dialoge.Erwarte(MsgBoxFrage{std::wstring(fall.adresse) + L"\r\n\r\nVerbindungsaufbau erlauben?\r\n", false,
-                                            vbOKCancel | vbQuestion | vbDefaultButton2},
-                                antwort);
-            bool cancel = false;
-            form1->Navigationsschutz(fall.adresse, cancel);
-            EXPECT_EQ(cancel, fall.fragt && antwort == vbCancel);
-        }
-    }
-    // The web view asks before it goes there; cancelled, it stays where it was.
+    // The preview's web view asks before a web address; cancelled, it stays where it was.
     dialoge.Erwarte(MsgBoxFrage{L"http://beispiel.de/", true}, vbCancel);
     form1->Explorer.WebBrowser2->Navigate(L"http://beispiel.de/");
     EXPECT_NE(form1->Explorer.WebBrowser2->LocationURL(), L"http://beispiel.de/");
