@@ -16,10 +16,10 @@ namespace {
 constexpr wchar_t kCrLf[] = L"\r\n";
 constexpr wchar_t kAnzahl[] = L"#Anzahldateien#";
 
-std::wstring Dreistellig(long k)
+std::wstring Nummer(long k, int stellen)
 {
     wchar_t text[24];
-    std::swprintf(text, 24, L"%03ld", k);
+    std::swprintf(text, 24, L"%0*ld", stellen, k);
     return text;
 }
 
@@ -60,7 +60,7 @@ public:
 
 private:
     std::wstring Linkbasis() const { return a_.Dateiadressen ? a_.Ordner + a_.Basis : a_.Basis; }
-    std::wstring Name(long k) const { return Dreistellig(k) + L"." + a_.Endung; }
+    std::wstring Name(long k) const { return Nummer(k, a_.Stellen) + L"." + a_.Endung; }
     std::wstring Datei(long k) const { return Fall(a_.Ordner + a_.Basis + Name(k)); }
     std::wstring Fall(const std::wstring& pfad) const { return a_.Kleinschreibung ? Klein(pfad) : pfad; }
 
@@ -76,22 +76,27 @@ private:
     // Lines 1 to the page list's "-" and the empty line after it.
     void Kopf()
     {
+        if (!a_.Vorspann.empty())
+            kopf_.append(a_.Vorspann).append(kCrLf).append(L"<html>").append(kCrLf);
         kopf_.append(L"<!-- autom. erzeugt vom Programm ").append(a_.Produktname).append(L" -->").append(kCrLf);
         if (!a_.Firmenname.empty())
             kopf_.append(L"<!-- ").append(a_.Firmenname).append(L" -->").append(kCrLf);
+        if (a_.Vorspann.empty())
+            kopf_.append(L"<html>").append(kCrLf);
         for (const std::wstring& zeile :
-             {std::wstring(L"<html>"), std::wstring(L"<head>"), L"<title>" + a_.Titel + L"</title>",
+             {std::wstring(L"<head>"), L"<title>" + a_.Titel + L"</title>",
               std::wstring(L"<style type=text/css>"), std::wstring(L"<!--"),
               std::wstring(L"A:link {font-family: verdana; color: limegreen; text-decoration: none;}"),
               std::wstring(L"A:visited {font-family: verdana;color: SlateGray; text-decoration: none;}"),
               std::wstring(L"A:active {font-family: verdana;color: red; text-decoration: none;}"),
               std::wstring(L"A:hover {font-family: verdana;color: navy; text-decoration: underline; background:yellow}"),
               std::wstring(L"//-->"), std::wstring(L"</style>"), std::wstring(L"</head>"),
-              std::wstring(L"<body text=black>"), std::wstring(L"<font face=arial size=3>")})
+              a_.Koerper, std::wstring(L"<font face=arial size=3>")})
             kopf_.append(zeile).append(kCrLf);
         for (const std::wstring& zeile : a_.Kopfzeilen)
             kopf_.append(zeile).append(kCrLf);
-        kopf_.append(L"<font color=silver>Im SELBEN Fenster öffnen:</font><br>").append(kCrLf);
+        if (!a_.Hinweis.empty())
+            kopf_.append(a_.Hinweis).append(kCrLf);
 
         // One link for each page that will hold pictures, counted as the rows go.
         long bilder = 0, seiten = 0;
@@ -118,7 +123,7 @@ private:
     {
         if (!a_.Ueberschreiben && DateiVorhanden(Datei(k)))
             return;
-        kopf_ += L"- <a _self href=";
+        kopf_ += a_.Seitenlink;
         ZielAnhaengen(kopf_, Linkbasis() + Name(k));
         kopf_.append(L" title=Albumseite><b> ").append(std::to_wstring(k)).append(L" </b></a>").append(kCrLf);
     }
@@ -136,9 +141,13 @@ private:
     // What follows a thumbnail's alt text: the frame, the same for every picture.
     static std::wstring Rahmentext(const Bildrahmen& r)
     {
-        return L"\" border=" + std::to_wstring(r.Rand) + L" vspace=" + std::to_wstring(r.VAbstand) +
-               L" hspace=" + std::to_wstring(r.HAbstand) + L" width=" + std::to_wstring(r.Breite) +
-               L" height=" + std::to_wstring(r.Hoehe) + L"></a>" + kCrLf;
+        std::wstring text = L"\" border=" + std::to_wstring(r.Rand) + L" vspace=" + std::to_wstring(r.VAbstand) +
+                            L" hspace=" + std::to_wstring(r.HAbstand);
+        if (r.Groesse == Bildrahmen::Art::Pixel)
+            text += L" width=" + std::to_wstring(r.Breite) + L" height=" + std::to_wstring(r.Hoehe);
+        else if (r.Groesse == Bildrahmen::Art::Fenster)
+            text += L" width=\"100%\" height=\"100%\"";
+        return text + L"></a>" + kCrLf;
     }
 
     // The link and the thumbnail's source; one escaped address where they are the same file.
@@ -162,12 +171,16 @@ private:
         Pfeile(seite_, n);
         seite_.append(bilder).append(L"<br>").append(kCrLf).append(kCrLf);
         Pfeile(seite_, n);
+        if (!a_.Fusszeile.empty())
+            seite_.append(a_.Fusszeile).append(L"</font>").append(kCrLf);
         seite_.append(L"</font>\r\n</body>\r\n</html>\r\n");
         std::string bytes = kopfBytes_;
         AnsiAnhaengen(bytes, seite_);
         // Pages that are written over are the album's own from an earlier run: written in
         // place. Otherwise a page is only ever a new file.
-        const Schreibart art = a_.Ueberschreiben ? Schreibart::Neuschreiben : Schreibart::NurNeu;
+        const Schreibart art = !a_.Ueberschreiben      ? Schreibart::NurNeu
+                               : a_.GanzOderGarNicht ? Schreibart::Ersetzen
+                                                     : Schreibart::Neuschreiben;
         if (DateiSchreiben(Datei(n), bytes, art) == Schreibergebnis::Geschrieben) {
             ++ergebnis_.Seiten;
         } else if (ergebnis_.Fehler.Nummer == 0) {

@@ -21,6 +21,9 @@ struct Bildrahmen {
     int Rand = 1;
     int VAbstand = 5;
     int HAbstand = 5;
+    // Pixel: width and height above; Bildgroesse: no size (the picture's own); Fenster:
+    // "100%" both ways.
+    enum class Art { Pixel, Bildgroesse, Fenster } Groesse = Art::Pixel;
 };
 
 struct Albumbild {
@@ -34,6 +37,21 @@ struct Album {
     std::wstring Produktname;
     std::wstring Firmenname;  // its comment line is left out when empty
     std::wstring Titel = L"Album";
+    // A first line (a doctype); with it "<html>" comes before the comments.
+    std::wstring Vorspann;
+    std::wstring Koerper = L"<body text=black>";
+    // The line after the heading lines; none when empty.
+    std::wstring Hinweis = L"<font color=silver>Im SELBEN Fenster öffnen:</font><br>";
+    // What each page link begins with, up to the quoted target.
+    std::wstring Seitenlink = L"- <a _self href=";
+    // Digits of the page numbers in names and links.
+    int Stellen = 3;
+    // Text after each page's closing arrows (each gets "</font>" and CRLF after it);
+    // nothing when empty.
+    std::wstring Fusszeile;
+    // With Ueberschreiben: each page is written whole or not at all (an old page stays
+    // as it was when the write fails), instead of being written in place.
+    bool GanzOderGarNicht = false;
     // The heading block after the page's opening font; "#Anzahldateien#" becomes the
     // number of pictures. Each line gets CRLF.
     std::vector<std::wstring> Kopfzeilen;
