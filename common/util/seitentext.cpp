@@ -1,5 +1,7 @@
 #include "common/util/seitentext.h"
 
+#include <windows.h>
+
 namespace qx {
 
 std::wstring ZeilenumbruecheErsetzen(const std::wstring& text, const std::wstring& ersatz)
@@ -30,37 +32,92 @@ void Stueck(std::string& ziel, std::wstring_view teil)
         ziel[n + i] = static_cast<char>(teil[i]);
 }
 
-// Appends the name with each character of `zeichen` replaced by its escape; the stretches
-// between them go in whole (a page of 100,000 entries appends some 14 million characters).
-template <class Ziel, std::size_t N>
-void MaskiertAnhaengen(Ziel& ziel, std::wstring_view name, const wchar_t (&zeichen)[N],
-                       const std::wstring_view (&ersatz)[N - 1])
+// Whether a character beyond ASCII has a byte in code page 1252 (as the page's conversion
+// finds it).
+bool ImCodepage(wchar_t c)
 {
+    if (c >= 0xA0 && c <= 0xFF)
+        return true;
+    if (c >= 0xD800 && c <= 0xDFFF)
+        return false;
+    char byte = 0;
+    BOOL ersetzt = FALSE;
+    return WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, &c, 1, &byte, 1, nullptr, &ersetzt) == 1 && !ersetzt;
+}
+
+// The code point at name[i] (a pair of surrogates is one; i then moves to its second
+// half); a lone surrogate is U+FFFD.
+char32_t Codepunkt(std::wstring_view name, std::size_t& i)
+{
+    const wchar_t c = name[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < name.size() && name[i + 1] >= 0xDC00 && name[i + 1] <= 0xDFFF) {
+        ++i;
+        return 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (name[i] - 0xDC00);
+    }
+    if (c >= 0xD800 && c <= 0xDFFF)
+        return 0xFFFD;
+    return c;
+}
+
+// "%XX" for each byte of the character in UTF-8.
+std::wstring Prozentkodiert(char32_t c)
+{
+    unsigned char bytes[4];
+    int n = 0;
+    if (c < 0x800) {
+        bytes[n++] = static_cast<unsigned char>(0xC0 | (c >> 6));
+    } else if (c < 0x10000) {
+        bytes[n++] = static_cast<unsigned char>(0xE0 | (c >> 12));
+        bytes[n++] = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+    } else {
+        bytes[n++] = static_cast<unsigned char>(0xF0 | (c >> 18));
+        bytes[n++] = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
+        bytes[n++] = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    bytes[n++] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+    static constexpr wchar_t kHex[] = L"0123456789ABCDEF";
+    std::wstring text;
+    for (int k = 0; k < n; ++k)
+        text.append({L'%', kHex[bytes[k] >> 4], kHex[bytes[k] & 0xF]});
+    return text;
+}
+
+enum class Maske { Linkziel, Text };
+
+// Appends the name with its escapes: "&" as "&amp;", in a link target "%" as "%25" and "#"
+// as "%23"; a character outside the code page as percent-encoded UTF-8 in a link target
+// and as a numeric character reference in text. The stretches between escapes go in whole
+// (a page of 100,000 entries appends some 14 million characters).
+template <class Ziel>
+void MaskiertAnhaengen(Ziel& ziel, std::wstring_view name, Maske maske)
+{
+    const bool link = maske == Maske::Linkziel;
     std::size_t anfang = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        for (std::size_t k = 0; k + 1 < N; ++k) {
-            if (name[i] == zeichen[k]) {
-                Stueck(ziel, name.substr(anfang, i - anfang));
-                Stueck(ziel, ersatz[k]);
-                anfang = i + 1;
-                break;
-            }
-        }
+        const wchar_t c = name[i];
+        if (c < 0x80 ? c != L'&' && !(link && (c == L'%' || c == L'#')) : ImCodepage(c))
+            continue;
+        Stueck(ziel, name.substr(anfang, i - anfang));
+        if (c == L'&')
+            Stueck(ziel, L"&amp;");
+        else if (c == L'%')
+            Stueck(ziel, L"%25");
+        else if (c == L'#')
+            Stueck(ziel, L"%23");
+        else if (const char32_t punkt = Codepunkt(name, i); link)
+            Stueck(ziel, Prozentkodiert(punkt));
+        else
+            Stueck(ziel, L"&#" + std::to_wstring(static_cast<unsigned long>(punkt)) + L";");
+        anfang = i + 1;
     }
     Stueck(ziel, name.substr(anfang));
 }
 
 }  // namespace
 
-void LinkZielAnhaengen(std::wstring& ziel, std::wstring_view name)
-{
-    MaskiertAnhaengen(ziel, name, L"%#", {L"%25", L"%23"});
-}
+void LinkZielAnhaengen(std::wstring& ziel, std::wstring_view name) { MaskiertAnhaengen(ziel, name, Maske::Linkziel); }
 
-void LinkZielAnhaengen(std::string& ziel, std::wstring_view name)
-{
-    MaskiertAnhaengen(ziel, name, L"%#", {L"%25", L"%23"});
-}
+void LinkZielAnhaengen(std::string& ziel, std::wstring_view name) { MaskiertAnhaengen(ziel, name, Maske::Linkziel); }
 
 std::wstring LinkZiel(const std::wstring& name)
 {
@@ -69,9 +126,9 @@ std::wstring LinkZiel(const std::wstring& name)
     return ziel;
 }
 
-void HtmlTextAnhaengen(std::wstring& ziel, std::wstring_view name) { MaskiertAnhaengen(ziel, name, L"&", {L"&amp;"}); }
+void HtmlTextAnhaengen(std::wstring& ziel, std::wstring_view name) { MaskiertAnhaengen(ziel, name, Maske::Text); }
 
-void HtmlTextAnhaengen(std::string& ziel, std::wstring_view name) { MaskiertAnhaengen(ziel, name, L"&", {L"&amp;"}); }
+void HtmlTextAnhaengen(std::string& ziel, std::wstring_view name) { MaskiertAnhaengen(ziel, name, Maske::Text); }
 
 std::wstring HtmlText(const std::wstring& name)
 {

@@ -46,12 +46,15 @@ void EintragszeileAnhaengen(Ziel& text, std::wstring_view name, bool selbesFenst
 {
     Anhaengen(text, selbesFenster ? "<font color=silver><li></font> &nbsp;<a target=_self href=\""
                                   : "<font color=silver><li></font> &nbsp;<a target=_new href=\"");
-    const std::size_t ziel = text.size();
-    LinkZielAnhaengen(text, name);
-    // The link goes to the lower-cased name; its escapes hold no letters.
+    // The link goes to the lower-cased name.
     if constexpr (std::is_same_v<Ziel, std::wstring>) {
-        KleinMachen(text.data() + ziel, text.size() - ziel);
+        std::wstring klein(name);
+        KleinMachen(klein.data(), klein.size());
+        LinkZielAnhaengen(text, klein);
     } else {
+        // ASCII: its escapes hold no upper-case letters.
+        const std::size_t ziel = text.size();
+        LinkZielAnhaengen(text, name);
         for (std::size_t i = ziel; i < text.size(); ++i)
             if (text[i] >= 'A' && text[i] <= 'Z')
                 text[i] = static_cast<char>(text[i] + ('a' - 'A'));

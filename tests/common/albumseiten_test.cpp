@@ -122,7 +122,7 @@ TEST(AlbumSchreiben, LinksJeNachArt)
     album.Bilder = {{L"A&B #1 100%.JPG", L"A&B #1 100%.JPG", true}};
     qx::AlbumSchreiben(album);
     const std::string beiDenBildern = Seite(t, "001");
-    EXPECT_NE(beiDenBildern.find("<a  target=_self href=\"a&b %231 100%25.jpg\"><img src=\"a&b %231 100%25.jpg\" "
+    EXPECT_NE(beiDenBildern.find("<a  target=_self href=\"a&amp;b %231 100%25.jpg\"><img src=\"a&amp;b %231 100%25.jpg\" "
                                  "alt=\"A&amp;B #1 100%.JPG\" border=1 vspace=5 hspace=5 width=120 height=90></a>\r\n"),
               std::string::npos);
     EXPECT_NE(beiDenBildern.find("- <a _self href=\"album-quendrix001.html\" title=Albumseite><b> 1 </b></a>\r\n-\r\n"),

@@ -49,7 +49,7 @@ TEST(Auswahlseite, ZeilenOhneWarnung)
     EXPECT_EQ(zeilen[19], L"<font face=Arial size=3 color=silver>");
     EXPECT_EQ(zeilen[20], L"Auswahl: C:\\Daten\\Bericht &amp; Plan #2.doc<br>");
     EXPECT_EQ(zeilen[21], L"<font size=5>&#187;</font>");
-    EXPECT_EQ(zeilen[22], L"<a href=\"C:\\Daten\\Bericht & Plan %232.doc\" title=\"C:\\Daten\\Bericht &amp; Plan #2.doc\">"
+    EXPECT_EQ(zeilen[22], L"<a href=\"C:\\Daten\\Bericht &amp; Plan %232.doc\" title=\"C:\\Daten\\Bericht &amp; Plan #2.doc\">"
                           L"<font size=5>&#187;</font> Bericht &amp; Plan.lnk</a>");
     EXPECT_EQ(zeilen[26], L"</html>");
 }

@@ -1,11 +1,16 @@
 #include "quendrix/seiten/ordnerseite.h"
 
+#include "common/util/albumseiten.h"
+#include "common/util/pfade.h"
 #include "common/util/textdateien.h"
+#include "common/util/texte.h"
 #include "tests/common/util_testhilfen.h"
 #include "tests/quendrix/golden.h"
+#include "tests/support/seitenlinks.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,6 +100,11 @@ TEST(Ordnerseite, Eintragszeilen)
         {L"Q&A #2 50%.txt", true,
          L"<font color=silver><li></font> &nbsp;<a target=_self href=\"q&a %232 50%25.txt\" >Q&amp;A #2 50%.txt</a><br>"},
         {L"%23.txt", true, L"<font color=silver><li></font> &nbsp;<a target=_self href=\"%2523.txt\" >%23.txt</a><br>"},
+        {L"x&copy.jpg", true,
+         L"<font color=silver><li></font> &nbsp;<a target=_self href=\"x&amp;copy.jpg\" >x&amp;copy.jpg</a><br>"},
+        {L"ФОТО ω.jpg", true,
+         L"<font color=silver><li></font> &nbsp;<a target=_self href=\"%D1%84%D0%BE%D1%82%D0%BE %CF%89.jpg\" >"
+         L"&#1060;&#1054;&#1058;&#1054; &#969;.jpg</a><br>"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -106,6 +116,64 @@ TEST(Ordnerseite, Eintragszeilen)
         const auto text = qx::OrdnerseiteText(seite);
         ASSERT_TRUE(text.has_value());
         EXPECT_NE(text->find("\r\n" + qx::Ansi(fall.zeile) + "\r\n</ol>\r\n"), std::string::npos);
+    }
+}
+
+// Names that look like entities or lie outside the code page: every link of the index page
+// and of an album (bare names and file addresses) leads to its file, read as a browser reads it.
+TEST(Seitenlinks, JederLinkFuehrtZuSeinerDatei)
+{
+    const std::vector<std::wstring> namen = {L"x&copy.jpg", L"R&amp;B.jpg", L"фото.jpg", L"日本 \U0001F600 #1 100%.jpg",
+                                             L"Müll.jpg"};
+    Testordner ordner;
+    for (const auto& name : namen)
+        ordner.Datei(name);
+    const auto album = [&](bool dateiadressen) {
+        qx::Album a;
+        a.Produktname = L"Quendrix";
+        a.Ordner = ordner.Pfad();
+        a.Basis = L"Album-Quendrix";
+        a.Endung = L"html";
+        a.ProSeite = 30;
+        a.Farbe = L"ABCDEF";
+        a.Dateiadressen = dateiadressen;
+        a.Ueberschreiben = true;
+        for (const auto& name : namen)
+            a.Bilder.push_back({name, dateiadressen ? ordner / name : name, true});
+        qx::AlbumSchreiben(a);
+        return Testordner::Inhalt(ordner / L"album-quendrix001.html");
+    };
+    const struct {
+        const char* seite;
+        std::function<std::string()> schreiben;
+        std::size_t linksJeName;
+    } faelle[] = {
+        {"Ordnerseite",
+         [&] {
+             auto seite = LeereSeite();
+             seite.Eintraege = namen;
+             return qx::OrdnerseiteText(seite).value_or("");
+         },
+         1},
+        {"Album", [&] { return album(false); }, 2},
+        {"Album mit Dateiadressen", [&] { return album(true); }, 2},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.seite);
+        std::size_t zuDateien = 0;
+        for (const auto& ziel : qxtest::Linkziele(fall.schreiben())) {
+            ASSERT_TRUE(ziel.has_value());
+            std::wstring pfad = *ziel;
+            if (pfad.starts_with(L"file:///"))
+                pfad = pfad.substr(8);
+            else
+                pfad = ordner.Pfad() + pfad;
+            if (qx::Klein(pfad).find(L"album-quendrix") != std::wstring::npos)
+                continue;
+            EXPECT_TRUE(DateiVorhanden(pfad)) << qx::Ansi(pfad);
+            ++zuDateien;
+        }
+        EXPECT_EQ(zuDateien, fall.linksJeName * namen.size());
     }
 }
 
