@@ -1,5 +1,7 @@
 #include "common/util/bilddatei.h"
 
+#include "common/util/bildgrenze.h"
+
 #include <shellapi.h>
 #include <wincodec.h>
 
@@ -18,12 +20,14 @@ std::optional<Bildpunkte> BilddateiDekodieren(const std::wstring& pfad)
     IWICBitmapFrameDecode* rahmen = nullptr;
     IWICFormatConverter* wandler = nullptr;
     UINT b = 0, h = 0;
+    // The size the file claims is checked before any pixel is decoded.
     if (SUCCEEDED(fabrik->CreateDecoderFromFilename(pfad.c_str(), nullptr, GENERIC_READ,
                                                     WICDecodeMetadataCacheOnDemand, &decoder))
-        && SUCCEEDED(decoder->GetFrame(0, &rahmen)) && SUCCEEDED(fabrik->CreateFormatConverter(&wandler))
+        && SUCCEEDED(decoder->GetFrame(0, &rahmen)) && SUCCEEDED(rahmen->GetSize(&b, &h)) && b > 0 && h > 0
+        && std::int64_t(b) * h <= kMaxBildpixel && SUCCEEDED(fabrik->CreateFormatConverter(&wandler))
         && SUCCEEDED(wandler->Initialize(rahmen, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0,
                                          WICBitmapPaletteTypeCustom))
-        && SUCCEEDED(wandler->GetSize(&b, &h)) && b > 0 && h > 0 && b < 32768 && h < 32768) {
+        && SUCCEEDED(wandler->GetSize(&b, &h)) && b > 0 && h > 0 && std::int64_t(b) * h <= kMaxBildpixel) {
         Bildpunkte bild{static_cast<int>(b), static_cast<int>(h), std::vector<std::uint32_t>(std::size_t(b) * h)};
         if (SUCCEEDED(wandler->CopyPixels(nullptr, b * 4, static_cast<UINT>(bild.Pixel.size() * 4),
                                           reinterpret_cast<BYTE*>(bild.Pixel.data())))) {

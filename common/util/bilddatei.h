@@ -12,7 +12,8 @@
 namespace qx {
 
 // The first frame of a picture file in any format the platform's imaging component decodes
-// (BMP, JPEG, PNG, GIF, TIFF, ICO...): 0x00RRGGBB per pixel, rows top down.
+// (BMP, JPEG, PNG, GIF, TIFF, ICO...): 0x00RRGGBB per pixel, rows top down. A picture of
+// more than kMaxBildpixel pixels gives no value, without being decoded.
 struct Bildpunkte {
     int Breite = 0;
     int Hoehe = 0;

@@ -192,7 +192,7 @@ std::optional<DibAufbau> BitmapAufbau(std::span<const uint8_t> datei)
     if (breite <= 0 || hoehe == 0 || hoehe == std::numeric_limits<int32_t>::min())
         return std::nullopt;
     const int64_t zeilen = hoehe < 0 ? -int64_t(hoehe) : hoehe;
-    if (int64_t(breite) * zeilen > MAX_BITMAP_PIXEL)
+    if (int64_t(breite) * zeilen > qx::kMaxBildpixel)
         return std::nullopt;
 
     DibAufbau aufbau;

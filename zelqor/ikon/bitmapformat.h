@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/util/bildgrenze.h"
 #include "zelqor/ikon/farbreduktion.h"
 #include "zelqor/ikon/pixelbild.h"
 
@@ -58,9 +59,6 @@ Pixelbild DibPixel(std::span<const uint8_t> daten, const DibAufbau& aufbau);
 // among the six, -2 for a picture without pixels; `datei` is then empty.
 int64_t BitmapKodieren(const Pixelbild& bild, int tiefe, std::vector<uint8_t>& datei,
                        const std::vector<uint32_t>* palette = nullptr, std::optional<uint32_t> behalten = {});
-
-// Largest picture the reader takes, in pixels.
-inline constexpr int64_t MAX_BITMAP_PIXEL = int64_t(1) << 26;
 
 // The layout of an uncompressed bitmap file at one of the six depths (info header of 40
 // bytes or one of its longer versions), rows stored either way. Anything else, and any

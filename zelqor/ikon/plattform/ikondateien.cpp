@@ -96,7 +96,7 @@ std::optional<ikon::Pixelbild> WicLaden(const std::wstring& pfad)
         SUCCEEDED(decoder->GetFrame(0, &bild)) &&
         SUCCEEDED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, bild, &bgra)) &&
         SUCCEEDED(bgra->GetSize(&breite, &hoehe)) && breite > 0 && hoehe > 0 &&
-        uint64_t(breite) * hoehe <= uint64_t(ikon::MAX_BITMAP_PIXEL)) {
+        uint64_t(breite) * hoehe <= uint64_t(qx::kMaxBildpixel)) {
         ikon::Pixelbild pixel{int(breite), int(hoehe)};
         if (SUCCEEDED(bgra->CopyPixels(nullptr, breite * 4, UINT(pixel.pixel.size() * 4),
                                        reinterpret_cast<BYTE*>(pixel.pixel.data())))) {
@@ -141,7 +141,7 @@ std::optional<ikon::Pixelbild> BitmapPixel(HBITMAP bitmap)
     if (!bitmap || !GetObjectW(bitmap, sizeof(info), &info) || info.bmWidth <= 0 || info.bmHeight == 0)
         return std::nullopt;
     const int hoehe = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
-    if (int64_t(info.bmWidth) * hoehe > ikon::MAX_BITMAP_PIXEL)
+    if (int64_t(info.bmWidth) * hoehe > qx::kMaxBildpixel)
         return std::nullopt;
     ikon::Pixelbild bild(info.bmWidth, hoehe);
     BITMAPINFO kopf{};
@@ -260,7 +260,7 @@ kit::Bild BildDateiLaden(const std::wstring& pfad)
     const std::wstring endung = KleinEndung(pfad, 4);
     std::optional<ikon::Pixelbild> pixel;
     if (endung == L".bmp" || endung == L".dib") {
-        pixel = ikon::BitmapLesen(DateiAnfang(pfad, size_t(ikon::MAX_BITMAP_PIXEL) * 4 + 4096));
+        pixel = ikon::BitmapLesen(DateiAnfang(pfad, size_t(qx::kMaxBildpixel) * 4 + 4096));
         if (pixel)
             for (auto& p : pixel->pixel)
                 p &= 0x00FFFFFFu;
@@ -288,7 +288,7 @@ kit::Bild BildDateiLaden(const std::wstring& pfad)
         if (datei && GetEnhMetaFileHeader(datei, sizeof(kopf), &kopf)) {
             const int breite = kopf.rclBounds.right - kopf.rclBounds.left + 1;
             const int hoehe = kopf.rclBounds.bottom - kopf.rclBounds.top + 1;
-            if (breite > 0 && hoehe > 0 && int64_t(breite) * hoehe <= ikon::MAX_BITMAP_PIXEL) {
+            if (breite > 0 && hoehe > 0 && int64_t(breite) * hoehe <= qx::kMaxBildpixel) {
                 ikon::Pixelbild weiss(breite, hoehe, 0x00FFFFFFu);
                 HBITMAP bitmap = PixelAlsBitmap(weiss);
                 HDC dc = CreateCompatibleDC(nullptr);
