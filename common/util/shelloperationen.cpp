@@ -129,11 +129,13 @@ bool InnerhalbVon(const std::wstring& pfad, const std::wstring& ordner)
 }
 
 int KopierenOderVerschieben(Shellart art, const std::wstring& quellen, const std::wstring& ziel, int& modus,
-                            bool einzelZiele)
+                            bool einzelZiele, std::vector<std::wstring>* benutzt = nullptr)
 {
     if (modus != 1)
         modus = 2;
     const std::vector<std::wstring> von = qx::Pfadliste(quellen);
+    if (benutzt)
+        benutzt->assign(von.size(), std::wstring());
     if (von.empty())
         return 0;
     std::vector<std::wstring> ziele;
@@ -161,6 +163,8 @@ int KopierenOderVerschieben(Shellart art, const std::wstring& quellen, const std
         if (frei.empty())
             return ERROR_FILE_EXISTS;
         belegt.Menge().Hinzufuegen(frei);
+        if (benutzt)
+            (*benutzt)[i] = frei;
         quellenGeplant.push_back(von[i]);
         zieleGeplant.push_back(frei);
     }
@@ -287,9 +291,10 @@ std::wstring DoppelNullListe(const std::wstring& text)
     return text + std::wstring(text.ends_with(L'\0') ? 1 : 2, L'\0');
 }
 
-int ShellKopieren(const std::wstring& quellen, const std::wstring& ziel, int& modus, bool einzelZiele)
+int ShellKopieren(const std::wstring& quellen, const std::wstring& ziel, int& modus, bool einzelZiele,
+                  std::vector<std::wstring>* kopien)
 {
-    return KopierenOderVerschieben(Shellart::Kopieren, quellen, ziel, modus, einzelZiele);
+    return KopierenOderVerschieben(Shellart::Kopieren, quellen, ziel, modus, einzelZiele, kopien);
 }
 
 int ShellVerschieben(const std::wstring& quellen, const std::wstring& ziel, int& modus, bool einzelZiele)

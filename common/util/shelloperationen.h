@@ -24,8 +24,11 @@
 // qx::kZielImQuellordner for a folder given into itself.
 
 // quellen: a path list or one path; ziel: one folder (or, for one source, the target
-// file), or with einzelZiele one target per source.
-int ShellKopieren(const std::wstring& quellen, const std::wstring& ziel, int& modus, bool einzelZiele);
+// file), or with einzelZiele one target per source. kopien, when given, gets one entry per
+// source of the list: the path its copy was given (a taken name is numbered), empty for a
+// source that was left out; whether the copy arrived there, the disk tells.
+int ShellKopieren(const std::wstring& quellen, const std::wstring& ziel, int& modus, bool einzelZiele,
+                  std::vector<std::wstring>* kopien = nullptr);
 int ShellVerschieben(const std::wstring& quellen, const std::wstring& ziel, int& modus, bool einzelZiele);
 // 0 without any call when quelle is empty or holds "*" or "?".
 int ShellUmbenennen(const std::wstring& quelle, const std::wstring& ziel, int& modus);

@@ -120,9 +120,12 @@ TEST_F(ShellOperation, KopierenUndVerschiebenUeberschreibenNieUndBenennenZusamme
         ordner.Datei(L"ziel\\a.txt", "alt a");
         ordner.Datei(L"ziel\\a(1).txt", "alt a1");
         const std::wstring quellen = Liste({quelle + L"a.txt", quelle + L"b.txt"});
+        std::vector<std::wstring> kopien;
         const int ergebnis = verschieben ? ShellVerschieben(quellen, ziel, modus, false)
-                                         : ShellKopieren(quellen, ziel, modus, false);
+                                         : ShellKopieren(quellen, ziel, modus, false, &kopien);
         EXPECT_EQ(ergebnis, 0);
+        if (!verschieben)
+            EXPECT_EQ(kopien, (std::vector<std::wstring>{ziel + L"a(2).txt", ziel + L"b.txt"}));
         EXPECT_EQ(Namen(ziel), (std::vector<std::wstring>{L"a(1).txt", L"a(2).txt", L"a.txt", L"b.txt"}));
         EXPECT_EQ(Testordner::Inhalt(ziel + L"a.txt"), "alt a");
         EXPECT_EQ(Testordner::Inhalt(ziel + L"a(1).txt"), "alt a1");
@@ -164,8 +167,11 @@ TEST_F(ShellOperation, FehlerfaelleVerlierenNichtsUndMeldenKeinenErfolg)
     EXPECT_NE(ShellVerschieben(quelle + L"weg.txt", ziel, modus, false), 0);
     EXPECT_FALSE(Vorhanden(ziel + L"weg.txt"));
     // Beside one that is there: that one is copied all the same, and the result says what is missing.
-    EXPECT_EQ(ShellKopieren(Liste({quelle + L"weg.txt", quelle + L"a.txt"}), ziel, modus, false), ERROR_FILE_NOT_FOUND);
+    std::vector<std::wstring> kopien;
+    EXPECT_EQ(ShellKopieren(Liste({quelle + L"weg.txt", quelle + L"a.txt"}), ziel, modus, false, &kopien),
+              ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(Testordner::Inhalt(ziel + L"a.txt"), "a");
+    EXPECT_EQ(kopien, (std::vector<std::wstring>{L"", ziel + L"a.txt"}));
     DeleteFileW((ziel + L"a.txt").c_str());
 
     // A source locked by another program stays where it is.

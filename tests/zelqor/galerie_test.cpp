@@ -167,6 +167,37 @@ TEST_F(Galerie, CopyingThreeMarkedPicturesDeliversAllThree)
     EXPECT_FALSE(form1->Galerie(1).Bild.Leer());  // shows the "copied" picture
 }
 
+// Only copies found at the names the copy really used count: into the pictures' own folder
+// the copy is refused, and a copy that failed beside a file of its name is a failure, with
+// no offer to delete the originals.
+TEST_F(Galerie, CopyingCountsOnlyTheCopiesMade)
+{
+    Speichern(2);
+    const std::wstring bild = form1->Galerie(1).Tag;
+    Markieren({1});
+    SaveSetting(L"Optionen", L"Zielordner", Cache());
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Ja = In diesen Ordner kopieren", .Teiltext = true}, vbYes);
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Das ist der Ordner der Bilder selbst.", .Teiltext = true}, vbOK);
+    form1->BildXKopieren(L"");
+    EXPECT_EQ(DateienIn(Cache()), 4u);
+    EXPECT_NE(form1->Markiermodus, 0);
+
+    const std::wstring ziel = basis.Ordner(L"ziel") + L"\\";
+    basis.Datei(L"ziel\\" + DateinameTeil(bild), "alt");
+    SaveSetting(L"Optionen", L"Zielordner", ziel);
+    const HANDLE sperre = CreateFileW(bild.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(sperre, INVALID_HANDLE_VALUE);
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Ja = In diesen Ordner kopieren", .Teiltext = true}, vbYes);
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"1 Bilder ", .Teiltext = true}, vbOK);
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Fehler. Nachsehen im Zielordner? Tipp: Papierkorb."}, vbCancel);
+    form1->BildXKopieren(L"");
+    CloseHandle(sperre);
+    EXPECT_EQ(DateienIn(ziel), 1u);
+    EXPECT_EQ(Testordner::Inhalt(ziel + DateinameTeil(bild)), "alt");
+    EXPECT_TRUE(DateiVorhanden(bild));
+    EXPECT_EQ(DateienIn(Cache()), 4u);
+}
+
 TEST_F(Galerie, CopyingIntoTheWindowsFolderIsRefused)
 {
     Speichern(2);

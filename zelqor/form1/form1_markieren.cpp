@@ -188,6 +188,7 @@ void Form1::BildXKopieren(const std::wstring& Fragen)
     if (!Markiermodus)
         return;
     const std::wstring zielordner = qx::MitSchraegstrich(ziel);
+
     std::vector<std::wstring> quellen, ziele;
     std::vector<int> markiert;
     for (int i = 1; i < Galerie.Count(); ++i) {
@@ -196,6 +197,16 @@ void Form1::BildXKopieren(const std::wstring& Fragen)
         quellen.push_back(Galerie(i).Tag);
         ziele.push_back(zielordner + DateinameTeil(Galerie(i).Tag));
         markiert.push_back(i);
+    }
+    // Copies into the pictures' own folder would be numbered copies without their
+    // thumbnails, and the originals then offered for deleting.
+    for (const std::wstring& quelle : quellen) {
+        if (qx::GleichOhneGross(qx::MitSchraegstrich(OrdnerTeil(quelle)), zielordner)) {
+            Dialog().MsgBox(OrdnerBilderTemp + L"\r\n\r\nZielordner:\r\n" + ziel +
+                                L"\r\nDas ist der Ordner der Bilder selbst. Bitte einen anderen Ordner wählen.",
+                            vbInformation);
+            return;
+        }
     }
     const long anzahl = static_cast<long>(quellen.size());
     if (Dialog().MsgBox(std::to_wstring(anzahl) + L" Bilder \r\n\r\n" + OrdnerBilderTemp + L"\r\n\r\nZielordner:\r\n" + ziel +
@@ -207,12 +218,18 @@ void Form1::BildXKopieren(const std::wstring& Fragen)
     if (quellen.empty())
         return;
     HauptfensterImVordergrund(false);
-    // One target per source, so that every marked picture arrives.
+    // One target per source, so that every marked picture arrives. A copy whose name was
+    // taken gets a numbered one: only the copies found at the names used count.
     int modus = 2;
-    ShellKopieren(Nullliste(quellen), Nullliste(ziele), modus, true);
+    std::vector<std::wstring> kopien;
+    ShellKopieren(Nullliste(quellen), Nullliste(ziele), modus, true, &kopien);
+    kopien.resize(ziele.size());
     long angekommen = 0;
-    for (const std::wstring& datei : ziele)
-        angekommen += DateiVorhanden(datei) ? 1 : 0;
+    for (std::wstring& datei : kopien) {
+        if (!datei.empty() && !DateiVorhanden(datei))
+            datei.clear();
+        angekommen += datei.empty() ? 0 : 1;
+    }
     if (angekommen == anzahl && angekommen > 0) {
         const int loeschen = Dialog().MsgBox(L"Nach dem Kopieren markierte Bilddateien mit Minibildern in der Gallerie löschen?",
                                              vbYesNoCancel | vbQuestion | vbDefaultButton3);
@@ -226,7 +243,7 @@ void Form1::BildXKopieren(const std::wstring& Fragen)
         ImExplorerZeigen(ziel, true);
     }
     for (size_t k = 0; k < markiert.size(); ++k)
-        if (DateiVorhanden(ziele[k]))
+        if (!kopien[k].empty())
             Galerie.BildSetzen(markiert[k], AusBitmap(kit::Bild::Uebernehmen(BildLaden(L"KOPIEREN")).Handle()));
     Markiermodus = 0;
     TonSpielen(L"blubb");
