@@ -76,6 +76,21 @@ TEST_F(Galerie, ReadingTheLastPicturesOfTheCache)
     EXPECT_GT(form1->Galerie(8).Left, form1->Galerie(1).Left);
 }
 
+// A number below 0 typed for the last pictures reads all of them, as a text that is no
+// number does: no empty places counted.
+TEST_F(Galerie, ANegativeCountOfLastPicturesReadsAll)
+{
+    Speichern(3);
+    for (const wchar_t* eingabe : {L"-4", L"keine Zahl"}) {
+        SCOPED_TRACE(qx::Ansi(eingabe));
+        dialoge.Erwarte(MsgBoxFrage{.Text = L"Nein = Eine Zahl eingeben...", .Teiltext = true}, vbNo);
+        dialoge.Erwarte(EingabeFrage{.Prompt = L"Eine Zahl eingeben:"}, std::wstring(eingabe));
+        form1->LetzteBilderFragen();
+        EXPECT_EQ(form1->Bildpos, 3);
+        EXPECT_EQ(form1->Toolbar1.Buttons(L"LED").Caption(), L"3 von 3");
+    }
+}
+
 TEST_F(Galerie, AReadingLaysTheGridOutBeforeItEnds)
 {
     Speichern(5);

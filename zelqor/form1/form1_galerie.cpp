@@ -22,6 +22,7 @@
 #include "zelqor/galerie/vorausleser.h"
 #include "zelqor/rahmen/ton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -240,7 +241,8 @@ void Form1::LetzteBilderFragen()
             EingabeDialog(n, Programm().Produktname + L" - Anzahl der lezten Bilder", L"Eine Zahl eingeben:");
         if (eingabe.empty())
             return;
-        const double zahl = Val(eingabe);
+        // Below 0 reads all pictures, as a text that is no number does.
+        const double zahl = std::max(0.0, Val(eingabe));
         SaveSetting(L"Optionen", L"AnzahlLetzteBilder", Zahl(zahl));
         LetzteBilderEinlesen(zahl, L"");
     }
