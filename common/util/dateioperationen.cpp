@@ -231,9 +231,42 @@ bool IstLaufwerkswurzel(const std::wstring& pfad)
     return p.empty() || (p.size() == 2 && p[1] == L':');
 }
 
-// Deletes a folder and all it holds; erzwingen clears read-only marks first.
+// Removes a link to a folder (a junction or symbolic link) itself, through a handle on the
+// link. Where the platform opens the folder it points to instead (Wine does), the link stays
+// and the removal fails: deleting through it would take the folder behind it.
+bool LinkEntfernen(const std::wstring& pfad)
+{
+    constexpr DWORD kTeilen = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const HANDLE link = CreateFileW(pfad.c_str(), DELETE | FILE_READ_ATTRIBUTES, kTeilen, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (link == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION selbst{};
+    bool eigen = GetFileInformationByHandle(link, &selbst) && (selbst.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    if (const HANDLE ziel = CreateFileW(pfad.c_str(), FILE_READ_ATTRIBUTES, kTeilen, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        ziel != INVALID_HANDLE_VALUE) {
+        BY_HANDLE_FILE_INFORMATION dahinter{};
+        eigen = eigen && GetFileInformationByHandle(ziel, &dahinter)
+                && !(dahinter.dwVolumeSerialNumber == selbst.dwVolumeSerialNumber
+                     && dahinter.nFileIndexHigh == selbst.nFileIndexHigh && dahinter.nFileIndexLow == selbst.nFileIndexLow);
+        CloseHandle(ziel);
+    }
+    FILE_DISPOSITION_INFO loeschen{TRUE};
+    const bool gelungen = eigen && SetFileInformationByHandle(link, FileDispositionInfo, &loeschen, sizeof loeschen);
+    CloseHandle(link);
+    if (!eigen)
+        SetLastError(ERROR_ACCESS_DENIED);
+    return gelungen;
+}
+
+// Deletes a folder and all it holds; erzwingen clears read-only marks first. A link met on
+// the way is removed itself, never entered.
 bool Entfernen(const std::wstring& ordner, bool erzwingen)
 {
+    if (const DWORD attribute = GetFileAttributesW(ordner.c_str());
+        attribute != INVALID_FILE_ATTRIBUTES && (attribute & FILE_ATTRIBUTE_REPARSE_POINT))
+        return LinkEntfernen(ordner);
     bool gelungen = true;
     WIN32_FIND_DATAW eintrag;
     const std::wstring basis = qx::MitSchraegstrich(ordner);

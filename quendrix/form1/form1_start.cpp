@@ -8,6 +8,7 @@
 #include "common/dialogs/dialoge.h"
 #include "common/platform/programmstart.h"
 #include "common/util/ansicht.h"
+#include "common/util/dateioperationen.h"
 #include "common/util/fensterplatz.h"
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
@@ -27,22 +28,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include <filesystem>
-
 namespace quendrix {
-namespace {
-
-// Deletes the files of the folder, then the folder with whatever it still holds.
-void OrdnerLoeschenMitInhalt(const std::wstring& ordner)
-{
-    std::error_code fehler;
-    for (const auto& eintrag : std::filesystem::directory_iterator(ordner, fehler))
-        if (eintrag.is_regular_file(fehler))
-            std::filesystem::remove(eintrag.path(), fehler);
-    std::filesystem::remove_all(ordner, fehler);
-}
-
-}  // namespace
 
 void Form1::Form_Load()
 {
@@ -242,7 +228,7 @@ bool Form1::EinstellungenLoeschenFragen()
         SaveSetting(L"Optionen", L"EinstellungenimPCbeimBeendenLoeschen", L"1");
         const std::wstring ordner = ProgrammTempOrdner(Programm().Produktname);
         if (!qx::GleichOhneGross(ordner, SystemordnerPfad(2)) && OrdnerVorhanden(ordner))
-            OrdnerLoeschenMitInhalt(ordner);
+            OrdnerLoeschen(ordner, true, false);
         return true;
     }
     case vbNo:

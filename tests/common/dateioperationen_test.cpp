@@ -8,6 +8,7 @@
 #include "tests/common/util_testhilfen.h"
 #include "tests/support/eigene_einstellungen.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/unixlink.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -210,6 +211,29 @@ TEST_F(Dateioperation, OrdnerLoeschen)
     EXPECT_FALSE(Vorhanden(basis / L"x1"));
     EXPECT_FALSE(Vorhanden(basis / L"x2"));
     EXPECT_TRUE(Vorhanden(basis / L"y1"));
+}
+
+// Links inside the folder (to a folder with files and to an empty one) are never entered
+// nor deleted through: the folders they point to stay whole. A link the platform cannot
+// remove by itself keeps its folder, and the deletion is not reported as done.
+TEST_F(Dateioperation, OrdnerLoeschenFolgtKeinemLink)
+{
+    const std::wstring draussen = basis.Ordner(L"draussen");
+    basis.Datei(L"draussen\\wert.txt", "behalten");
+    const std::wstring leer = basis.Ordner(L"leer");
+    const std::wstring privat = basis.Ordner(L"privat");
+    basis.Datei(L"privat\\eigen.txt");
+    const std::wstring links[] = {privat + L"\\zu-draussen", privat + L"\\zu-leer"};
+    ASSERT_TRUE(qxtest::UnixLinkAnlegen(draussen, links[0]));
+    ASSERT_TRUE(qxtest::UnixLinkAnlegen(leer, links[1]));
+
+    const std::wstring ergebnis = OrdnerLoeschen(privat, true, false);
+    EXPECT_EQ(Testordner::Inhalt(draussen + L"\\wert.txt"), "behalten");
+    EXPECT_TRUE(OrdnerVorhanden(leer));
+    EXPECT_FALSE(Vorhanden(privat + L"\\eigen.txt"));
+    EXPECT_EQ(ergebnis == L"0", Vorhanden(privat));
+    for (const std::wstring& link : links)
+        qxtest::UnixLinkEntfernen(link);
 }
 
 TEST_F(Dateioperation, DateienLoeschenUndOrdnerInhalt)

@@ -8,6 +8,7 @@
 #include "common/util/pfade.h"
 #include "common/util/textdateien.h"
 #include "tests/quendrix/hauptfenster_fixture.h"
+#include "tests/support/unixlink.h"
 #include "tests/support/warten.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,35 @@ TEST_F(Form1Test, YesAtTheDeleteSettingsQuestionRemovesThePrivateTempFolder)
     EXPECT_TRUE(form1->Unload());
     EXPECT_FALSE(OrdnerVorhanden(temp));
     EXPECT_EQ(GetSetting(L"Optionen", L"EinstellungenimPCbeimBeendenLoeschen"), L"1");
+}
+
+// Both roads that delete the private temp folder ("Löschen aller Einstellungen..." and Yes
+// at the exit question) remove a link inside it at most, never the folder it points to.
+TEST_F(Form1Test, DeletingThePrivateTempFolderNeverFollowsALink)
+{
+    SaveSetting(L"Optionen", L"EinstellungenimPCbeimBeendenLoeschen", L"1");
+    Starten();
+    const std::wstring temp = ProgrammTempOrdner(Programm().Produktname);
+    const std::wstring draussen = basis.Ordner(L"draussen");
+    basis.Datei(L"draussen\\wert.txt", "behalten");
+    const std::wstring link = temp + L"zu-draussen";
+    ASSERT_TRUE(qxtest::UnixLinkAnlegen(draussen, link));
+
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Alle Einstellungen löschen? (Neuzustand)", .Teiltext = true}, vbOK);
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Achtung: Alle bisher gemachten Einstellungen", .Teiltext = true}, vbOK);
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Soll dieser Ordner gelöscht werden?", .Teiltext = true}, vbOK);
+    // Wine cannot remove the link alone: the folder stays, and the user is told.
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"\r\nFehler. Abgebrochen", .Teiltext = true}, vbOK);
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Gelesene Dateien. Eintrag markieren und löschen.", .Teiltext = true}, vbCancel);
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Temporäre Dateien. Eintrag markieren und löschen.", .Teiltext = true}, vbCancel);
+    form1->mnuEinstellungenlöschen_Click();
+    EXPECT_EQ(Testordner::Inhalt(draussen + L"\\wert.txt"), "behalten");
+
+    SaveSetting(L"Optionen", L"EinstellungenimPCbeimBeendenLoeschen", L"1");
+    dialoge.Erwarte(MsgBoxFrage{.Text = L"Ja = ohne Sicherungs-Datei", .Teiltext = true}, vbYes);
+    EXPECT_TRUE(form1->Unload());
+    EXPECT_EQ(Testordner::Inhalt(draussen + L"\\wert.txt"), "behalten");
+    qxtest::UnixLinkEntfernen(link);
 }
 
 TEST_F(Form1Test, TheSlideWindowKeysHoldForOneRunOnly)
