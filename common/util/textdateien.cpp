@@ -244,12 +244,6 @@ Schreibergebnis DateiSchreiben(const std::wstring& pfad, std::string_view bytes,
     return ok ? Schreibergebnis::Geschrieben : Schreibergebnis::Fehler;
 }
 
-}  // namespace qx
-
-namespace {
-
-std::string AnsiZeile(const std::wstring& text) { return qx::Ansi(text).append("\r\n"); }
-
 std::optional<std::string> DateiLesen(const std::wstring& pfad)
 {
     HANDLE roh = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -264,6 +258,13 @@ std::optional<std::string> DateiLesen(const std::wstring& pfad)
     CloseHandle(roh);
     return bytes;
 }
+
+}  // namespace qx
+
+namespace {
+
+std::string AnsiZeile(const std::wstring& text) { return qx::Ansi(text).append("\r\n"); }
+
 
 }  // namespace
 
@@ -286,7 +287,7 @@ std::optional<std::wstring> TextdateiLesen(const std::wstring& pfad, int maxZeil
 {
     if (!DateiVorhanden(pfad))
         return std::nullopt;
-    const auto bytes = DateiLesen(pfad);
+    const auto bytes = qx::DateiLesen(pfad);
     if (!bytes || bytes->empty())
         return std::nullopt;
     const std::wstring inhalt = qx::AusAnsi(*bytes);

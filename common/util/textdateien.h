@@ -63,6 +63,9 @@ enum class Schreibergebnis { Geschrieben, Vorhanden, Fehler };
 
 Schreibergebnis DateiSchreiben(const std::wstring& pfad, std::string_view bytes, Schreibart art);
 
+// The file's bytes; no value when it cannot be opened.
+std::optional<std::string> DateiLesen(const std::wstring& pfad);
+
 // A file to be written whole, made new on another thread while its content is still being
 // built: under Wine, making a name that a folder of 100,000 files lacks first looks through
 // the whole folder (some 50 ms). Schreiben then writes as DateiSchreiben with

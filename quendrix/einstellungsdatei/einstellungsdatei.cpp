@@ -1,9 +1,12 @@
 #include "quendrix/einstellungsdatei/einstellungsdatei.h"
 
 #include "common/runtime/format.h"
+#include "common/util/pfade.h"
+#include "common/util/textdateien.h"
 #include "common/util/texte.h"
 #include "common/util/zeilenleser.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_set>
 
@@ -23,6 +26,24 @@ std::wstring AlsText(std::string_view bytes, UINT codepage)
     std::wstring text(static_cast<size_t>(n), L'\0');
     MultiByteToWideChar(codepage, 0, bytes.data(), laenge, text.data(), n);
     return text;
+}
+
+// Whether the file holds bytes above 127 and is valid UTF-8 throughout. Line ends are
+// ASCII, so no character spans two lines.
+bool IstUtf8OhneKennung(const std::wstring& pfad)
+{
+    qx::Zeilenleser leser(pfad);
+    bool hoch = false;
+    std::string bytes;
+    while (leser.Naechste(bytes)) {
+        if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            continue;
+        hoch = true;
+        if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                                0) == 0)
+            return false;
+    }
+    return hoch;
 }
 
 // The first three TAB-separated fields of a line that can be written whole; nothing
@@ -84,6 +105,39 @@ std::wstring Sicherungsname(const std::wstring& pfad, const SYSTEMTIME& zeit)
     return pfad + L" Sicherungskopie " + FormatDatum(zeit, L"yyyy-mm-dd ddd hh.nn.ss") + L".txt";
 }
 
+std::string EinstellungsdateiBytes(const std::wstring& text)
+{
+    const std::wstring zeile = text + L"\r\n";
+    const int laenge = static_cast<int>(zeile.size());
+    BOOL ersetzt = FALSE;
+    const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, zeile.data(), laenge, nullptr, 0, nullptr, &ersetzt);
+    if (!ersetzt) {
+        std::string bytes(static_cast<size_t>(n), '\0');
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, zeile.data(), laenge, bytes.data(), n, nullptr, nullptr);
+        return bytes;
+    }
+    const int m = WideCharToMultiByte(CP_UTF8, 0, zeile.data(), laenge, nullptr, 0, nullptr, nullptr);
+    std::string bytes(kUtf8Kennung);
+    bytes.resize(kUtf8Kennung.size() + static_cast<size_t>(m));
+    WideCharToMultiByte(CP_UTF8, 0, zeile.data(), laenge, bytes.data() + kUtf8Kennung.size(), m, nullptr, nullptr);
+    return bytes;
+}
+
+DWORD EinstellungsdateiSchreiben(const std::wstring& pfad, const std::wstring& text)
+{
+    const std::string bytes = EinstellungsdateiBytes(text);
+    if (const std::wstring ordner = OrdnerTeil(pfad); !ordner.empty())
+        OrdnerAnlegen(ordner);
+    SetLastError(ERROR_SUCCESS);
+    if (qx::DateiSchreiben(pfad, bytes, qx::Schreibart::Ersetzen) != qx::Schreibergebnis::Geschrieben) {
+        const DWORD fehler = GetLastError();
+        return fehler != ERROR_SUCCESS ? fehler : ERROR_WRITE_FAULT;
+    }
+    if (qx::DateiLesen(pfad) != bytes)
+        return ERROR_WRITE_FAULT;
+    return ERROR_SUCCESS;
+}
+
 std::optional<Einstellungszeilen> EinstellungenSammeln(
     const std::function<std::vector<std::pair<std::wstring, std::wstring>>(const std::wstring&)>& lesen,
     const Einstellungsrueckmeldung& rueckmeldung)
@@ -114,7 +168,7 @@ long EinstellungsdateiLesen(
     // Only lines that were applied need to be remembered: a line that was skipped or not
     // applied gives the same outcome when it comes again.
     std::unordered_set<std::wstring> gesehen;
-    UINT codepage = 1252;
+    UINT codepage = IstUtf8OhneKennung(pfad) ? CP_UTF8 : CP_ACP;
     long anzahl = 0;
     std::string bytes;
     for (;;) {

@@ -47,9 +47,19 @@ std::optional<Einstellungszeilen> EinstellungenSammeln(
     const std::function<std::vector<std::pair<std::wstring, std::wstring>>(const std::wstring&)>& lesen,
     const Einstellungsrueckmeldung& rueckmeldung);
 
+// The file's bytes for its text, followed by CRLF: in the system's ANSI code page while
+// every character has its place there, else UTF-8 after the byte order mark.
+std::string EinstellungsdateiBytes(const std::wstring& text);
+
+// Writes the file's text as EinstellungsdateiBytes (one missing folder level is created; an
+// existing file is replaced whole or stays intact) and reads it back: 0 when the file holds
+// those bytes, else the platform's reason (ERROR_WRITE_FAULT when it reads back otherwise).
+DWORD EinstellungsdateiSchreiben(const std::wstring& pfad, const std::wstring& text);
+
 // Reads a settings file line by line and hands every setting it holds to anwenden
-// (section, key, value). A line ends at CRLF, CR or LF. The file is ANSI; one that
-// starts with the UTF-8 byte order mark is read as UTF-8. Skipped: lines without TAB,
+// (section, key, value). A line ends at CRLF, CR or LF. A file that starts with the UTF-8
+// byte order mark, or holds bytes above 127 and is valid UTF-8 throughout (as Notepad saves
+// it), is read as UTF-8; any other in the system's ANSI code page. Skipped: lines without TAB,
 // lines equal to a line taken before (ignoring case), lines whose first three fields
 // are not all filled, lines holding NUL, and lines whose section holds "\" (it would
 // name a key below a section). Input pending before a line asks whether to go on;

@@ -209,7 +209,8 @@ public:
     // ---- The settings text file (form1_einstellungen) ----
     // Mode 1 reads the file, 2 saves it, 3 saves it when missing and deletes the settings
     // tree. An empty Pfad is the default file, which the caller's variable then holds.
-    void EinstellungenDatei(std::wstring& Pfad, int Modus);
+    // False when a step failed (reported to the error list).
+    bool EinstellungenDatei(std::wstring& Pfad, int Modus);
     // The default file: the program folder, the executable's name and "_Einstellungen.txt".
     static std::wstring Einstellungsdatei();
     void mnuUpdateMerkdaten_Click(int Index);

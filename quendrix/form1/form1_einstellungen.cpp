@@ -68,7 +68,7 @@ std::wstring Form1::Einstellungsdatei()
     return ProgrammOrdner() + Programm().ExeName + L"_Einstellungen.txt";
 }
 
-void Form1::EinstellungenDatei(std::wstring& Pfad, int Modus)
+bool Form1::EinstellungenDatei(std::wstring& Pfad, int Modus)
 {
     if (Pfad.empty())
         Pfad = Einstellungsdatei();
@@ -81,6 +81,7 @@ void Form1::EinstellungenDatei(std::wstring& Pfad, int Modus)
     FortschrittZeigen(100, 0, false);
     if (fehler)
         Fehlerliste(FehlerText(*fehler, L", Einstellungen, Speichern/Laden"));
+    return !fehler;
 }
 
 void Form1::EinstellungenEinlesen(std::wstring& Pfad)
@@ -148,8 +149,17 @@ std::optional<Fehlerwert> Form1::EinstellungenSpeichern(const std::wstring& Pfad
     const std::wstring text = EinstellungsKopfzeile(Produkt(), Jetzt()) + L"\r\n" + zeilen->Text;
     std::optional<Fehlerwert> fehler;
     if (Modus == 3) {
-        if (!DateiVorhanden(Pfad) && TextdateiSchreiben(Pfad, text, true).empty())
-            fehler = FehlerAusWin32(GetLastError());
+        // A missing file that cannot be written keeps the settings where they are.
+        if (!DateiVorhanden(Pfad)) {
+            if (const DWORD code = EinstellungsdateiSchreiben(Pfad, text)) {
+                fehler = FehlerAusWin32(code);
+                Dialog().MsgBox(Pfad + L"\r\n\r\n" + std::to_wstring(fehler->Nummer) + L" = " + fehler->Beschreibung +
+                                    L"\r\n\r\nDie Einstellungen konnten nicht als Datei gesichert werden. Sie "
+                                    L"bleiben im PC erhalten.",
+                                vbExclamation);
+                return fehler;
+            }
+        }
         DeleteAllSettings();
         return fehler;
     }
@@ -166,8 +176,16 @@ std::optional<Fehlerwert> Form1::EinstellungenSpeichern(const std::wstring& Pfad
         else
             fehler = FehlerAusWin32(GetLastError());
     }
-    if (TextdateiSchreiben(Pfad, text, true).empty())
-        fehler = FehlerAusWin32(GetLastError());
+    if (const DWORD code = EinstellungsdateiSchreiben(Pfad, text)) {
+        fehler = FehlerAusWin32(code);
+        // The old file goes back to its name.
+        if (!sicherung.empty() && MoveFileW(sicherung.c_str(), Pfad.c_str()))
+            sicherung.clear();
+        Dialog().MsgBox(sicherung + L"\r\n\r\nNicht gespeichert in\r\n" + Pfad + L"\r\n\r\n" +
+                            std::to_wstring(fehler->Nummer) + L" = " + fehler->Beschreibung,
+                        vbExclamation | vbMsgBoxSetForeground);
+        return fehler;
+    }
     if (Dialog().MsgBox(sicherung + L"\r\n\r\nGespeichert in\r\n" + Pfad +
                             L"\r\n\r\nVorgang beendet. Die Datei öffnen und sehen?",
                         vbOKCancel | vbQuestion | vbDefaultButton2 | vbMsgBoxSetForeground) == vbOK)
@@ -219,7 +237,8 @@ void Form1::EinstellungenLoeschenSchalter()
     case vbYes: SaveSetting(L"Optionen", kLoeschenBeimBeenden, L"0"); break;
     case vbNo: {
         std::wstring pfad;
-        EinstellungenDatei(pfad, 3);
+        if (!EinstellungenDatei(pfad, 3))
+            break;  // the settings stay, and the switch stays off
         DesignAnwenden(0);
         Form_Resize();
         SaveSetting(L"Optionen", kLoeschenBeimBeenden, L"1");

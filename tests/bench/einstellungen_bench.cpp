@@ -127,9 +127,8 @@ int wmain()
         const auto n1 = Uhr::now();
         const auto zeilen = quendrix::EinstellungenSammeln(GetAllSettings, kStill);
         const bool geschrieben =
-            zeilen && !TextdateiSchreiben(datei, quendrix::EinstellungsKopfzeile(kProdukt, zeit) + L"\r\n" + zeilen->Text,
-                                          true)
-                           .empty();
+            zeilen && quendrix::EinstellungsdateiSchreiben(
+                          datei, quendrix::EinstellungsKopfzeile(kProdukt, zeit) + L"\r\n" + zeilen->Text) == 0;
         const auto n2 = Uhr::now();
         gleich = gleich && nacktGeschrieben && geschrieben && nacktAnzahl == kWerte && zeilen->Anzahl == kWerte &&
                  Lesen(datei) == Lesen(nackteDatei);

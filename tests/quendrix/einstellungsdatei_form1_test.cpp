@@ -260,6 +260,37 @@ TEST_F(EinstellungsdateiFenster, LoeschenBeimBeendenSichertUndLeertDenBaum)
     EXPECT_EQ(GetSetting(L"Optionen", L"EinstellungenimPCbeimBeendenLoeschen"), L"0");
 }
 
+// A settings file that cannot be written (a folder stands at its path) is never reported as
+// saved, and the switch that empties the settings store keeps the store and stays off.
+TEST_F(EinstellungsdateiFenster, UnschreibbareDateiVerliertNichtsUndMeldetKeinenErfolg)
+{
+    Starten();
+    ASSERT_TRUE(StartAbgeschlossen());
+    const std::wstring pfad = quendrix::Form1::Einstellungsdatei();
+    DeleteFileW(pfad.c_str());
+    ASSERT_TRUE(CreateDirectoryW(pfad.c_str(), nullptr));
+    SaveSetting(L"Optionen", L"Design", L"4");
+
+    dialoge.Erwarte(MsgBoxFrage{L"Einstellungen beim Beenden: NICHT LÖSCHEN\r\n", true}, vbNo);
+    dialoge.Erwarte(MsgBoxFrage{L"Die Einstellungen konnten nicht als Datei gesichert werden. Sie bleiben im PC erhalten.",
+                                true, vbExclamation},
+                    vbOK);
+    form1->mnuUpdateMerkdaten_Click(2);
+    EXPECT_EQ(GetSetting(L"Optionen", L"Design"), L"4");
+    EXPECT_EQ(GetSetting(L"Optionen", L"EinstellungenimPCbeimBeendenLoeschen"), L"");
+    EXPECT_NE(form1->FehlermeldungEN.find(L"Einstellungen, Speichern/Laden"), std::wstring::npos);
+
+    dialoge.Erwarte(MsgBoxFrage{L" Programm-Einstellungen als Datei speichern?", true}, vbOK);
+    dialoge.Erwarte(MsgBoxFrage{L"\r\n\r\nNicht gespeichert in\r\n" + pfad + L"\r\n\r\n", true}, vbOK);
+    form1->mnuUpdateMerkdaten_Click(1);
+    const std::wstring box = dialoge.Gefragt().back().Text;
+    RemoveDirectoryW(pfad.c_str());
+    EXPECT_EQ(box.find(L"Gespeichert in"), std::wstring::npos);
+    // The platform's reason.
+    EXPECT_EQ(box.find(L"\r\n\r\n0 = "), std::wstring::npos) << qx::Ansi(box);
+    EXPECT_EQ(GetSetting(L"Optionen", L"Design"), L"4");
+}
+
 TEST_F(EinstellungsdateiFenster, AlleEinstellungenLoeschen)
 {
     Starten();

@@ -131,6 +131,35 @@ TEST(Einstellungsdatei, SchlechteDateien)
     EXPECT_EQ(zeilen, 0);
 }
 
+// Written and read back, every value comes back: the file stays ANSI while every value fits
+// and is UTF-8 with its byte order mark when one does not.
+TEST(Einstellungsdatei, WerteUeberlebenDenWegDurchDieDatei)
+{
+    const struct {
+        const char* name;
+        std::vector<Einstellungstripel> einstellungen;
+        std::string anfang;
+    } faelle[] = {
+        {"ANSI", {{L"Optionen", L"Ordner", L"C:\\Müll\\"}}, "Optionen\tOrdner\tC:\\M\xfcll\\\t\r\n"},
+        {"außerhalb von ANSI",
+         {{L"Recent_Ordner", L"Recent01", L"C:\\Фото 日本\\"}, {L"Optionen", L"Ordner", L"C:\\Müll\\"}},
+         "\xef\xbb\xbfRecent_Ordner\tRecent01\tC:\\\xd0\xa4"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Testordner ordner;
+        std::wstring text;
+        for (const auto& [a, s, w] : fall.einstellungen)
+            text += quendrix::Einstellungszeile(a, s, w);
+        const std::wstring pfad = ordner / L"e.txt";
+        ASSERT_EQ(quendrix::EinstellungsdateiSchreiben(pfad, text), 0u);
+        EXPECT_TRUE(Testordner::Inhalt(pfad).starts_with(fall.anfang));
+        Aufzeichnung aufzeichnung;
+        long zeilen = -1;
+        EXPECT_EQ(Lesen(pfad, aufzeichnung, zeilen), fall.einstellungen);
+    }
+}
+
 TEST(Einstellungsdatei, EingabeVorEinerZeileFragtUndNeinHoertAuf)
 {
     Testordner ordner;
