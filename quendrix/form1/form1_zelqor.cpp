@@ -1,6 +1,7 @@
 #include "quendrix/form1/form1.h"
 
 #include "common/dialogs/dialoge.h"
+#include "common/host/hauptfenster.h"
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/format.h"
 #include "common/util/groessen.h"
@@ -21,12 +22,44 @@ constexpr DWORD kNachErneuerungMs = 2000;
 
 std::wstring Vergleichskopie() { return ProgrammTempOrdner(L"") + L"~" + kZelqor; }
 
-// Writes the embedded program to ziel; whether the file is there afterwards.
-bool ZelqorSchreiben(std::wstring ziel)
+// Whether the file is a program the system can start: the DOS header's "MZ" and, at the
+// place it names inside the file, the program header's signature. An empty or damaged copy
+// counts as missing.
+bool ProgrammdateiBrauchbar(const std::wstring& pfad)
+{
+    const HANDLE datei = CreateFileW(pfad.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
+    if (datei == INVALID_HANDLE_VALUE)
+        return false;
+    const auto lesen = [datei](LONG stelle, void* ziel, DWORD laenge) {
+        DWORD gelesen = 0;
+        return SetFilePointer(datei, stelle, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER
+               && ReadFile(datei, ziel, laenge, &gelesen, nullptr) && gelesen == laenge;
+    };
+    IMAGE_DOS_HEADER dos{};
+    DWORD signatur = 0;
+    IMAGE_FILE_HEADER kopf{};
+    const bool brauchbar = lesen(0, &dos, sizeof dos) && dos.e_magic == IMAGE_DOS_SIGNATURE && dos.e_lfanew > 0
+                           && lesen(dos.e_lfanew, &signatur, sizeof signatur) && signatur == IMAGE_NT_SIGNATURE
+                           && lesen(dos.e_lfanew + static_cast<LONG>(sizeof signatur), &kopf, sizeof kopf)
+                           && kopf.SizeOfOptionalHeader > 0;
+    CloseHandle(datei);
+    return brauchbar;
+}
+
+// Writes the embedded program to ziel: 0 when a program the system can start is there
+// afterwards, else the platform's reason, taken right after the failed call (and put in
+// the error list).
+DWORD ZelqorSchreiben(const std::wstring& ziel)
 {
     std::wstring typ = L"EXE";
-    RessourceSchreiben(L"ZELQOR_EXE", typ, ziel);
-    return DateiVorhanden(ziel);
+    SetLastError(ERROR_SUCCESS);
+    DWORD code = RessourceAlsDatei(L"ZELQOR_EXE", typ, ziel).empty() ? GetLastError() : ERROR_SUCCESS;
+    if (code == ERROR_SUCCESS && !ProgrammdateiBrauchbar(ziel))
+        code = ERROR_BAD_EXE_FORMAT;
+    if (code != ERROR_SUCCESS)
+        Host().Fehlerliste(FehlerText(FehlerAusWin32(code), L" Ressource ZELQOR_EXE > " + ziel));
+    return code;
 }
 
 std::wstring Versionszeile(const std::wstring& pfad)
@@ -68,10 +101,10 @@ void Form1::mnuFensterkopie_Click(int Index)
 {
     const auto arbeit = Arbeit();
     const std::wstring installiert = Zelqorpfad();
-    bool geschrieben = true;
+    DWORD fehler = ERROR_SUCCESS;
     if (Index == 0) {
-        if (!DateiVorhanden(installiert))
-            geschrieben = ZelqorSchreiben(installiert);
+        if (!ProgrammdateiBrauchbar(installiert))
+            fehler = ZelqorSchreiben(installiert);
     } else {
         const std::wstring vergleich = Vergleichskopie();
         DeleteFileW(vergleich.c_str());
@@ -89,14 +122,14 @@ void Form1::mnuFensterkopie_Click(int Index)
         // keeps no backup: the new copy is written over the old one where the system allows.
         if (vorhanden)
             Sichern(installiert);
-        geschrieben = ZelqorSchreiben(installiert);
+        fehler = ZelqorSchreiben(installiert);
         DeleteFileW(vergleich.c_str());
         TonSpielen(L"blubb");
         Sleep(kNachErneuerungMs);
         Aktualisieren(installiert);
     }
-    if (!geschrieben)
-        Fehlerliste(FehlerText(FehlerAusWin32(GetLastError()),
+    if (fehler != ERROR_SUCCESS)
+        Fehlerliste(FehlerText(FehlerAusWin32(fehler),
                                std::wstring(L". ") + kZelqor + L" konnte nicht gefunden bzw. gestartet werden."));
     ZelqorStarten();
 }
@@ -104,8 +137,8 @@ void Form1::mnuFensterkopie_Click(int Index)
 void Form1::ZelqorStarten()
 {
     const std::wstring installiert = Zelqorpfad();
-    // An empty file would be run as a broken program.
-    if (!DateiVorhanden(installiert) || DateiGroesseText(installiert).empty()) {
+    // An empty or damaged file would be run as a broken program.
+    if (!ProgrammdateiBrauchbar(installiert)) {
         Dialog().MsgBox(installiert + L"\r\n\r\nFehler. Datei nicht gefunden.", vbInformation);
         return;
     }
@@ -116,7 +149,7 @@ void Form1::ZelqorUpdatePruefen()
 {
     const std::wstring installiert = Zelqorpfad();
     const SYSTEMTIME jetzt = Jetzt();
-    if (!DateiVorhanden(installiert)) {
+    if (!ProgrammdateiBrauchbar(installiert)) {
         ZelqorSchreiben(installiert);
     } else if (PruefungFaellig(GetSetting(L"Optionen", L"ZelqorUpdatePrüfung"), jetzt)) {
         const std::wstring vergleich = Vergleichskopie();
@@ -144,7 +177,7 @@ void Form1::ZelqorUpdatePruefen()
 void Form1::ZelqorKnopf()
 {
     const auto arbeit = Arbeit();
-    if (!DateiVorhanden(Zelqorpfad())) {
+    if (!ProgrammdateiBrauchbar(Zelqorpfad())) {
         mnuFensterkopie_Click(1);
         return;
     }

@@ -4,6 +4,7 @@
 #include "tests/support/recording_starter.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -112,13 +113,53 @@ TEST_F(ZelqorProgramm, ErneuernBehaeltEineDatierteSicherung)
     EXPECT_FALSE(DateiVorhanden(vergleich));
 }
 
-TEST_F(ZelqorProgramm, EineLeereDateiWirdNichtGestartet)
+// An empty or damaged copy ("MZ" and junk, no program header inside the file) counts as
+// missing: the everyday routes write it anew and start it, never the broken file.
+TEST_F(ZelqorProgramm, EineLeereOderBeschaedigteKopieWirdErneuert)
 {
+    const struct {
+        const char* name;
+        std::string inhalt;
+        std::function<void(quendrix::Form1&)> weg;
+        size_t starts;
+    } faelle[] = {
+        {"leer, Menü", "", [](quendrix::Form1& f) { f.mnuFensterkopie_Click(0); }, 1},
+        {"beschädigt, Menü", "MZ" + std::string(200, '\x7f'), [](quendrix::Form1& f) { f.mnuFensterkopie_Click(0); }, 1},
+        {"beschädigt, Prüfung", "MZ" + std::string(200, '\x7f'), [](quendrix::Form1& f) { f.ZelqorUpdatePruefen(); }, 0},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        RecordingStarter starter;
+        basis.Datei(L"Zelqor.exe", fall.inhalt);
+        fall.weg(*form1);
+        EXPECT_EQ(Testordner::Inhalt(installiert), Ressource());
+        EXPECT_EQ(starter.Aufrufe().size(), fall.starts);
+        if (fall.starts)
+            EXPECT_TRUE(Gestartet(starter, 1));
+    }
+    // The button offers the renewal, as for a missing copy, and keeps the damaged one as its backup.
     RecordingStarter starter;
     basis.Datei(L"Zelqor.exe", "");
+    dialoge.Erwarte(MsgBoxFrage{L"1. Entpackbares Programm:\r\n", true}, vbOK);
+    dialoge.Erwarte(MsgBoxFrage{L"Update. Weiter und Sicherungs-Kopie", true}, vbOK);
+    form1->ZelqorKnopf();
+    EXPECT_EQ(Testordner::Inhalt(installiert), Ressource());
+    EXPECT_TRUE(Gestartet(starter, 1));
+}
+
+// A copy that cannot be written: nothing broken is started, and the error list carries the
+// platform's reason.
+TEST_F(ZelqorProgramm, UnschreibbareKopieMeldetDenGrund)
+{
+    RecordingStarter starter;
+    ASSERT_TRUE(CreateDirectoryW(installiert.c_str(), nullptr));
     dialoge.Erwarte(MsgBoxFrage{installiert + L"\r\n\r\nFehler. Datei nicht gefunden.", false, vbInformation}, vbOK);
     form1->mnuFensterkopie_Click(0);
+    RemoveDirectoryW(installiert.c_str());
     EXPECT_TRUE(starter.Aufrufe().empty());
+    const std::wstring eintrag = L"Zelqor.exe konnte nicht gefunden bzw. gestartet werden.";
+    ASSERT_NE(form1->FehlermeldungEN.find(eintrag), std::wstring::npos) << qx::Ansi(form1->FehlermeldungEN);
+    EXPECT_EQ(form1->FehlermeldungEN.find(L"0 = . " + eintrag), std::wstring::npos) << qx::Ansi(form1->FehlermeldungEN);
 }
 
 }  // namespace
