@@ -53,6 +53,11 @@ void LadenImFaden(std::shared_ptr<Ladezustand> zustand, std::wstring adresse)
             }
             if (gelesen == 0)
                 break;
+            // An answer beyond the limit is no page of ours: the download failed.
+            if (daten.size() + gelesen > kLadegrenzeBytes) {
+                erfolg = false;
+                break;
+            }
             daten.append(puffer, gelesen);
         }
         erfolg = erfolg && (status == 0 || (status >= 200 && status < 300));

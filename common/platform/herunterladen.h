@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // How a download went.
@@ -21,6 +22,9 @@ public:
 
 // The time limit of the programs' downloads.
 inline constexpr unsigned kLadefristMs = 15000;
+
+// The most a download may bring; a longer answer is a failed download.
+inline constexpr std::size_t kLadegrenzeBytes = 4u * 1024 * 1024;
 
 // The installed downloader (the real one unless another is installed).
 Herunterlader& Lader();

@@ -142,13 +142,14 @@ void AnsiKlein(std::string_view quelle, std::string& ziel)
         ziel[i] = static_cast<char>(tabelle[static_cast<unsigned char>(quelle[i])]);
 }
 
-Teilsuche::Teilsuche(std::string klein, bool platzhalter) : zeichen_(std::move(klein)), art_(zeichen_.size(), kFest)
+Teilsuche::Teilsuche(std::string klein, bool platzhalter, const std::vector<bool>& woertlich)
+    : zeichen_(std::move(klein)), art_(zeichen_.size(), kFest)
 {
     const auto& tabelle = AnsiKleintabelle();
     std::vector<Anker> moeglich;
     for (std::size_t i = 0; i < zeichen_.size(); ++i) {
         const auto z = static_cast<unsigned char>(zeichen_[i]);
-        if (platzhalter && (z == '?' || z == '#')) {
+        if (platzhalter && (z == '?' || z == '#') && !(i < woertlich.size() && woertlich[i])) {
             art_[i] = z == '?' ? kBeliebig : kZiffer;
             continue;
         }

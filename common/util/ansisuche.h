@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // ANSI text (code page 1252): converting to it, and a case-blind search in it that lowers
 // the text's bytes one at a time, only where a piece is compared.
@@ -22,10 +23,11 @@ const std::array<unsigned char, 256>& AnsiKleintabelle();
 void AnsiKlein(std::string_view quelle, std::string& ziel);
 
 // A lower-case piece of text, found in text of any case. With platzhalter "?" stands for
-// one character and "#" for one digit; otherwise every byte stands for itself.
+// one character and "#" for one digit, except at the places woertlich marks; otherwise every
+// byte stands for itself.
 class Teilsuche {
 public:
-    Teilsuche(std::string klein, bool platzhalter);
+    Teilsuche(std::string klein, bool platzhalter, const std::vector<bool>& woertlich = {});
 
     std::size_t Laenge() const { return zeichen_.size(); }
     // Whether the piece stands at stelle.

@@ -7,16 +7,27 @@ namespace qx {
 Blockmuster::Blockmuster(std::wstring_view muster)
 {
     std::string stueck;
-    for (const char zeichen : AnsiAngenaehert(muster)) {
-        if (zeichen != '*') {
-            stueck.push_back(zeichen);
-            continue;
+    std::vector<bool> woertlich;  // a "?" the code page put for a character it lacks
+    for (std::size_t i = 0; i < muster.size(); ++i) {
+        if (muster[i] == L'*') {
+            ohneStern_ = false;
+            stuecke_.emplace_back(std::move(stueck), true, woertlich);
+            stueck.clear();
+            woertlich.clear();
+        } else if (muster[i] < 0x80) {
+            stueck.push_back(static_cast<char>(muster[i]));
+            woertlich.push_back(false);
+        } else {
+            // One character, a pair of surrogates whole.
+            const std::size_t laenge = i + 1 < muster.size() && muster[i] >= 0xD800 && muster[i] <= 0xDBFF ? 2 : 1;
+            for (const char byte : AnsiAngenaehert(muster.substr(i, laenge))) {
+                stueck.push_back(byte);
+                woertlich.push_back(byte == '?');
+            }
+            i += laenge - 1;
         }
-        ohneStern_ = false;
-        stuecke_.emplace_back(std::move(stueck), true);
-        stueck.clear();
     }
-    stuecke_.emplace_back(std::move(stueck), true);
+    stuecke_.emplace_back(std::move(stueck), true, woertlich);
 }
 
 bool Blockmuster::Passt(std::string_view text) const

@@ -16,7 +16,8 @@ namespace qx {
 
 // A lower-case wildcard pattern over ANSI text of any case: "*" any run of characters (line
 // ends included, so a block matches when one of its lines does), "?" one character, "#" one
-// digit; every other character stands for itself, square brackets too.
+// digit; every other character stands for itself, square brackets too, and so does the "?"
+// that stands in the code page for a character it lacks (as the list files hold it).
 class Blockmuster {
 public:
     // From a lower-case pattern.

@@ -283,6 +283,27 @@ TEST_F(PCFilterSuche, GrenzeDoppelteUndKopfzeilen)
     EXPECT_TRUE(pfade.empty());
 }
 
+// A name with characters outside the code page finds only the lines where the list holds
+// the same replacement "?", not every line.
+TEST_F(PCFilterSuche, ZeichenAusserhalbDerCodepageFindenNurIhrenErsatz)
+{
+    liste = Liste(ordner, {L"c:\\a\\日本.txt", L"c:\\b\\ab.txt", L"c:\\c\\фото.jpg", L"c:\\d\\x.txt"});
+    const struct {
+        const wchar_t* muster;
+        std::vector<std::wstring> pfade;
+    } faelle[] = {
+        {L"日本", {L"c:\\a\\??.txt", L"c:\\c\\????.jpg"}},
+        {L"*фото*", {L"c:\\c\\????.jpg"}},
+        {L"ω", {L"c:\\a\\??.txt", L"c:\\c\\????.jpg"}},
+        {L"?.txt", {L"c:\\a\\??.txt", L"c:\\b\\ab.txt", L"c:\\d\\x.txt"}},  // a typed "?" stays one character
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(qx::Ansi(fall.muster));
+        Suchen(fall.muster, 0);
+        EXPECT_EQ(pfade, fall.pfade);
+    }
+}
+
 // A path longer than the overlap whose line ends across a block border is found once, whole.
 TEST_F(PCFilterSuche, LangeZeileUeberDerBlockgrenze)
 {
