@@ -195,10 +195,13 @@ std::optional<long long> Form1::NeueVersionenPruefen(bool immer)
     const std::wstring temp = ProgrammTempOrdner(p.Produktname);
     const std::wstring seite = temp + L"update_info.htm";
     const std::wstring vorher = TextdateiLesen(seite, 0).value_or(L"");
+    // The page of the last check was written when it came.
+    const std::wstring vorherGeladen = vorher.empty() ? L"" : DateiDatumText(seite, L"ddd dd.mm.yyyy hh:nn:ss");
     DeleteFileW(seite.c_str());
     Lader().Laden(HerstellerServer() + L"/Trelmark/update_info.htm", seite, kLadefristMs);
     std::wstring text = TextdateiLesen(seite, 0).value_or(L"");
-    if (text.empty())
+    const bool fehlgeschlagen = text.empty();
+    if (fehlgeschlagen)
         text = vorher;
     // The reading ends the last line with CRLF, which the writing adds again.
     if (text.ends_with(L"\r\n"))
@@ -213,7 +216,9 @@ std::optional<long long> Form1::NeueVersionenPruefen(bool immer)
     u.Programmordner = p.Pfad;
     u.Programmdatei = LaufendeDatei();
     u.Laufend = LaufendeVersion();
-    u.Jetzt = FormatDatum(jetzt, L"ddd dd.mm.yyyy hh:nn:ss");
+    const std::wstring jetztText = FormatDatum(jetzt, L"ddd dd.mm.yyyy hh:nn:ss");
+    // Old data is never stamped as fresh.
+    u.Jetzt = fehlgeschlagen ? vorherGeladen : jetztText;
     u.Archivname = Paketname();
     u.Archivdatum = DateiDatumText(temp + u.Archivname, L"ddd dd.mm.yyyy");
     u.InstallierteDatei = [&u](const std::wstring& name, const std::wstring& exe) {
@@ -227,7 +232,9 @@ std::optional<long long> Form1::NeueVersionenPruefen(bool immer)
     const auto ergebnis = UpdateseiteUmschreiben(text, u);
     if (!ergebnis)
         return 0;
-    TextdateiSchreiben(seite, ergebnis->Seite, true);
+    TextdateiSchreiben(seite, fehlgeschlagen ? MitFehlgeschlagenerPruefung(ergebnis->Seite, jetztText, vorherGeladen)
+                                             : ergebnis->Seite,
+                       true);
     ProgrammStarten(L"", seite);
     return ergebnis->Differenz;
 }

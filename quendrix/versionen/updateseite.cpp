@@ -3,7 +3,11 @@
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
 
+#include <algorithm>
 #include <cwctype>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 namespace quendrix {
 
@@ -42,6 +46,63 @@ std::wstring Link(const std::wstring& ordner, const std::wstring& inhalt)
     return L"<a href=\"file:///" + ordner + L"\" title=\"" + ordner + L"\"><b>" + inhalt + L"</b></a>";
 }
 
+// faktor x (100 x major difference + 10 x minor difference) + build difference; no value
+// when a step leaves the range of the number.
+std::optional<long long> Differenz(const Versionsnummer& gelistet, const Versionsnummer& andere, long long faktor)
+{
+    long long major = 0, minor = 0, summe = 0, build = 0, d = 0;
+    if (__builtin_sub_overflow(gelistet.Major, andere.Major, &major) || __builtin_mul_overflow(major, 100LL, &major)
+        || __builtin_sub_overflow(gelistet.Minor, andere.Minor, &minor) || __builtin_mul_overflow(minor, 10LL, &minor)
+        || __builtin_add_overflow(major, minor, &summe) || __builtin_mul_overflow(summe, faktor, &summe)
+        || __builtin_sub_overflow(gelistet.Build, andere.Build, &build) || __builtin_add_overflow(summe, build, &d))
+        return std::nullopt;
+    return d;
+}
+
+// Every "=@" followed by a listed name becomes that name's text, in one pass over the page.
+// Where several names fit at one place, the one listed first wins, as replacing name after
+// name in list order would have it; a name listed again finds its placeholders gone.
+std::wstring PlatzhalterErsetzen(const std::wstring& text,
+                                 const std::vector<std::pair<std::wstring, std::wstring>>& ersatz)
+{
+    std::unordered_map<std::wstring_view, std::size_t> erster;
+    std::vector<std::size_t> laengen;
+    for (std::size_t i = 0; i < ersatz.size(); ++i)
+        if (erster.emplace(ersatz[i].first, i).second)
+            laengen.push_back(ersatz[i].first.size());
+    std::sort(laengen.begin(), laengen.end());
+    laengen.erase(std::unique(laengen.begin(), laengen.end()), laengen.end());
+
+    const std::wstring_view seite = text;
+    std::wstring ergebnis;
+    ergebnis.reserve(text.size());
+    std::size_t von = 0;
+    for (std::size_t stelle = seite.find(L"=@"); stelle != std::wstring_view::npos;) {
+        std::size_t gewaehlt = ersatz.size(), laenge = 0;
+        for (const std::size_t l : laengen) {
+            if (stelle + 2 + l > seite.size())
+                break;
+            const auto treffer = erster.find(seite.substr(stelle + 2, l));
+            if (treffer != erster.end() && treffer->second < gewaehlt) {
+                gewaehlt = treffer->second;
+                laenge = l;
+            }
+        }
+        if (gewaehlt == ersatz.size()) {
+            stelle = seite.find(L"=@", stelle + 1);
+            continue;
+        }
+        ergebnis.append(seite.substr(von, stelle - von)).append(ersatz[gewaehlt].second);
+        von = stelle + 2 + laenge;
+        stelle = seite.find(L"=@", von);
+    }
+    ergebnis.append(seite.substr(von));
+    return ergebnis;
+}
+
+constexpr wchar_t kFehlschlagAnfang[] = L"<!-- Update-Pruefung fehlgeschlagen -->";
+constexpr wchar_t kFehlschlagEnde[] = L"<!-- /Update-Pruefung fehlgeschlagen -->";
+
 }  // namespace
 
 Versionsnummer VersionReduzieren(const std::wstring& text)
@@ -60,10 +121,9 @@ std::wstring VersionText(const Versionsnummer& version)
     return std::to_wstring(version.Major) + L"." + std::to_wstring(version.Minor) + L"." + std::to_wstring(version.Build);
 }
 
-long long Versionsdifferenz(const Versionsnummer& gelistet, const Versionsnummer& vorhanden)
+std::optional<long long> Versionsdifferenz(const Versionsnummer& gelistet, const Versionsnummer& vorhanden)
 {
-    return Faktor(gelistet.Build) * (100 * (gelistet.Major - vorhanden.Major) + 10 * (gelistet.Minor - vorhanden.Minor))
-           + (gelistet.Build - vorhanden.Build);
+    return Differenz(gelistet, vorhanden, Faktor(gelistet.Build));
 }
 
 std::wstring VersionAusZeile(const std::wstring& zeile)
@@ -99,21 +159,28 @@ std::optional<Updateergebnis> UpdateseiteUmschreiben(const std::wstring& seite, 
     if (qx::Klein(seite).find(qx::Klein(u.Produktname)) == std::wstring::npos)
         return std::nullopt;
     Updateergebnis ergebnis{seite, 0};
-    std::wstring& text = ergebnis.Seite;
     std::wstring zusammenfassung;
+    std::vector<std::pair<std::wstring, std::wstring>> ersatz;
     for (const Updateeintrag& eintrag : Updateeintraege(seite)) {
         if (eintrag.Version.find(L'.') == std::wstring::npos)
             continue;
         const Versionsnummer gelistet = VersionReduzieren(eintrag.Version);
-        const std::wstring platzhalter = L"=@" + eintrag.Name;
         const std::wstring datei = u.InstallierteDatei ? u.InstallierteDatei(eintrag.Name, eintrag.Exe) : L"";
         if (datei.empty()) {
-            text = qx::ErsetzenAlle(text, platzhalter, L"-");
+            ersatz.emplace_back(eintrag.Name, L"-");
             continue;
         }
         const Versionsnummer vorhanden = VersionReduzieren(VersionAusZeile(u.Versionszeile(datei)));
+        const bool eigenes = qx::GleichOhneGross(eintrag.Name, u.Produktname);
+        const bool anderswo = !qx::GleichOhneGross(datei, u.Programmdatei);
+        const auto differenzInstalliert = Versionsdifferenz(gelistet, vorhanden);
+        // Against the running program, the factor is that of its own revision.
+        const auto differenzLaufend = Differenz(gelistet, u.Laufend, Faktor(u.Laufend.Build));
+        // A difference out of range counts as no version.
+        if (!differenzInstalliert || (eigenes && anderswo && !differenzLaufend))
+            continue;
+        const long long d = *differenzInstalliert;
         const std::wstring vorhandenText = VersionText(vorhanden);
-        long long d = Versionsdifferenz(gelistet, vorhanden);
         const std::wstring meldung = d < 0    ? L"Ein Update auf eine ältere Version ist möglich."
                                      : d == 0 ? L"Keine neuere Version vorhanden."
                                               : L"Ein Update auf eine neuere Version ist möglich.";
@@ -121,22 +188,21 @@ std::optional<Updateergebnis> UpdateseiteUmschreiben(const std::wstring& seite, 
         const std::wstring status = d == 0 ? L"<br>Aktuell" : L"<br><font color=green>Neue Version</font>";
         const std::wstring ordner = OrdnerTeil(datei);
         const std::wstring link = Link(ordner, L"+" + differenz + status);
-        text = qx::ErsetzenAlle(text, platzhalter, vorhandenText + L"=" + link);
-        if (!qx::GleichOhneGross(eintrag.Name, u.Produktname))
+        ersatz.emplace_back(eintrag.Name, vorhandenText + L"=" + link);
+        if (!eigenes)
             continue;
 
         const std::wstring& p = u.Programmordner;
         std::wstring ordnertext = ordner;
         std::wstring notiz;
-        if (!qx::GleichOhneGross(datei, u.Programmdatei)) {
+        long long ergebnisDifferenz = d;
+        if (anderswo) {
             const std::wstring wurzel = u.Programmwurzel + u.Produktname + L"\\";
             ordnertext = L"<a href=\"file:///" + wurzel + L"\" title=Dateipfad_öffnen>"
                          + qx::ErsetzenAlle(wurzel, L"Program Files", L"Programme") + L"</a>";
-            const Versionsnummer& r = u.Laufend;
-            d = Faktor(r.Build) * (100 * (gelistet.Major - r.Major) + 10 * (gelistet.Minor - r.Minor))
-                + (gelistet.Build - r.Build);
-            notiz = u.Produktname + L": " + VersionText(r) + L" (benutzte Version)<br>Differenz: <a href=\"file:///" + p
-                    + L"\" title=\"" + p + L"\"><b><font color=green>" + std::to_wstring(d)
+            ergebnisDifferenz = *differenzLaufend;
+            notiz = u.Produktname + L": " + VersionText(u.Laufend) + L" (benutzte Version)<br>Differenz: <a href=\"file:///"
+                    + p + L"\" title=\"" + p + L"\"><b><font color=green>" + std::to_wstring(ergebnisDifferenz)
                     + L"</font></b></a><br><a href=\"file:///" + p + L"\" title=Dateipfad_öffnen>" + p + L"\\</a>";
         }
         zusammenfassung = u.Produktname + L": " + vorhandenText + L"<br>Update-Version: " + VersionText(gelistet)
@@ -147,10 +213,33 @@ std::optional<Updateergebnis> UpdateseiteUmschreiben(const std::wstring& seite, 
                                + L" \"" + u.Archivdatum + L"\") Update-Datei im Temp-Ordner gefunden! Öffnen? (schneller)</a>";
         zusammenfassung += L"<br><a href=\"file:///" + u.Tempordner + L"\" title=Temp_Ordner>Temp-Ordnerpfad öffnen?</a>"
                            + L"<font color=darkblue>" + (notiz.empty() ? L"" : L"<hr color=Yellow>" + notiz) + L"</font>";
-        ergebnis.Differenz = d;
+        ergebnis.Differenz = ergebnisDifferenz;
     }
-    text = qx::ErsetzenAlle(text, L"@@@", zusammenfassung);
+    ergebnis.Seite = qx::ErsetzenAlle(PlatzhalterErsetzen(seite, ersatz), L"@@@", zusammenfassung);
     return ergebnis;
+}
+
+std::wstring MitFehlgeschlagenerPruefung(const std::wstring& seite, const std::wstring& jetzt,
+                                         const std::wstring& geladenAm)
+{
+    static constexpr std::wstring_view kGeladen = L"runtergeladen am: ";
+    static constexpr std::wstring_view kSchluss = L"</font></p>";
+    std::wstring ohne = seite;
+    std::wstring datum = geladenAm.empty() ? L"?" : geladenAm;
+    // An earlier notice goes; the page is still the one it named.
+    const std::size_t anfang = ohne.find(kFehlschlagAnfang);
+    const std::size_t ende = anfang == std::wstring::npos ? anfang : ohne.find(kFehlschlagEnde, anfang);
+    if (ende != std::wstring::npos) {
+        const std::wstring_view hinweis = std::wstring_view(ohne).substr(anfang, ende - anfang);
+        if (const std::size_t von = hinweis.find(kGeladen); von != std::wstring_view::npos) {
+            const std::size_t bis = hinweis.find(kSchluss, von);
+            datum = hinweis.substr(von + kGeladen.size(), bis == std::wstring_view::npos ? bis : bis - von - kGeladen.size());
+        }
+        ohne.erase(anfang, ende + std::wstring_view(kFehlschlagEnde).size() - anfang);
+    }
+    return kFehlschlagAnfang + std::wstring(L"<p><font color=red><b>Update-Prüfung fehlgeschlagen am ") + jetzt
+           + L": update-info konnte nicht runtergeladen werden.</b><br>Gezeigt wird die Seite, " + std::wstring(kGeladen)
+           + datum + std::wstring(kSchluss) + kFehlschlagEnde + ohne;
 }
 
 }  // namespace quendrix

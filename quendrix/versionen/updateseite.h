@@ -21,8 +21,9 @@ Versionsnummer VersionReduzieren(const std::wstring& text);
 std::wstring VersionText(const Versionsnummer& version);
 
 // F x (100 x major difference + 10 x minor difference) + build difference, F being 10 to
-// the power of the number of digits of the listed build.
-long long Versionsdifferenz(const Versionsnummer& gelistet, const Versionsnummer& vorhanden);
+// the power of the number of digits of the listed build. No value when a step leaves the
+// range of the number (absurd versions).
+std::optional<long long> Versionsdifferenz(const Versionsnummer& gelistet, const Versionsnummer& vorhanden);
 
 // The bare version of a version line "Produktversion: 1.0.0": the text after its first
 // blank without blanks and line ends.
@@ -62,9 +63,16 @@ struct Updateergebnis {
     long long Differenz = 0;  // the running program's; 0 when no record names it
 };
 
-// The page with the installed versions, links and differences filled in, and "@@@"
-// replaced with the summary about the running program. No value when the page does not
-// name the product.
+// The page with the installed versions, links and differences filled in (in one pass over
+// the page), and "@@@" replaced with the summary about the running program. A record whose
+// difference leaves the number's range counts as one without version. No value when the
+// page does not name the product.
 std::optional<Updateergebnis> UpdateseiteUmschreiben(const std::wstring& seite, const Updateumgebung& umgebung);
+
+// The page shown after a failed download: a notice at its top that the check of jetzt
+// failed and when the page shown was downloaded (geladenAm). The notice of an earlier
+// failure is replaced, keeping the date it named.
+std::wstring MitFehlgeschlagenerPruefung(const std::wstring& seite, const std::wstring& jetzt,
+                                         const std::wstring& geladenAm);
 
 }  // namespace quendrix

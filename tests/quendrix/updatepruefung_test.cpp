@@ -1,4 +1,5 @@
 #include "common/kit/fenster.h"
+#include "common/runtime/format.h"
 #include "common/platform/herunterladen.h"
 #include "common/util/texte.h"
 #include "quendrix/versionen/updateseite.h"
@@ -28,10 +29,16 @@ TEST(Updateseite, VersionenUndDifferenzen)
     const Versionsnummer vorhanden{1, 0, 574};
     struct Differenz {
         std::wstring gelistet;
-        long long d;
+        std::optional<long long> d;
     };
-    const Differenz differenzen[] = {{L"1.00.0574", 0}, {L"1.00.0580", 6}, {L"1.01.0574", 10000}, {L"1.00.0570", -4},
-                                     {L"2.0.0.574", 100000}};
+    const Differenz differenzen[] = {{L"1.00.0574", 0},
+                                     {L"1.00.0580", 6},
+                                     {L"1.01.0574", 10000},
+                                     {L"1.00.0570", -4},
+                                     {L"2.0.0.574", 100000},
+                                     // Out of the number's range: no version rather than a wrapped one.
+                                     {L"99999999999.0.9999999999999", std::nullopt},
+                                     {L"1.99999999999.9999999999999", std::nullopt}};
     for (const Differenz& f : differenzen) {
         SCOPED_TRACE(f.gelistet);
         EXPECT_EQ(quendrix::Versionsdifferenz(quendrix::VersionReduzieren(f.gelistet), vorhanden), f.d);
@@ -83,6 +90,56 @@ TEST(Updateseite, PlatzhalterUndZusammenfassung)
 
     // A page that does not name the product is refused.
     EXPECT_FALSE(quendrix::UpdateseiteUmschreiben(L"<html>==Zelqor=Zelqor.exe=1.0<br>@@@</html>", u));
+
+    // An absurd listed version counts as none: no wrapped difference, no "older version".
+    const auto absurd = quendrix::UpdateseiteUmschreiben(
+        L"<html>==Quendrix=Quendrix.exe=99999999999.0.9999999999999<br><p>=@Quendrix</p><p>@@@</p></html>", u);
+    ASSERT_TRUE(absurd);
+    EXPECT_EQ(absurd->Differenz, 0);
+    EXPECT_EQ(absurd->Seite, L"<html>==Quendrix=Quendrix.exe=99999999999.0.9999999999999<br><p>=@Quendrix</p><p></p></html>");
+
+    // A name that begins another: each placeholder takes the name listed first that fits,
+    // as replacing name after name would.
+    const auto vorsilbe = quendrix::UpdateseiteUmschreiben(
+        L"Quendrix ==Q=q.exe=1.0<br>==QX=qx.exe=1.0<br><p>=@QX</p><p>=@Q</p>", u);
+    ASSERT_TRUE(vorsilbe);
+    EXPECT_EQ(vorsilbe->Seite, L"Quendrix ==Q=q.exe=1.0<br>==QX=qx.exe=1.0<br><p>-X</p><p>-</p>");
+}
+
+// After a failed download the page of the last check says so, with the time it was
+// downloaded; a second failure keeps that time.
+TEST(Updateseite, FehlgeschlagenePruefungZeigtDasAlterDerSeite)
+{
+    const std::wstring einmal = quendrix::MitFehlgeschlagenerPruefung(L"<html>alt</html>", L"Fr 18.12.2026 10:00:00",
+                                                                      L"Mo 15.06.2026 12:00:00");
+    EXPECT_NE(einmal.find(L"Update-Prüfung fehlgeschlagen am Fr 18.12.2026 10:00:00"), std::wstring::npos);
+    EXPECT_NE(einmal.find(L"runtergeladen am: Mo 15.06.2026 12:00:00</font>"), std::wstring::npos);
+    EXPECT_TRUE(einmal.ends_with(L"<html>alt</html>"));
+    const std::wstring zweimal = quendrix::MitFehlgeschlagenerPruefung(einmal, L"Sa 19.12.2026 10:00:00",
+                                                                       L"Fr 18.12.2026 10:00:01");
+    EXPECT_NE(zweimal.find(L"fehlgeschlagen am Sa 19.12.2026 10:00:00"), std::wstring::npos);
+    EXPECT_NE(zweimal.find(L"runtergeladen am: Mo 15.06.2026 12:00:00</font>"), std::wstring::npos);
+    EXPECT_EQ(zweimal.find(L"18.12.2026"), std::wstring::npos);
+    EXPECT_TRUE(zweimal.ends_with(L"<html>alt</html>"));
+}
+
+// An answer up to the limit arrives whole; a longer one is a failed download that leaves
+// the target as it was.
+TEST(Herunterladen, AntwortUeberDerGrenzeIstEinFehler)
+{
+    const struct {
+        std::size_t groesse;
+        Ladeergebnis ergebnis;
+    } faelle[] = {{kLadegrenzeBytes, Ladeergebnis::Geladen}, {kLadegrenzeBytes + 1, Ladeergebnis::Fehler}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.groesse);
+        Testordner ordner;
+        const std::wstring ziel = ordner.Datei(L"seite.htm", "alt");
+        const Testserver server(std::string(fall.groesse, 'x'), false);
+        EXPECT_EQ(Lader().Laden(server.Adresse() + L"/seite.htm", ziel, kLadefristMs), fall.ergebnis);
+        const std::string inhalt = Testordner::Inhalt(ziel);
+        EXPECT_EQ(inhalt.size(), fall.ergebnis == Ladeergebnis::Geladen ? fall.groesse : 3u);
+    }
 }
 
 namespace {
@@ -210,6 +267,43 @@ TEST_F(Updatepruefung, SeiteWirdAusgefuelltGeschriebenUndGeoeffnet)
     EXPECT_EQ(starter.Aufrufe().size(), vorher);
 }
 
+// A download that fails at once (nothing listens): the page of the last check, written
+// unfinished, is shown as failed and stamped with the time it was downloaded, not now.
+TEST_F(Updatepruefung, FehlgeschlagenerDownloadZeigtAlteDatenNichtAlsFrisch)
+{
+    RecordingStarter starter;
+    const std::wstring produkt = einstellungen.Produkt();
+    SaveSetting(L"Optionen", L"PfadProgramm", zelqor_);
+    TextdateiSchreiben(Seitendatei(),
+                       L"<html>==" + produkt + L"=Zelqor.exe=1.00.0006<br><p>=@" + produkt + L"</p><p>@@@</p></html>", true);
+    const HANDLE datei = CreateFileW(Seitendatei().c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                     OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(datei, INVALID_HANDLE_VALUE);
+    const SYSTEMTIME damals{2020, 6, 1, 15, 12, 0, 0, 0};
+    FILETIME zeit;
+    SystemTimeToFileTime(&damals, &zeit);
+    SetFileTime(datei, nullptr, nullptr, &zeit);
+    CloseHandle(datei);
+    std::wstring niemand;
+    {
+        const Testserver server("", false);
+        niemand = server.Adresse();
+    }
+    SaveSetting(L"Optionen", L"Webserver", niemand);
+    form1->NeueVersionenPruefen(true);
+    const std::wstring text = TextdateiLesen(Seitendatei(), 0).value_or(L"");
+    EXPECT_NE(text.find(L"Update-Prüfung fehlgeschlagen am "), std::wstring::npos) << qx::Ansi(text);
+    EXPECT_NE(text.find(L"update-info runtergeladen am: "), std::wstring::npos) << qx::Ansi(text);
+    const std::wstring heute = FormatDatum(Jetzt(), L"dd.mm.yyyy");
+    for (std::size_t stelle = text.find(L"runtergeladen am: "); stelle != std::wstring::npos;
+         stelle = text.find(L"runtergeladen am: ", stelle + 1)) {
+        const std::wstring stempel = text.substr(stelle, 40);
+        EXPECT_NE(stempel.find(L".06.2020"), std::wstring::npos) << qx::Ansi(stempel);
+        EXPECT_EQ(stempel.find(heute), std::wstring::npos) << qx::Ansi(stempel);
+    }
+    ASSERT_FALSE(starter.Aufrufe().empty());
+}
+
 TEST_F(Updatepruefung, StummerServerLaeuftInDieFristUndDieLetzteSeiteKommt)
 {
     RecordingStarter starter;
@@ -221,7 +315,9 @@ TEST_F(Updatepruefung, StummerServerLaeuftInDieFristUndDieLetzteSeiteKommt)
     const ULONGLONG dauer = GetTickCount64() - anfang;
     EXPECT_GE(dauer, kLadefristMs - 100);
     EXPECT_LT(dauer, kLadefristMs + 10000);
-    EXPECT_EQ(TextdateiLesen(Seitendatei(), 0), L"<html>" + einstellungen.Produkt() + L" vom letzten Mal</html>\r\n");
+    const std::wstring text = TextdateiLesen(Seitendatei(), 0).value_or(L"");
+    EXPECT_NE(text.find(L"Update-Prüfung fehlgeschlagen am "), std::wstring::npos);
+    EXPECT_TRUE(text.ends_with(L"<html>" + einstellungen.Produkt() + L" vom letzten Mal</html>\r\n"));
     ASSERT_FALSE(starter.Aufrufe().empty());
     EXPECT_NE(starter.Aufrufe().back().Befehlszeile.find(Seitendatei()), std::wstring::npos);
 }
