@@ -98,7 +98,7 @@ TEST(Ordnerseite, Eintragszeilen)
         {L"Bild.JPG", true, L"<font color=silver><li></font> &nbsp;<a target=_self href=\"bild.jpg\" >Bild.JPG</a><br>"},
         {L"ÄRGER.TXT", false, L"<font color=silver><li></font> &nbsp;<a target=_new href=\"ärger.txt\" >ÄRGER.TXT</a><br>"},
         {L"Q&A #2 50%.txt", true,
-         L"<font color=silver><li></font> &nbsp;<a target=_self href=\"q&a %232 50%25.txt\" >Q&amp;A #2 50%.txt</a><br>"},
+         L"<font color=silver><li></font> &nbsp;<a target=_self href=\"q&amp;a %232 50%25.txt\" >Q&amp;A #2 50%.txt</a><br>"},
         {L"%23.txt", true, L"<font color=silver><li></font> &nbsp;<a target=_self href=\"%2523.txt\" >%23.txt</a><br>"},
         {L"x&copy.jpg", true,
          L"<font color=silver><li></font> &nbsp;<a target=_self href=\"x&amp;copy.jpg\" >x&amp;copy.jpg</a><br>"},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/warten.h"
+
 #include <windows.h>
 
 #include <string>
@@ -58,16 +60,22 @@ inline bool UnixLinkAnlegen(const std::wstring& ziel, const std::wstring& link)
         return false;
     const std::wstring name = link.substr(link.rfind(L'\\') + 1);
     UnixAufruf(L"\\bin\\ln -s " + Breit(von) + L" " + Breit(ordner) + L"/" + name);
-    const DWORD attribute = GetFileAttributesW(link.c_str());
-    return attribute != INVALID_FILE_ATTRIBUTES && (attribute & FILE_ATTRIBUTE_REPARSE_POINT);
+    // The host's program may still run when its stand-in process has ended.
+    return static_cast<bool>(WartenBis(
+        [&] {
+            const DWORD attribute = GetFileAttributesW(link.c_str());
+            return attribute != INVALID_FILE_ATTRIBUTES && (attribute & FILE_ATTRIBUTE_REPARSE_POINT);
+        },
+        "the link"));
 }
 
 // Removes the link itself.
 inline void UnixLinkEntfernen(const std::wstring& link)
 {
     const std::string pfad = UnixPfad(link);
-    if (!pfad.empty())
-        UnixAufruf(L"\\bin\\rm -f " + Breit(pfad));
+    if (!pfad.empty() && UnixAufruf(L"\\bin\\rm -f " + Breit(pfad)))
+        static_cast<void>(
+            WartenBis([&] { return GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES; }, "the link gone"));
 }
 
 }  // namespace qxtest
