@@ -18,8 +18,9 @@ using namespace messung;
 
 std::wstring Seite()
 {
+    // The page takes 10,000 records at most: the last one names the running program.
     std::wstring seite = L"<html><h1>Quendrix</h1>\r\n";
-    for (int i = 0; i < kEintraege; ++i) {
+    for (int i = 0; i + 1 < kEintraege; ++i) {
         const std::wstring name = L"Programm" + std::to_wstring(i);
         seite += L"==" + name + L"=" + name + L".exe=1.00." + std::to_wstring(i % 900 + 100) + L"<br><p>Installiert: =@"
                  + name + L"</p><p>Beschreibung des Programms " + name + L", eine Zeile Text.</p>\r\n";
