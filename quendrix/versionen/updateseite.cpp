@@ -141,12 +141,23 @@ std::wstring VersionAusZeile(const std::wstring& zeile)
 std::vector<Updateeintrag> Updateeintraege(const std::wstring& seite)
 {
     std::vector<Updateeintrag> eintraege;
-    for (size_t stelle = seite.find(L"=="); stelle != std::wstring::npos && eintraege.size() < kHoechstensEintraege;
-         stelle = seite.find(L"==", stelle + 1)) {
+    const std::wstring_view text = seite;
+    size_t kleiner = 0;  // the next "<" from the last record on; the page's end when there is none
+    for (size_t stelle = text.find(L"=="); stelle != std::wstring::npos && eintraege.size() < kHoechstensEintraege;
+         stelle = text.find(L"==", stelle + 1)) {
         const size_t anfang = stelle + 2;
-        const size_t ende = seite.find(L'<', anfang);
-        const auto teile = qx::Teilen(seite.substr(anfang, ende == std::wstring::npos ? std::wstring::npos : ende - anfang), L"=");
-        Updateeintrag eintrag{teile[0], teile.size() > 1 ? teile[1] : L"", teile.size() > 2 ? teile[2] : L""};
+        if (kleiner < anfang && kleiner != text.size())
+            kleiner = std::min(text.find(L'<', anfang), text.size());
+        // The record up to its "<": its first three "="-separated fields, each read only as far
+        // as it goes.
+        const std::wstring_view satz = text.substr(anfang, kleiner - anfang);
+        std::wstring felder[3];
+        for (size_t feld = 0, von = 0; feld < 3 && von <= satz.size(); ++feld) {
+            const size_t bis = std::min(satz.find(L'=', von), satz.size());
+            felder[feld] = satz.substr(von, bis - von);
+            von = bis + 1;
+        }
+        Updateeintrag eintrag{std::move(felder[0]), std::move(felder[1]), std::move(felder[2])};
         if (eintrag.Name.empty() || Pfadzeichen(eintrag.Name) || Pfadzeichen(eintrag.Exe))
             continue;
         eintraege.push_back(std::move(eintrag));
