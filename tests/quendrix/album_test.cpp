@@ -32,7 +32,8 @@ protected:
         text = std::regex_replace(text, std::regex("color=#[1-9A-F][0-9A-F]{4,5}>"), "color=#FARBE>");
         text = std::regex_replace(text, std::regex("[A-Z][a-z] \\d\\d\\.\\d\\d\\.\\d{4} Uhrzeit \\d\\d:\\d\\d</font>"),
                                   "DATUM</font>");
-        for (const auto& [von, nach] : {std::pair{qx::Klein(ordner), std::string("ordner\\")},
+        for (const auto& [von, nach] : {std::pair{qx::LinkZiel(qx::Klein(ordner)), std::string("ordner\\")},
+                                        std::pair{qx::Klein(ordner), std::string("ordner\\")},
                                         std::pair{ordner, std::string("Ordner\\")},
                                         std::pair{qx::HtmlText(ordner), std::string("Ordner\\")},
                                         std::pair{qx::Klein(ProgrammTempOrdner(L"")), std::string("temp\\")},

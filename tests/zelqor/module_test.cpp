@@ -420,8 +420,8 @@ TEST(Galeriealbum, PagesAsWritten)
         L"<a  target=_self href=\"file:///C:\\Cache Mini\\2026.12.17 do 10.11.12rad1.tmp.bmp\"><img "
         L"src=\"file:///C:\\Cache Mini\\Mini2026.12.17 Do 10.11.12rad1.tmp.bmp\" alt=\"Mini2026.12.17 Do "
         L"10.11.12rad1.tmp.bmp\" border=1 vspace=5 hspace=5 width=120 height=90></a>",
-        L"<a  target=_self href=\"file:///C:\\Cache Mini\\a&b%231.bmp\"><img src=\"file:///C:\\Cache "
-        L"Mini\\MiniA&B%231.bmp\" alt=\"MiniA&amp;B#1.bmp\" border=1 vspace=5 hspace=5 width=120 height=90></a>",
+        L"<a  target=_self href=\"file:///C:\\Cache Mini\\a&amp;b%231.bmp\"><img src=\"file:///C:\\Cache "
+        L"Mini\\MiniA&amp;B%231.bmp\" alt=\"MiniA&amp;B#1.bmp\" border=1 vspace=5 hspace=5 width=120 height=90></a>",
         L"<a  target=_self href=\"file:///C:\\Cache Mini\\(3).tmp\"><img src=\"file:///C:\\Cache Mini\\mini(3).tmp\" "
         L"alt=\"mini(3).tmp\" border=1 vspace=5 hspace=5 width=120 height=90></a>",
         L"<a  target=_self href=\"file:///C:\\Cache Mini\\%254.bmp\"><img src=\"file:///C:\\Cache Mini\\Mini%254.bmp\" "
