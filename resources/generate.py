@@ -36,6 +36,10 @@ TOOLBAR = {
 }
 TOOLBAR_SIZE = 24
 
+# The two-pane copier's address bar: the lower, clickable "Liste" arrow (its upper twin is the
+# album's "PFEIL-") and the "Ganze Zeile" arrows, upper and lower.
+KOPIERER_PFEILE = ('PFEIL_', 'ICONPFEILMINI-', 'ICONPFEILMINI_')
+
 MENU_ICONS = {
     'ORDNEROFFEN': 'ordneroffen', 'MERKEN': 'merkliste', 'NOTIZEN': 'notizen', 'SPEICHERN': 'speichern',
     'ALBUM': 'album', 'DRUCKEN': 'drucken', 'EIGENSCHAFTEN': 'eigenschaften', 'PFEILLINKS': 'gruenlinks',
@@ -176,6 +180,9 @@ def pictures():
         put('designs', name, w, h, rgb)
     for name, (w, h, rgb) in backgrounds().items():
         put('dialog' if name == 'ALUMINIUMHINTERGRUND' else 'designs', name, w, h, rgb)
+    put('icons', KOPIERER_PFEILE[0], 16, 16, hover(glyph_picture('pfeilunten', 16, 16), 16, 16))
+    put('icons', KOPIERER_PFEILE[1], 10, 24, arrow_button(10, 24, (3, 0, 10, 19), False, True))
+    put('icons', KOPIERER_PFEILE[2], 10, 24, arrow_button(10, 24, (3, 0, 10, 19), True, True))
     return out
 
 
