@@ -73,6 +73,9 @@ public:
     virtual void Ausblenden() = 0;
     // The program information box.
     virtual void ProgrammInfoZeigen() = 0;
+    // The picture of the main window's design that other windows may take as their
+    // background; nullptr where the main window has none.
+    virtual kit::Image* Designbild() = 0;
 };
 
 // The running program's main window; set by the program (or a test) before any other

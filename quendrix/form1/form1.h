@@ -50,6 +50,7 @@ public:
     kit::PictureBox& Picture1x() override { return Picture1x_; }
     kit::Image& Image1x() override { return Image1x_; }
     kit::Image& Image1() override { return Image1_; }
+    kit::Image* Designbild() override { return &Image1_; }
     kit::ListView& ListView1() override { return ListView1_; }
     kit::ListView& ListView2() override { return ListView2_; }
     kit::ListBox& List1() override { return List1_; }

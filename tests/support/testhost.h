@@ -78,6 +78,7 @@ public:
     void Nullschalter() override;
     void Ausblenden() override;
     void ProgrammInfoZeigen() override;
+    kit::Image* Designbild() override { return &image1_; }
 
 private:
     void Notieren(std::wstring name, std::wstring argument = L"");

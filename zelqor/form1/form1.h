@@ -59,6 +59,8 @@ public:
     kit::PictureBox& Picture1x() override { return Picture1x_; }
     kit::Image& Image1x() override { return Image1x_; }
     kit::Image& Image1() override { return Vorschau; }
+    // The gallery's picture is no design: the other windows take only the back colour.
+    kit::Image* Designbild() override { return nullptr; }
     kit::Label& Label1() override { return Label1_; }
     // Members of Quendrix's host roles that the snapshot window does not have: controls
     // that are never created, so a shared window that reaches them changes nothing.

@@ -1,0 +1,152 @@
+#include "common/kit/fenster.h"
+#include "common/runtime/einstellungen.h"
+#include "common/runtime/programm.h"
+#include "common/runtime/ressourcen.h"
+#include "common/util/pfade.h"
+#include "shared_windows/kopierer/form2_ordnerdateien.h"
+#include "tests/support/eigene_einstellungen.h"
+#include "tests/support/recording_sound.h"
+#include "tests/support/recording_starter.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/testhost.h"
+#include "tests/support/warten.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class KopiererFenster : public testing::Test {
+protected:
+    KopiererFenster()
+    {
+        wchar_t temp[MAX_PATH];
+        GetTempPathW(MAX_PATH, temp);
+        ordner_ = std::wstring(temp) + L"qxkopiererfenster_" + std::to_wstring(GetCurrentProcessId()) + L"\\";
+        std::filesystem::create_directories(ordner_ + L"links");
+        std::filesystem::create_directories(ordner_ + L"rechts");
+        host.Buch = ordner_;
+    }
+    ~KopiererFenster() override
+    {
+        kit::FensterVerwerfen();
+        std::error_code egal;
+        std::filesystem::remove_all(ordner_, egal);
+    }
+    static Form2_OrdnerDateien& Fenster() { return kit::Fenster<Form2_OrdnerDateien>(); }
+    void Oeffnen()
+    {
+        Form2_OrdnerDateien& f = Fenster();
+        f.Show();
+        ASSERT_TRUE(WartenBis([&] { return f.Aktiviert; }, "the copier's first activation"));
+    }
+
+    EigeneEinstellungen einstellungen;
+    ScriptedDialogs dialoge;
+    TestHost host;
+    std::wstring ordner_;
+};
+
+}  // namespace
+
+TEST_F(KopiererFenster, ErsteNutzungUndWiederoeffnen)
+{
+    Oeffnen();
+    Form2_OrdnerDateien& f = Fenster();
+    EXPECT_EQ(f.Caption(), L"ABKopierer - " + Programm().Produktname);
+    EXPECT_EQ(f.WindowState(), kit::vbMaximized);
+    EXPECT_EQ(f.Seitenordner1, ordner_);
+    EXPECT_EQ(f.Seitenordner1b, ordner_);
+    EXPECT_TRUE(f.Option2(1).Value());
+    EXPECT_TRUE(f.ListView1.Visible());
+    EXPECT_TRUE(f.ListView1b.Visible());
+
+    std::wstring links = ordner_ + L"links\\", rechts = ordner_ + L"rechts\\";
+    f.OrdnerAlles1(links);
+    f.OrdnerAlles1b(rechts);
+    f.Unload();
+    EXPECT_EQ(GetSetting(L"Optionen", L"LetzerABKopiererOrdner1"), links);
+    std::filesystem::remove(rechts);  // deleted while the window was closed
+
+    Oeffnen();
+    EXPECT_EQ(Fenster().Seitenordner1, links);
+    EXPECT_EQ(Fenster().Labelinfo_.Caption(), L"Nicht bereit: " + rechts);
+    EXPECT_EQ(Fenster().Labelinfo_.ForeColor(), RGB(255, 0, 0));
+    EXPECT_TRUE(dialoge.Gefragt().empty());
+}
+
+TEST_F(KopiererFenster, DesignDesHauptfensters)
+{
+    Oeffnen();
+    Form2_OrdnerDateien& f = Fenster();
+    EXPECT_TRUE(f.Image1.Visible());  // the aluminium background
+    SaveSetting(L"Optionen", L"DesignABKopiererEinAus", L"1");
+    SaveSetting(L"Optionen", L"Design", L"1");
+    f.DesignHintergrundLesen();
+    f.Layout();
+    EXPECT_FALSE(f.Image1.Visible());  // the host's design picture is empty here
+    EXPECT_EQ(f.BackColor(), host.Fenster().BackColor());
+    EXPECT_NEAR(f.Label1(0).Left(), f.Image1.Width() * 0.012, 2);
+}
+
+TEST_F(KopiererFenster, SchieberRastetEinUndGroesseBringtBeideZurueck)
+{
+    Oeffnen();
+    Form2_OrdnerDateien& f = Fenster();
+    f.WindowState(kit::vbNormal);
+    f.Move(0, 0, 12000, 9000);
+    const int w = f.Labelschieber.Width();
+    f.Labelschieber.Left(2 * w);
+    f.SchieberEinrasten();
+    EXPECT_TRUE(f.TreeView1.Visible());  // exactly twice the width: no snap
+    f.Labelschieber.Left(2 * w - 1);
+    f.SchieberEinrasten();
+    EXPECT_FALSE(f.TreeView1.Visible());
+    EXPECT_FALSE(f.ListView1.Visible());
+    EXPECT_TRUE(f.TreeView1b.Visible());
+    EXPECT_EQ(f.Labelschieber.Left(), -w / 2);
+    f.Move(0, 0, 11000, 8500);
+    EXPECT_TRUE(WartenBis([&] { return f.TreeView1.Visible(); }, "both panes after a resize"));
+    EXPECT_TRUE(f.TreeView1b.Visible());
+}
+
+TEST_F(KopiererFenster, FehlermeldungenUndInfozeile)
+{
+    Oeffnen();
+    Form2_OrdnerDateien& f = Fenster();
+    host.FehlermeldungEN = L"\r\n\r\n";
+    dialoge.Erwarte(MsgBoxFrage{L"Keine Meldung", false, vbInformation}, vbOK);
+    f.mnuInfoX.Click(1);
+
+    RecordingStarter starter;
+    host.FehlermeldungEN = L"53 = Datei nicht gefunden _";
+    f.mnuInfoX.Click(1);
+    const std::wstring datei = ProgrammTempOrdner(Programm().Produktname) + L"~Fehlermeldungen.txt";
+    ASSERT_TRUE(std::filesystem::exists(datei));
+    ASSERT_EQ(starter.Aufrufe().size(), 1u);
+    EXPECT_NE(starter.Aufrufe()[0].Befehlszeile.find(L"notepad"), std::wstring::npos);
+
+    f.Labelinfo_.Tag.clear();
+    dialoge.Erwarte(MsgBoxFrage{L"Leer. Keine Meldung."}, vbOK);
+    f.Labelinfo_Click();
+    f.mnuInfoX.Click(0);
+    ASSERT_FALSE(host.Aufrufe.empty());
+    EXPECT_EQ(host.Aufrufe.back().Name, L"ProgrammInfoZeigen");
+}
+
+TEST_F(KopiererFenster, HilfsprogrammWahlAbgebrochen)
+{
+    Oeffnen();
+    RecordingSound klang;
+    SaveSetting(L"Optionen", L"Schaltertöne", L"1");
+    SaveSetting(L"Optionen", L"HilfsprogrammAB", L"C:\\vorher.exe");
+    dialoge.Erwarte(MsgBoxFrage{L"Hilfsprogramm:", true}, vbNo);
+    dialoge.Erwarte(MsgBoxFrage{L"Hilfsprogramm aus:", true}, vbNo);
+    dialoge.Erwarte(DateiFrage{false, L"Ein Programm (*.exe) auswählen..."}, std::nullopt);
+    Fenster().HilfsprogrammStarten(1);
+    EXPECT_EQ(GetSetting(L"Optionen", L"HilfsprogrammAB"), L"C:\\vorher.exe");
+    ASSERT_FALSE(klang.Aufrufe().empty());
+    EXPECT_EQ(klang.Aufrufe().back().Daten, std::string(RessourceDaten(L"ABGEBROCHEN", L"MUSIK")));
+}
