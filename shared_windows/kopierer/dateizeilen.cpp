@@ -1,6 +1,7 @@
 #include "shared_windows/kopierer/dateizeilen.h"
 
 #include "common/kit/controls/dateimuster.h"
+#include "common/kit/controls/sortierschluessel.h"
 #include "common/runtime/format.h"
 #include "common/util/ordnerlauf.h"
 #include "common/util/texte.h"
@@ -172,7 +173,11 @@ Ordnerliste OrdnerLesen(const std::wstring& ordner, const std::wstring& muster)
     const kit::Musterliste filter(muster);
     const kit::Dateiattribute attribute;
     const Auflistung ende = OrdnerAuflisten(ordner, L"*", false, [&](const WIN32_FIND_DATAW& eintrag) {
-        if (IstOrdner(eintrag) || !attribute.Zeigt(eintrag.dwFileAttributes))
+        if (IstOrdner(eintrag)) {
+            liste.Unterordner.push_back(eintrag.cFileName);
+            return true;
+        }
+        if (!attribute.Zeigt(eintrag.dwFileAttributes))
             return true;
         ++liste.Alle;
         if (filter.Passt(eintrag.cFileName))
@@ -182,9 +187,23 @@ Ordnerliste OrdnerLesen(const std::wstring& ordner, const std::wstring& muster)
         return true;
     });
     liste.Lesbar = ende != Auflistung::NichtLesbar;
-    std::stable_sort(liste.Dateien.begin(), liste.Dateien.end(), [](const Dateieintrag& a, const Dateieintrag& b) {
-        return kit::ListenVergleich(a.Name, b.Name) < 0;
+    // By sort keys made once per name: the platform's comparison per pair is slow.
+    kit::Sortierschluessel schluessel;
+    schluessel.Reservieren(liste.Dateien.size());
+    for (const Dateieintrag& datei : liste.Dateien)
+        schluessel.Anhaengen(datei.Name);
+    schluessel.Abschliessen();
+    std::vector<std::size_t> folge(liste.Dateien.size());
+    for (std::size_t i = 0; i < folge.size(); ++i)
+        folge[i] = i;
+    std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
+        return kit::Sortierschluessel::Kleiner(schluessel[a], schluessel[b]);
     });
+    std::vector<Dateieintrag> sortiert;
+    sortiert.reserve(folge.size());
+    for (std::size_t i : folge)
+        sortiert.push_back(std::move(liste.Dateien[i]));
+    liste.Dateien = std::move(sortiert);
     return liste;
 }
 

@@ -92,12 +92,13 @@ struct Dateieintrag {
 struct Ordnerliste {
     std::vector<Dateieintrag> Dateien;  // those the pattern lets through, in name order
     long long Alle = 0;                 // every file a plain file list shows ("*.*")
+    std::vector<std::wstring> Unterordner;  // the subfolders, in listing order (for the tree)
     bool Lesbar = false;
 };
 
 // Lists the folder (ending in "\") once: the files a file list shows (hidden and system files
 // left out), counted all, kept when the ";"-separated pattern lets them through, sorted by
-// name as a sorted list box sorts.
+// name as a sorted list box sorts; and its subfolders.
 Ordnerliste OrdnerLesen(const std::wstring& ordner, const std::wstring& muster);
 
 }  // namespace qx

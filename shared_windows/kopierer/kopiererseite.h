@@ -19,6 +19,7 @@
 #include "shared_windows/kopierer/kopiererlayout.h"
 
 #include <string>
+#include <vector>
 
 class Kopiererseite;
 
@@ -169,4 +170,7 @@ private:
     Kopiererumgebung& umgebung_;
     qx::Typnamen typen_;
     std::wstring angefragt_;  // the path asked for, named by the readiness notice
+    // The subfolders the last reading listed, so the tree lists that level no second time.
+    std::wstring gelesenerOrdner_;
+    std::vector<std::wstring> unterordner_;
 };

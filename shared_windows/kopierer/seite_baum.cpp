@@ -91,14 +91,21 @@ void Kopiererseite::BaumEbeneFuellen(const std::wstring& ebene)
         return;
     eltern.Expanded(true);
     eltern.Sorted(true);
-    qx::OrdnerAuflisten(ebene, L"*", true, [&](const WIN32_FIND_DATAW& eintrag) {
-        if (!qx::IstOrdner(eintrag))
-            return true;
-        const std::wstring pfad = ebene + eintrag.cFileName + L"\\";
-        if (kit::Node knoten = TreeView1.Nodes.Add(key, kit::tvwChild, qx::Klein(pfad), eintrag.cFileName, L"ICONORDNER-",
-                                                   L"ICONORDNER_"))
+    const auto hinzufuegen = [&](const std::wstring& name) {
+        const std::wstring pfad = ebene + name + L"\\";
+        if (kit::Node knoten =
+                TreeView1.Nodes.Add(key, kit::tvwChild, qx::Klein(pfad), name, L"ICONORDNER-", L"ICONORDNER_"))
             Knotenfarbe(knoten);
         return Weiter();
+    };
+    if (key == gelesenerOrdner_) {
+        for (const std::wstring& name : unterordner_)
+            if (!hinzufuegen(name))
+                break;
+        return;
+    }
+    qx::OrdnerAuflisten(ebene, L"*", true, [&](const WIN32_FIND_DATAW& eintrag) {
+        return !qx::IstOrdner(eintrag) || hinzufuegen(eintrag.cFileName);
     });
 }
 

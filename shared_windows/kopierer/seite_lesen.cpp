@@ -69,6 +69,8 @@ void Kopiererseite::OrdnerEinlesen(const std::wstring& Wert)
 void Kopiererseite::Einlesen(const std::wstring& ordner, const std::wstring& muster)
 {
     qx::Ordnerliste liste = qx::OrdnerLesen(ordner, muster);
+    gelesenerOrdner_ = qx::Klein(ordner);
+    unterordner_ = std::move(liste.Unterordner);
     kit::Label& info = umgebung_.Labelinfo();
     info.ForeColor(kRot);
     info.Caption(std::to_wstring(liste.Dateien.size()) + L" Datei(en) einlesen...");
@@ -126,6 +128,8 @@ void Kopiererseite::Einlesen(const std::wstring& ordner, const std::wstring& mus
         qx::MerklisteVerdichten(Sektion());
         OrdnerbaumAufbauen();
         OrdnerknotenOeffnen(ordner);
+        gelesenerOrdner_.clear();
+        unterordner_.clear();
         Eingabefeld_Seltext();
         umgebung_.SchieberEinrasten();
         // A folder asked for that is gone is named, not the folder part the list fell back to.
