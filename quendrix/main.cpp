@@ -1,4 +1,6 @@
 #include "common/host/hauptfenster.h"
+#include "common/kit/orte.h"
+#include "common/platform/testbetrieb.h"
 #include "quendrix/form1/form1.h"
 
 #include <windows.h>
@@ -10,6 +12,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     OleInitialize(nullptr);
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES | ICC_USEREX_CLASSES};
     InitCommonControlsEx(&icc);
+    if (const auto testordner = qx::TestbetriebEinrichten())
+        kit::OrteDateiSetzen(*testordner + L"\\orte.txt");
     {
         quendrix::Form1 form1;
         HostSetzen(&form1);

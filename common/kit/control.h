@@ -31,6 +31,8 @@ public:
     void LeichtAnmelden(Control& control);
     void LeichtAbmelden(Control& control);
     void LeichtZOrder(Control& control, bool nachVorn);
+    // Every control created inside, in the order of creation.
+    const std::vector<Control*>& Inhalt() const { return inhalt_; }
 
 protected:
     // Paints the windowless controls in z-order into dc (client pixel coordinates).

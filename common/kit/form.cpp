@@ -2,6 +2,7 @@
 
 #include "common/kit/befehle.h"
 #include "common/kit/gepuffert.h"
+#include "common/kit/orte.h"
 #include "common/kit/twips.h"
 
 #include <commctrl.h>
@@ -464,6 +465,8 @@ LRESULT Form::Nachricht(UINT msg, WPARAM wParam, LPARAM lParam)
         Maus(msg, wParam, lParam);
         return 0;
     default:
+        if (msg == OrteNachricht())
+            return OrteMelden(*this) ? 1 : 0;
         break;
     }
     return DefWindowProcW(hwnd_, msg, wParam, lParam);

@@ -1,0 +1,405 @@
+#include "tests/support/programmbedienung.h"
+
+#include "common/kit/orte.h"
+#include "common/platform/testbetrieb.h"
+#include "tests/support/warten.h"
+
+#include <shlobj.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string Utf8(const std::wstring& text)
+{
+    if (text.empty())
+        return {};
+    std::string bytes(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                          nullptr, nullptr),
+                      '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
+                        static_cast<int>(bytes.size()), nullptr, nullptr);
+    return bytes;
+}
+
+std::wstring Breit(const std::string& bytes)
+{
+    if (bytes.empty())
+        return {};
+    std::wstring text(MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(),
+                        static_cast<int>(text.size()));
+    return text;
+}
+
+std::vector<std::wstring> Zeilen(const std::wstring& pfad)
+{
+    std::ifstream datei(std::filesystem::path(pfad), std::ios::binary);
+    std::vector<std::wstring> zeilen;
+    std::string zeile;
+    while (std::getline(datei, zeile)) {
+        if (!zeile.empty() && zeile.back() == '\r')
+            zeile.pop_back();
+        if (!zeile.empty())
+            zeilen.push_back(Breit(zeile));
+    }
+    return zeilen;
+}
+
+std::vector<std::wstring> Felder(const std::wstring& zeile)
+{
+    std::vector<std::wstring> felder;
+    std::wstringstream strom(zeile);
+    std::wstring feld;
+    while (std::getline(strom, feld, L'\t'))
+        felder.push_back(qx::TestbetriebDemaskiert(feld));
+    return felder;
+}
+
+// The build folder comes from ctest as a Linux path; Wine reaches it as "\\?\unix\...".
+std::wstring Gebaut(const std::wstring& relativ)
+{
+    wchar_t ordner[1024] = {};
+    GetEnvironmentVariableW(L"QX_BUILD_DIR", ordner, 1024);
+    std::wstring pfad = std::wstring(L"\\\\?\\unix") + ordner + L"/" + relativ;
+    for (auto& zeichen : pfad)
+        if (zeichen == L'/')
+            zeichen = L'\\';
+    return pfad;
+}
+
+std::wstring TestName()
+{
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info ? std::string(info->test_suite_name()) + "_" + info->name() : "Bedienung";
+    for (char& zeichen : name)
+        if (!isalnum(static_cast<unsigned char>(zeichen)))
+            zeichen = '_';
+    return Breit(name);
+}
+
+void Senden(std::initializer_list<INPUT> eingaben)
+{
+    std::vector<INPUT> liste(eingaben);
+    SendInput(static_cast<UINT>(liste.size()), liste.data(), sizeof(INPUT));
+}
+
+INPUT Tasteneingabe(WORD taste, bool los)
+{
+    INPUT eingabe{};
+    eingabe.type = INPUT_KEYBOARD;
+    eingabe.ki.wVk = taste;
+    eingabe.ki.wScan = static_cast<WORD>(MapVirtualKeyW(taste, MAPVK_VK_TO_VSC));
+    eingabe.ki.dwFlags = los ? KEYEVENTF_KEYUP : 0;
+    if (taste == VK_DELETE || taste == VK_LEFT || taste == VK_RIGHT || taste == VK_UP || taste == VK_DOWN ||
+        taste == VK_HOME || taste == VK_END || taste == VK_PRIOR || taste == VK_NEXT || taste == VK_INSERT)
+        eingabe.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    return eingabe;
+}
+
+INPUT Mauseingabe(DWORD art, POINT punkt = {})
+{
+    INPUT eingabe{};
+    eingabe.type = INPUT_MOUSE;
+    eingabe.mi.dwFlags = art;
+    if (art & MOUSEEVENTF_ABSOLUTE) {
+        eingabe.mi.dx = MulDiv(punkt.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        eingabe.mi.dy = MulDiv(punkt.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    return eingabe;
+}
+
+// How long a person holds a key or a mouse button.
+void Halten() { Sleep(100); }
+
+}  // namespace
+
+Programmbedienung::Auswahl Programmbedienung::MitTipp(std::wstring tipp)
+{
+    return [tipp](const Ort& ort) { return ort.Tipp == tipp; };
+}
+
+Programmbedienung::Auswahl Programmbedienung::MitCaption(std::wstring caption)
+{
+    return [caption](const Ort& ort) { return ort.Caption == caption; };
+}
+
+Programmbedienung::Auswahl Programmbedienung::MitKlasse(std::wstring klasse, std::wstring tipp)
+{
+    return [klasse, tipp](const Ort& ort) { return ort.Klasse == klasse && ort.Tipp == tipp; };
+}
+
+Programmbedienung::Programmbedienung(std::wstring programm) : programm_(std::move(programm))
+{
+    produkt_ = std::filesystem::path(programm_).stem().wstring();
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring wurzel = std::wstring(temp) + L"QxBedienung\\" + TestName();
+    std::error_code egal;
+    std::filesystem::remove_all(wurzel, egal);
+    ordner_ = wurzel + L"\\Ordner";
+    testordner_ = wurzel + L"\\Test";
+    std::filesystem::create_directories(ordner_, egal);
+    std::filesystem::create_directories(testordner_, egal);
+    std::ofstream(std::filesystem::path(testordner_ + L"\\skript.txt"), std::ios::binary | std::ios::trunc);
+    // With its Start-menu entry in place the program closes without asking for one.
+    startmenueeintrag_ = [&] {
+        wchar_t programme[MAX_PATH] = {};
+        SHGetSpecialFolderPathW(nullptr, programme, CSIDL_PROGRAMS, TRUE);
+        return std::wstring(programme) + L"\\" + produkt_ + L".lnk";
+    }();
+    if (GetFileAttributesW(startmenueeintrag_.c_str()) == INVALID_FILE_ATTRIBUTES)
+        std::ofstream(std::filesystem::path(startmenueeintrag_), std::ios::binary);
+    else
+        startmenueeintrag_.clear();
+}
+
+Programmbedienung::~Programmbedienung()
+{
+    if (prozess_.hProcess) {
+        if (Laeuft()) {
+            for (const Protokollzeile& zeile : Protokoll())
+                if (!zeile.empty() && zeile[0] == L"Unerwartet")
+                    ADD_FAILURE() << "question no step answered: " << Utf8(zeile.size() > 2 ? zeile[2] : L"");
+            int gefragt = 0;
+            for (const Protokollzeile& zeile : Protokoll())
+                gefragt += !zeile.empty() && (zeile[0] == L"Frage" || zeile[0] == L"Unerwartet");
+            EXPECT_GE(gefragt, schritte_) << "steps of the question script no question used";
+        }
+        // Closing is not what the tests look at: questions at the end get the answer of a
+        // cancelled box, and a program that does not end is ended.
+        if (hauptfenster_)
+            PostMessageW(hauptfenster_, WM_CLOSE, 0, 0);
+        if (!WartenBis([&] { return !Laeuft(); }, "the program to end", std::chrono::milliseconds(15000)))
+            TerminateProcess(prozess_.hProcess, 1);
+        WaitForSingleObject(prozess_.hProcess, 5000);
+        CloseHandle(prozess_.hThread);
+        CloseHandle(prozess_.hProcess);
+    }
+    RegDeleteTreeW(HKEY_CURRENT_USER, (L"Software\\VB and VBA Program Settings\\" + produkt_).c_str());
+    if (!startmenueeintrag_.empty())
+        DeleteFileW(startmenueeintrag_.c_str());
+}
+
+std::wstring Programmbedienung::Datei(const std::wstring& name, const std::string& inhalt)
+{
+    const std::wstring pfad = ordner_ + L"\\" + name;
+    std::filesystem::create_directories(std::filesystem::path(pfad).parent_path());
+    std::ofstream(std::filesystem::path(pfad), std::ios::binary | std::ios::trunc) << inhalt;
+    return pfad;
+}
+
+void Programmbedienung::Antwort(const std::wstring& art, const std::wstring& teiltext,
+                                const std::optional<std::wstring>& antwort)
+{
+    std::wstring zeile = art + L"\t" + qx::TestbetriebMaskiert(teiltext);
+    if (antwort)
+        zeile += L"\t" + qx::TestbetriebMaskiert(*antwort);
+    std::ofstream(std::filesystem::path(testordner_ + L"\\skript.txt"), std::ios::binary | std::ios::app)
+        << Utf8(zeile) << "\r\n";
+    ++schritte_;
+}
+
+testing::AssertionResult Programmbedienung::Starten(const std::wstring& argumente)
+{
+    RegDeleteTreeW(HKEY_CURRENT_USER, (L"Software\\VB and VBA Program Settings\\" + produkt_).c_str());
+    std::wstring befehl = L"\"" + Gebaut(programm_) + L"\"" + (argumente.empty() ? L"" : L" " + argumente);
+    SetEnvironmentVariableW(L"QX_TESTORDNER", testordner_.c_str());
+    STARTUPINFOW start{sizeof(start)};
+    const BOOL gestartet = CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, ordner_.c_str(),
+                                          &start, &prozess_);
+    SetEnvironmentVariableW(L"QX_TESTORDNER", nullptr);
+    if (!gestartet)
+        return testing::AssertionFailure() << "the program did not start, error " << GetLastError();
+    auto gezeigt = WartenBis([&] { return (hauptfenster_ = Fenster()) != nullptr; }, "the program's main window");
+    if (!gezeigt)
+        return gezeigt;
+    // A person brings the window to the front by clicking on it; the program may still be
+    // busy with its start, so the test asks again until the window is in front.
+    return WartenBis(
+        [&] {
+            if (GetForegroundWindow() == hauptfenster_)
+                return true;
+            SetForegroundWindow(hauptfenster_);
+            return false;
+        },
+        "the main window in front");
+}
+
+bool Programmbedienung::Laeuft() const
+{
+    return prozess_.hProcess && WaitForSingleObject(prozess_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+HWND Programmbedienung::Fenster(const std::wstring& teil) const
+{
+    struct Suche {
+        DWORD pid;
+        const std::wstring* teil;
+        HWND fenster;
+    } suche{prozess_.dwProcessId, &teil, nullptr};
+    EnumWindows(
+        [](HWND hwnd, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<Suche*>(lp);
+            DWORD pid = 0;
+            GetWindowThreadProcessId(hwnd, &pid);
+            if (pid != s->pid || !IsWindowVisible(hwnd) ||
+                (GetWindowLongW(hwnd, GWL_STYLE) & WS_CAPTION) != WS_CAPTION)
+                return TRUE;
+            if (s->teil->empty()) {
+                if (GetWindow(hwnd, GW_OWNER))
+                    return TRUE;
+            } else {
+                wchar_t titel[512] = {};
+                GetWindowTextW(hwnd, titel, 512);
+                if (std::wstring(titel).find(*s->teil) == std::wstring::npos)
+                    return TRUE;
+            }
+            s->fenster = hwnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&suche));
+    return suche.fenster;
+}
+
+std::vector<Programmbedienung::Ort> Programmbedienung::Orte(HWND fenster) const
+{
+    std::vector<Ort> orte;
+    const std::wstring datei = testordner_ + L"\\orte.txt";
+    DeleteFileW(datei.c_str());
+    DWORD_PTR ergebnis = 0;
+    if (!SendMessageTimeoutW(fenster ? fenster : hauptfenster_, kit::OrteNachricht(), 0, 0, SMTO_NORMAL, 10000,
+                             &ergebnis) ||
+        ergebnis != 1)
+        return orte;
+    for (const std::wstring& zeile : Zeilen(datei)) {
+        std::vector<std::wstring> f;
+        std::wstringstream strom(zeile);
+        std::wstring feld;
+        while (std::getline(strom, feld, L'\t'))
+            f.push_back(feld);
+        if (f.size() < 8)
+            continue;
+        orte.push_back({f[0], f[1], f[2], RECT{_wtoi(f[3].c_str()), _wtoi(f[4].c_str()), _wtoi(f[5].c_str()),
+                                             _wtoi(f[6].c_str())},
+                        f[7] == L"1"});
+    }
+    return orte;
+}
+
+std::optional<Programmbedienung::Ort> Programmbedienung::Finden(const Auswahl& auswahl, HWND fenster) const
+{
+    std::optional<Ort> gefunden;
+    for (const Ort& ort : Orte(fenster))
+        if (ort.Gezeigt && auswahl(ort))
+            gefunden = ort;
+    return gefunden;
+}
+
+void Programmbedienung::MausHin(POINT punkt) const
+{
+    Senden({Mauseingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, punkt)});
+}
+
+void Programmbedienung::Klicken(POINT punkt, bool rechts) const
+{
+    MausHin(punkt);
+    Senden({Mauseingabe(rechts ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN)});
+    Halten();
+    Senden({Mauseingabe(rechts ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP)});
+}
+
+void Programmbedienung::Doppelklicken(POINT punkt) const
+{
+    MausHin(punkt);
+    for (int i = 0; i < 2; ++i)
+        Senden({Mauseingabe(MOUSEEVENTF_LEFTDOWN), Mauseingabe(MOUSEEVENTF_LEFTUP)});
+}
+
+void Programmbedienung::Taste(WORD taste, std::initializer_list<WORD> mit) const
+{
+    for (WORD umschalter : mit)
+        Senden({Tasteneingabe(umschalter, false)});
+    Senden({Tasteneingabe(taste, false)});
+    Halten();
+    Senden({Tasteneingabe(taste, true)});
+    for (auto it = std::rbegin(mit); it != std::rend(mit); ++it)
+        Senden({Tasteneingabe(*it, true)});
+}
+
+void Programmbedienung::Tippen(const std::wstring& text) const
+{
+    for (wchar_t zeichen : text) {
+        INPUT runter{};
+        runter.type = INPUT_KEYBOARD;
+        runter.ki.wScan = zeichen;
+        runter.ki.dwFlags = KEYEVENTF_UNICODE;
+        INPUT hoch = runter;
+        hoch.ki.dwFlags |= KEYEVENTF_KEYUP;
+        Senden({runter});
+        Sleep(20);
+        Senden({hoch});
+    }
+}
+
+std::vector<Programmbedienung::Protokollzeile> Programmbedienung::Protokoll() const
+{
+    std::vector<Protokollzeile> zeilen;
+    for (const std::wstring& zeile : Zeilen(testordner_ + L"\\protokoll.txt"))
+        zeilen.push_back(Felder(zeile));
+    return zeilen;
+}
+
+bool Programmbedienung::Protokolliert(std::initializer_list<std::wstring> felder) const
+{
+    for (const Protokollzeile& zeile : Protokoll()) {
+        if (zeile.size() < felder.size())
+            continue;
+        size_t i = 0;
+        bool passt = true;
+        for (const std::wstring& feld : felder) {
+            const bool letztes = i + 1 == felder.size();
+            passt = passt && (letztes ? zeile[i].find(feld) != std::wstring::npos : zeile[i] == feld);
+            ++i;
+        }
+        if (passt)
+            return true;
+    }
+    return false;
+}
+
+std::wstring Programmbedienung::Bildschirmfoto(const std::wstring& name) const
+{
+    const int breite = GetSystemMetrics(SM_CXSCREEN);
+    const int hoehe = GetSystemMetrics(SM_CYSCREEN);
+    HDC bildschirm = GetDC(nullptr);
+    HDC speicher = CreateCompatibleDC(bildschirm);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), breite, hoehe, 1, 24, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP bild = CreateDIBSection(bildschirm, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ alt = SelectObject(speicher, bild);
+    BitBlt(speicher, 0, 0, breite, hoehe, bildschirm, 0, 0, SRCCOPY);
+    GdiFlush();
+    SelectObject(speicher, alt);
+    const DWORD zeile = ((breite * 3 + 3) / 4) * 4;
+    const DWORD groesse = zeile * static_cast<DWORD>(hoehe);
+    BITMAPFILEHEADER kopf{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + groesse), 0, 0,
+                          sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+    const std::wstring ordner = Gebaut(L"bedienung");
+    std::error_code egal;
+    std::filesystem::create_directories(ordner, egal);
+    const std::wstring pfad = ordner + L"\\" + name + L".bmp";
+    std::ofstream datei(std::filesystem::path(pfad), std::ios::binary | std::ios::trunc);
+    datei.write(reinterpret_cast<const char*>(&kopf), sizeof(kopf));
+    datei.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof(info.bmiHeader));
+    if (bits)
+        datei.write(static_cast<const char*>(bits), groesse);
+    const bool gut = bits && datei.good();
+    DeleteObject(bild);
+    DeleteDC(speicher);
+    ReleaseDC(nullptr, bildschirm);
+    return gut ? pfad : L"";
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Drives a built program as a user does: starts the real Quendrix.exe or Zelqor.exe in
+// the test prefix and acts only through input sent with SendInput at the screen place
+// where a user finds a control. Use it in a suite whose name ends in "Exklusiv" (it takes
+// the display's input and foreground) and in a test program that depends on the built
+// programs (tests/programs):
+//
+//   Programmbedienung programm;                       // quendrix\Quendrix.exe
+//   const std::wstring datei = programm.Datei(L"a.txt", "Text");  // the fixture folder
+//   programm.Antwort(L"MsgBox", L"Sollen", vbYes);   // the next question's answer
+//   ASSERT_TRUE(programm.Starten());                  // fresh settings, main window in front
+//   auto feld = programm.Finden(Programmbedienung::MitTipp(L"Überschrift bearbeiten"));
+//   programm.Klicken(*feld);                          // a click at the control's middle
+//   programm.Tippen(L"Meine Seite");
+//   programm.Taste('S', {VK_CONTROL});                // down, about 100 ms, up
+//   EXPECT_TRUE(WartenBis([&] { ... on disk or on screen ... }, "..."));
+//
+// Places come from the running window itself: on request (kit::OrteNachricht) a form of
+// the program in its test mode lists every control with caption, tool tip, window class,
+// screen rectangle and whether it is shown. Questions are answered by the dialogs layer of
+// the program's test mode from the script this fixture writes (common/platform/
+// testbetrieb.h); starts of other programs and files are recorded there and not made. At
+// the end the fixture fails the test for every question no step answered and every step no
+// question used, and closes the program.
+class Programmbedienung {
+public:
+    struct Ort {
+        std::wstring Klasse;  // the window class, "-" for a windowless control
+        std::wstring Caption;
+        std::wstring Tipp;
+        RECT Rechteck{};  // screen pixels
+        bool Gezeigt = false;
+        POINT Mitte() const { return {(Rechteck.left + Rechteck.right) / 2, (Rechteck.top + Rechteck.bottom) / 2}; }
+        int Hoehe() const { return Rechteck.bottom - Rechteck.top; }
+    };
+    using Auswahl = std::function<bool(const Ort&)>;
+    static Auswahl MitTipp(std::wstring tipp);
+    static Auswahl MitCaption(std::wstring caption);
+    static Auswahl MitKlasse(std::wstring klasse, std::wstring tipp);
+
+    // A line of the program's log split into its fields.
+    using Protokollzeile = std::vector<std::wstring>;
+
+    // programm: the executable relative to the build folder.
+    explicit Programmbedienung(std::wstring programm = L"quendrix\\Quendrix.exe");
+    ~Programmbedienung();
+    Programmbedienung(const Programmbedienung&) = delete;
+    Programmbedienung& operator=(const Programmbedienung&) = delete;
+
+    // The fixture folder (fresh, in the prefix's temp folder) and a file written into it.
+    const std::wstring& Ordner() const { return ordner_; }
+    std::wstring Datei(const std::wstring& name, const std::string& inhalt = "Inhalt\r\n");
+
+    // Adds the next step of the question script: art "MsgBox", "InputBox", "DateiOeffnen",
+    // "DateiSpeichern" or "Ordner"; teiltext a part of the text (title for file and
+    // folder dialogs); antwort the answer (a number for message boxes), none for Abbrechen.
+    void Antwort(const std::wstring& art, const std::wstring& teiltext, const std::optional<std::wstring>& antwort);
+    void Antwort(const std::wstring& art, const std::wstring& teiltext, int antwort)
+    {
+        Antwort(art, teiltext, std::to_wstring(antwort));
+    }
+
+    // Starts the program with an empty settings tree and waits until its main window is
+    // shown and in front; argumente go on its command line.
+    testing::AssertionResult Starten(const std::wstring& argumente = L"");
+    HWND Hauptfenster() const { return hauptfenster_; }
+    DWORD ProzessId() const { return prozess_.dwProcessId; }
+    bool Laeuft() const;
+
+    // The program's visible top-level window whose caption holds teil (none: the main window).
+    HWND Fenster(const std::wstring& teil = L"") const;
+    // The controls of a window as it lists them now.
+    std::vector<Ort> Orte(HWND fenster = nullptr) const;
+    // The frontmost shown control that fits (the last one listed), if any.
+    std::optional<Ort> Finden(const Auswahl& auswahl, HWND fenster = nullptr) const;
+
+    // Input, as a person gives it.
+    void Klicken(POINT punkt, bool rechts = false) const;
+    void Klicken(const Ort& ort, bool rechts = false) const { Klicken(ort.Mitte(), rechts); }
+    void Doppelklicken(POINT punkt) const;
+    void MausHin(POINT punkt) const;
+    // The modifier keys go down first and up last; the key is held about 100 ms.
+    void Taste(WORD taste, std::initializer_list<WORD> mit = {}) const;
+    void Tippen(const std::wstring& text) const;
+
+    std::vector<Protokollzeile> Protokoll() const;
+    // Whether the log holds a line whose fields start with these (the last one as a part).
+    bool Protokolliert(std::initializer_list<std::wstring> felder) const;
+
+    // Keeps a picture of the whole screen as build/bedienung/<name>.bmp for a person to
+    // look at; returns the path written, empty when that failed.
+    std::wstring Bildschirmfoto(const std::wstring& name) const;
+
+private:
+    std::wstring programm_;
+    std::wstring produkt_;
+    std::wstring ordner_;
+    std::wstring testordner_;
+    PROCESS_INFORMATION prozess_{};
+    HWND hauptfenster_ = nullptr;
+    int schritte_ = 0;
+    std::wstring startmenueeintrag_;
+};
