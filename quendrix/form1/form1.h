@@ -133,6 +133,8 @@ public:
 
     // Album pages of the shown list (form1_album): a cache album in the temp folder, shown
     // at once, or a saved album in a chosen folder.
+    // The page name of the album of the temp folder and of the album saved under a name.
+    static constexpr wchar_t kAlbumName[] = L"Album-Quendrix.html";
     void AlbumSpeichern(std::wstring Ordner, const std::wstring& Seitenname, bool Cache);
 
     // Designs (form1_design): the 28 looks, their menu and F5 (the next design).
@@ -265,6 +267,7 @@ public:
     static const std::vector<std::wstring>& Merklistenziele();
     void ListView2_MouseUp(int Button, int x, int y);
     void ListView2_KeyUp(int KeyCode);
+    void ListenfeldLoeschen();
 
     // ---- File actions (form1_dateiaktionen: menus; form1_kopieren, form1_loeschen,
     // form1_umbenennen, form1_verknuepfungen, form1_bildschirmkopie) ----

@@ -23,8 +23,6 @@ namespace quendrix {
 
 namespace {
 
-constexpr wchar_t kAlbumName[] = L"Album-Quendrix.html";
-
 std::wstring MitTrenner(std::wstring ordner)
 {
     if (ordner.empty() || ordner.back() != L'\\')

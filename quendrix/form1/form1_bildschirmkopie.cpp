@@ -62,8 +62,7 @@ void Form1::BildschirmfotoinOrdner()
                 TonSpielen(L"blubb");
             } else {
                 Aktualisieren(pfad);
-                // The album page of the temp folder is not written yet: the copy opens on its own.
-                ProgrammStarten(L"", pfad);
+                AlbumSpeichern(L"", kAlbumName, true);
             }
         }
     }

@@ -72,6 +72,12 @@ void Form1::DateiaktionenEreignisse()
     };
     mnuAllesauswählen.Click = [this] { Befehl(L"mnuAllesauswählen", [this] { mnuAllesauswählen_Click(); }); };
     mnuListlöschen.Click = [this] { Befehl(L"mnuListlöschen", [this] { mnuListlöschen_Click(); }); };
+    // The Del key released in the file list or the detail list deletes what is marked there.
+    for (kit::Control* liste : std::initializer_list<kit::Control*>{&File1_, &ListView1_})
+        liste->KeyUp = [this](int& taste, int) {
+            if (taste == VK_DELETE)
+                Befehl(L"mnuListlöschen", [this] { mnuListlöschen_Click(); });
+        };
     mnuPapierkorb.Click = [this] { Befehl(L"mnuPapierkorb", [this] { mnuPapierkorb_Click(); }); };
     mnuUmbenennen.Click = [this] { Befehl(L"mnuUmbenennen", [this] { mnuUmbenennen_Click(); }); };
     Command1.Click = [this] { Befehl(L"Command1_Click", [this] { Command1_Click(); }); };

@@ -13,6 +13,10 @@ namespace {
 int Rechts(const kit::Control& c) { return c.Left() + c.Width(); }
 int Unten(const kit::Control& c) { return c.Top() + c.Height(); }
 
+// The shown height of the heading and footnote editors and of the labels that take their
+// places: one line of the editor's font with its border.
+int Editorhoehe(const kit::TextBox& editor) { return static_cast<int>(std::lround(editor.Font().Size * 20 * 1.5)) + 90; }
+
 // A placement that would give a negative size keeps the control at size 0.
 void Setzen(kit::Control& c, int left, int top, int width, int height)
 {
@@ -71,7 +75,7 @@ void Form1::Form_Resize()
     Setzen(Image1_, 0, 0, breite, hoehe);
     for (kit::Image* ordner : {&Ordner1, &Ordner1b})
         Setzen(*ordner, c, d, ordner->Width(), ordner->Height());
-    Setzen(Text2, c, Unten(Ordner1) + 200, breite - 2 * c, 0);
+    Setzen(Text2, c, Unten(Ordner1) + 200, breite - 2 * c, Editorhoehe(Text2));
     Text2.Visible(false);
     Setzen(Label1_, Rechts(Ordner1) + 100, Ordner1.Top(), breite - Ordner1.Width() - 2 * c - 100, Text2.Top() - Ordner1.Top());
     Setzen(Label1b, Label1_.Left() - 30, Label1_.Top() + 30, Label1_.Width(), Label1_.Height());
@@ -88,7 +92,7 @@ void Form1::Form_Resize()
     Setzen(GespeichertB, Gespeichert_.Left() - 20, Gespeichert_.Top() + 20, Gespeichert_.Width(), Gespeichert_.Height());
     Setzen(Check1, c, Speichern.Top() - 500, Check1.Width(), Check1.Height());
     Setzen(Label4, Rechts(Check1), Check1.Top(), Label4.Width(), Label4.Height());
-    Setzen(Text3, c, Check1.Top() - Text3.Height(), Text2.Width(), 0);
+    Setzen(Text3, c, Check1.Top() - Editorhoehe(Text3), Text2.Width(), Editorhoehe(Text3));
     Text3.Visible(false);
 
     // Filter row.

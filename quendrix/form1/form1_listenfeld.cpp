@@ -3,13 +3,18 @@
 #include "common/dialogs/dialoge.h"
 #include "common/runtime/fehler.h"
 #include "common/runtime/format.h"
+#include "common/runtime/programm.h"
 #include "common/runtime/val.h"
 #include "common/util/fortschritt.h"
+#include "common/util/ansicht.h"
 #include "common/util/groessen.h"
 #include "common/util/pfade.h"
 #include "common/util/schleifentakt.h"
+#include "common/util/shelloperationen.h"
+#include "common/util/startwarnung.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
+#include "quendrix/detailliste/spalten.h"
 #include "quendrix/listen/listenmenue.h"
 
 // The list panel ListView2 under the address line: its roll, its preparation for a list,
@@ -242,10 +247,7 @@ void Form1::ListView2_MouseUp(int Button, int x, int y)
         kit::DoEvents();
         kit::PopupMenu(*this, Listen.mnuRecentMenü);
     } else if (pfad.find(L":\\") != std::wstring::npos) {
-        // The first example filter, all files.
-        Text1_.Text(L"*");
-        Text1b_.Text(L"*.*");
-        Filtern();
+        mnuFilter_Click(1);
         Eingabefeld_.Text(pfad);
         Rolladen(L"-");
     }
@@ -257,6 +259,80 @@ void Form1::ListView2_KeyUp(int KeyCode)
         return;
     if (ListenfeldBearbeitung())
         Listeändernlöschen(Listenart(), false);
+    else
+        ListenfeldLoeschen();
+}
+
+// Del in the list panel outside its edit mode: the main view's current file to the recycle bin.
+void Form1::ListenfeldLoeschen()
+{
+    const auto arbeit = Arbeit();
+    std::wstring ordner = OrdnerVonPfad(AktuellerOrdner());
+    FortschrittZeigen(100, 10, true);
+    TonSpielen(L"loeschen");
+    const bool explorer = PictureExplo_.Visible();
+    const bool pcFilter = explorer && PCFilterAktiv();
+    std::wstring name;
+    int position = 0;
+    if (!explorer) {
+        position = File1_.ListIndex();
+        if (position >= 0)
+            name = File1_.List(position);
+    } else if (const kit::ListItem zeile = ListView1_.SelectedItem()) {
+        name = zeile.Text();
+        position = zeile.Index();
+        if (pcFilter) {
+            ordner.clear();
+            name = zeile.SubItems(qx::kSpalteOrdner);
+        }
+    }
+    MousePointer(kit::vbHourglass);
+    const auto ende = [this] {
+        FortschrittZeigen(100, 0, false);
+        MousePointer(kit::vbDefault);
+    };
+    const std::wstring pfad = (ordner.empty() ? L"" : qx::MitSchraegstrich(ordner)) + name;
+    const std::wstring titel = Programm().Produktname + L"  -  Löschen";
+    const int knoepfe = vbOKCancel | vbQuestion | vbDefaultButton2 | vbMsgBoxSetForeground;
+    // The panel covers the view whose file goes: the user is always asked, with the warning
+    // when there is one.
+    if (!name.empty() &&
+        Dialog().MsgBox(pfad + L"\r\n" + StartWarnung(pfad) + L"\r\n\r\nWeiter...?\r\n", knoepfe, titel) != vbOK)
+        return ende();
+    if (name.empty()) {
+        if (Dialog().MsgBox(L"Es ist keine Datei markiert.\r\n\r\nAlle Dateien in der Liste löschen?\r\n", knoepfe,
+                            titel) == vbOK)
+            mnuListlöschen_Click();
+        return ende();
+    }
+    if (!DateiVorhanden(pfad)) {
+        TonSpielen(L"abgebrochen");
+        Dialog().MsgBox(pfad + L"\r\n\r\nNicht mehr vorhanden.\r\n\r\nTipp: Liste neu einlesen", vbInformation);
+        if (StatusBar1_.Panels.Count() >= 1)
+            StatusBar1_.Panels(1).Text(pfad + L"  NICHT GEFUNDEN! Abgebrochen.");
+        return ende();
+    }
+    FortschrittZeigen(100, 50, true);
+    int modus = 2;
+    InPapierkorbLoeschen(pfad, modus);
+    if (!DateiVorhanden(pfad)) {
+        File1_.Refresh();
+        if (!explorer) {
+            if (position < File1_.ListCount())
+                MarkierenOhneEinlesen(qx::MitSchraegstrich(File1_.Path()) + File1_.List(position));
+        } else {
+            ListView1_.ListItems(position).Text(L"");
+            if (position < ListView1_.ListItems.Count())
+                MarkierenOhneEinlesen(ListView1_.ListItems(position + 1).SubItems(qx::kSpalteOrdner));
+        }
+        ImageExplo.Picture(kit::Bild());
+        TonSpielen(L"papierkorb");
+    }
+    if (pcFilter)
+        GespeichertText(L"gelöscht");
+    else
+        GespeichertAnzeigen();
+    ende();
 }
 
 }  // namespace quendrix

@@ -146,11 +146,14 @@ void Form1::mnuOrdnerGeleseneTitel_Click()
     const int fragen = vbOKCancel | vbQuestion | vbDefaultButton2;
     if (Dialog().MsgBox(L"Gelesene Dateien in den neuen Ordner kopieren?\r\n" + neu, fragen, titel) != vbOK)
         return;
+    // The shown shortcuts are the ones that move: all of them are marked for the copy and the delete.
+    mnuAllesauswählen_Click();
     Kopieren(neu, true, true, false);
     TonSpielen(L"standard");
     if (Dialog().MsgBox(qx::MitSchraegstrich(alt) + L"\r\nGelesene Dateien im alten Ordner löschen? (in Papierkorb)...\r\n",
                         fragen, titel) == vbOK) {
         Aktualisieren(alt);
+        mnuAllesauswählen_Click();
         mnuListlöschen_Click();
     }
 }

@@ -76,7 +76,7 @@ std::vector<qx::Sprungeintrag> Form1::RecentRückwärtsVorwärts(const std::wstr
     const bool zurueck = Richtung == L"-";
     const auto eintraege =
         qx::Sprungliste(zurueck ? verlauf.ListV : verlauf.ListZ, kSprungeintraege, [](const std::wstring& adresse) {
-            return DateiVorhanden(adresse) || OrdnerVorhanden(OrdnerVonPfad(adresse));
+            return DateiVorhanden(adresse) || OrdnerVorhanden(adresse);
         });
     // The toolbar button's drop-down entries, when the toolbar holds the button.
     if (auto* knopf = Knopf(Toolbar1, zurueck ? L"Zurueck" : L"Vorwaerts"))

@@ -171,6 +171,7 @@ void Form1::VorschauEreignisse()
         kit::DoEvents();
         kit::PopupMenu(*this, Menues.mnuExploBild);
     };
+    SpeichernB.Click = [this] { Befehl(L"mnuDateiöffnen", [this] { mnuDateiöffnen_Click(); }); };
     LabelExplo.MouseUp = [this](int button, int, int, int) {
         if (button == kit::vbLeftButton)
             DiashowZeigen();

@@ -108,7 +108,7 @@ TEST_F(BildschirmkopieExklusiv, EineKopieInDerselbenSekundeUeberschreibtNichts)
         EXPECT_EQ(Testordner::Inhalt(pfad), "schon da");
 }
 
-TEST_F(BildschirmkopieExklusiv, NeinSchreibtInDenTempOrdnerUndOeffnetDieKopie)
+TEST_F(BildschirmkopieExklusiv, NeinSchreibtDieKopieUndDasAlbumInDenTempOrdnerUndZeigtDasAlbum)
 {
     RecordingStarter starter;
     form1->ImageExplo.Picture(kit::Bild::Uebernehmen(FensterFoto(nullptr)));
@@ -116,10 +116,18 @@ TEST_F(BildschirmkopieExklusiv, NeinSchreibtInDenTempOrdnerUndOeffnetDieKopie)
     form1->BildschirmfotoinOrdner();
     EXPECT_TRUE(Kopien(ordner).empty());
     const std::wstring temp = ProgrammTempOrdner(L"");
+    const std::vector<std::wstring> kopien = Kopien(temp);
+    ASSERT_FALSE(kopien.empty());
+    // The album page of the temp folder is shown, not the bitmap, and it shows the copy.
     ASSERT_FALSE(starter.Aufrufe().empty());
-    const std::wstring befehl = starter.Aufrufe().back().Befehlszeile + starter.Aufrufe().back().Datei;
-    EXPECT_NE(befehl.find(temp + L"~QXBildschirmkopie  "), std::wstring::npos) << std::string(befehl.begin(), befehl.end());
-    for (const std::wstring& name : Kopien(temp)) {
+    const std::wstring seite = starter.Aufrufe().back().Befehlszeile + starter.Aufrufe().back().Datei;
+    EXPECT_NE(seite.find(temp + L"Album-Quendrix"), std::wstring::npos) << std::string(seite.begin(), seite.end());
+    EXPECT_TRUE(seite.ends_with(L".html")) << std::string(seite.begin(), seite.end());
+    EXPECT_EQ(seite.find(L".bmp"), std::wstring::npos);
+    const std::string inhalt = Testordner::Inhalt(temp + DateinameTeil(seite));
+    const std::string kopie(kopien.back().begin(), kopien.back().end());
+    EXPECT_NE(inhalt.find(kopie), std::string::npos) << kopie;
+    for (const std::wstring& name : kopien) {
         GueltigesBildschirmbild(temp + name);
         DeleteFileW((temp + name).c_str());
     }

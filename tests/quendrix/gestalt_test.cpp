@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,58 @@ TEST_F(GestaltTest, PicturesShowWithoutTheirKeyColour)
     pruefen(form1->ImageList4.ListImages(L"ICONORDNER_"), "the list's folder after the path change");
     ASSERT_TRUE(form1->File1().Path(liste));
     pruefen(form1->ImageList4.ListImages(L"ICONORDNER_"), "the picture left after going elsewhere");
+}
+
+}  // namespace
+
+namespace {
+
+// What a user reads on the controls of the main window: captions and tool tips.
+TEST_F(GestaltTest, CaptionsAndToolTipsOfTheControls)
+{
+    Laden();
+    // Before the start-up reads a folder the count label shows its start text.
+    EXPECT_EQ(form1->Gespeichert().Caption(), L"0......gespeichert");
+    EXPECT_EQ(form1->Gespeichert().Tag, L"...gespeichert");
+    EXPECT_TRUE(StartAbgeschlossen());
+    using Text = std::optional<std::wstring>;
+    struct Fall {
+        const char* name;
+        const kit::Control& control;
+        Text caption;
+        Text tipp;
+    };
+    const Fall faelle[] = {
+        {"Eingabefeld", form1->Eingabefeld(), {}, L"Eingabe + Abschlußtaste / Menü"},
+        {"LabelZ", form1->LabelZ, L"+", L"ganze Zeile"},
+        {"Picture4", form1->Picture4, {}, L"Liste / Laufwerke"},
+        {"AdresspfeilB", form1->AdresspfeilB, {}, L"Liste"},
+        {"Ordner1b", form1->Ordner1b, {}, L"Ordner wählen / Ordner oder Datei wählen"},
+        {"Label11", form1->Label11, L"D e t a i l s", L"Liste / Detail-Liste"},
+        {"Text2", form1->Text2, {}, L"Überschrift (Textfenster wieder ausblenden mit [Esc]) / Menü"},
+        {"Text3", form1->Text3, {}, L"Text, Fußnote (Textfenster wieder ausblenden mit [Esc]) / Menü"},
+        {"Labeltext2", form1->Labeltext2, {}, L"Überschrift bearbeiten"},
+        {"Labeltext3", form1->Labeltext3, {}, L"Fußnote bearbeiten"},
+        {"Label4", form1->Label4, L"  Im selben Fenster öffnen", {}},
+        {"SpeichernB", form1->SpeichernB, {}, L"Markierte Datei öffnen?"},
+        {"LinieExplo", form1->LinieExplo,
+         {},
+         L"Fensterteilung ändern. Maustaste hier gedrückt halten und gleichzeitig bewegen. "},
+        {"CommandWeb1", form1->CommandWeb1, L"&Abbrechen [Esc]", {}},
+        {"Command1", form1->Command1, L"&Ändern", {}},
+        {"Command2", form1->Command2, L"&Abbrechen", {}},
+        {"Text4", form1->Text4, {}, L"Dateinamen ändern / Menü"},
+        {"Text4b", form1->Text4b, {}, L"Dateinamen-Endung ändern / Menü"},
+        {"Label10", form1->Label10, L" Umbenennen im Ordner", L"Externe Datei-Verwaltung öffnen"},
+        {"undo", form1->undo, {}, L"Rückgängig machen"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        if (fall.caption)
+            EXPECT_EQ(fall.control.Caption(), *fall.caption);
+        if (fall.tipp)
+            EXPECT_EQ(fall.control.ToolTipText(), *fall.tipp);
+    }
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ public:
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
     void Form_KeyUp(int& keyCode, int shift) override;
+    void Form_MouseMove(int button, int shift, int x, int y) override;
 
     // The pipeline: template, masks, depth step, the temporary icon, previews and status.
     void IconTempErstellen();
@@ -174,6 +175,7 @@ private:
     void FormatmerkerAufbauen();
     void BilderleisteGestalten();
     void BefehleGestalten();
+    void SchwebenGestalten();
     void BefehleAnordnen(const IkonAnordnung& a);
     void MenueLabel(int index, int button);
     void BilderleisteAnordnen(const IkonAnordnung& a);

@@ -276,18 +276,4 @@ void Form2_ico::MausradBewegen(int kerben)
     PfeilbewegenmitValue(wert);
 }
 
-bool Form2_ico::NullschalterIcon(const std::wstring& elementname)
-{
-    if (!elementname.empty() && elementname == nullschalterElement_)
-        return true;
-    nullschalterElement_ = elementname;
-    for (kit::Label* label : {&Label7, &Label12, &LabelEinzelbild}) {
-        label->BackStyle = kit::vbTransparent;
-        label->Refresh();
-    }
-    for (int i = 0; i <= 6; ++i)
-        Image3(i).BorderStyle(0);
-    return false;
-}
-
 }  // namespace zelqor

@@ -208,6 +208,7 @@ void Form2_ico::Gestalten()
     FarbcodeLeisteGestalten();
     BilderleisteGestalten();
     BefehleGestalten();
+    SchwebenGestalten();
     MenusGestalten();
 }
 

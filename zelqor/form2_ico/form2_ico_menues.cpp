@@ -35,6 +35,7 @@ void Form2_ico::MenusGestalten()
         {5, L"Neu                                     1.bearbeiten 2.kopieren 3. einfügen"},
         {6, L"Testdateien löschen...   (Cache)"},
         {7, L"Testbild"},
+        {8, L"Ordnerliste          Ein/Ausblenden"},
         {9, L"-"},
     };
     for (const auto& [i, text] : datei) {
@@ -50,6 +51,7 @@ void Form2_ico::MenusGestalten()
         case 5: BildNeuInPaint(); break;
         case 6: TestdateienLoeschen(); break;
         case 7: Testbild(); break;
+        case 8: OrdnerlisteEinAus(); break;
         default: break;
         }
     };
@@ -70,7 +72,10 @@ void Form2_ico::MenusGestalten()
     mnuBeenden.Caption(L"&Beenden");
     mnuBeenden.Click = [this] { Unload(); };
     mnuDatei.Hinzufuegen(mnuBeenden);
-    mnuDatei.Click = [this] { RecentMenueIconAufbauen(); };
+    mnuDatei.Click = [this] {
+        RecentMenueIconAufbauen();
+        mnuDateiX(8).Checked(File1.Visible());
+    };
 
     mnuBearbeiten.Caption(L"&Bearbeiten");
     const wchar_t* bearbeiten[] = {L"Einfügen",
@@ -79,8 +84,9 @@ void Form2_ico::MenusGestalten()
                                    L"Bild bearbeiten...    (mit Programm-Auswahl)",
                                    L"Transparente Farbe wählen...",
                                    L"Farbcode-Leiste           Ein/Ausblenden",
-                                   L"Zwischenablage..."};
-    for (int i = 0; i < 7; ++i) {
+                                   L"Zwischenablage...",
+                                   L"Dateienliste vom Ordner           Ein/Ausblenden"};
+    for (int i = 0; i < 8; ++i) {
         mnuBearbeitenX.Load(i);
         mnuBearbeitenX(i).Caption(bearbeiten[i]);
     }
@@ -98,6 +104,7 @@ void Form2_ico::MenusGestalten()
             ablage.Visible(true);
             break;
         }
+        case 7: File1.Visible(!File1.Visible()); break;
         default: break;
         }
     };
@@ -108,6 +115,7 @@ void Form2_ico::MenusGestalten()
         mnuBearbeitenX(0).Enabled(bild);
         mnuBearbeitenX(0).Caption(bild ? L"Einfügen  \t" + inhalt : L"Einfügen");
         mnuBearbeitenX(5).Checked(Picture5.Visible());
+        mnuBearbeitenX(7).Checked(File1.Visible());
     };
 
     mnuFormatmerker.Caption(L"&Formatmerker");
