@@ -153,7 +153,7 @@ private:
     }
 
     // The next step of the script when it is of this kind and its text is part of the
-    // question's; the step is used up either way.
+    // question's; a step that does not fit stays for the next question.
     std::optional<std::vector<std::wstring>> Naechster(const wchar_t* art, const std::wstring& text)
     {
         std::ifstream datei(std::filesystem::path(skript_), std::ios::binary);
@@ -166,10 +166,10 @@ private:
                 continue;
             if (nummer++ < benutzt_)
                 continue;
-            ++benutzt_;
             auto felder = Felder(Breit(zeile));
             if (felder.size() < 2 || felder[0] != art || text.find(felder[1]) == std::wstring::npos)
                 return std::nullopt;
+            ++benutzt_;
             return felder;
         }
         return std::nullopt;

@@ -16,7 +16,7 @@ namespace qx {
 //   InputBox  part of the prompt   the text typed (no third field: Abbrechen)
 //   DateiOeffnen, DateiSpeichern, Ordner   part of the title   the path chosen (none: Abbrechen)
 // A question that is not the next step's kind or does not hold its text gets the answer
-// of a cancelled box and an "Unerwartet" line.
+// of a cancelled box and an "Unerwartet" line; the step waits for the next question.
 //
 // protokoll.txt (UTF-8), one line an event, fields split by TAB:
 //   Frage      kind    text (title for file and folder dialogs)    buttons    answer

@@ -23,6 +23,14 @@ std::string Utf8(const std::wstring& text)
     return bytes;
 }
 
+std::string Inhalt(const std::wstring& pfad)
+{
+    std::ifstream datei(std::filesystem::path(pfad), std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+bool Vorhanden(const std::wstring& pfad) { return GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
 class HauptfensterBedienungExklusiv : public testing::Test {
 protected:
     // Waits until the control is shown, then returns its place.
@@ -33,13 +41,21 @@ protected:
         return ort.value_or(P::Ort{});
     }
 
-    // Types an address into the address line and presses Enter.
+    // Types an address into the address line and presses Enter. The start-up writes its own
+    // folder into the line once; text typed before that is typed again, as a user would.
     void Adressieren(const std::wstring& adresse)
     {
-        programm.Klicken(Gezeigt(P::MitTipp(L"Eingabe + Abschlußtaste / Menü"), "the address line"));
-        programm.Taste(VK_HOME);
-        programm.Taste(VK_END, {VK_SHIFT});
-        programm.Tippen(adresse);
+        const auto zeile = P::MitTipp(L"Eingabe + Abschlußtaste / Menü");
+        bool getippt = false;
+        for (int versuch = 0; versuch < 3 && !getippt; ++versuch) {
+            programm.Klicken(Gezeigt(zeile, "the address line"));
+            programm.Taste(VK_HOME);
+            programm.Taste(VK_END, {VK_SHIFT});
+            programm.Tippen(adresse);
+            getippt = WartenBis([&] { return programm.Finden(zeile) && programm.Finden(zeile)->Caption == adresse; },
+                                "the typed address in the address line", std::chrono::milliseconds(5000));
+        }
+        EXPECT_TRUE(getippt) << Utf8(adresse);
         programm.Taste(VK_RETURN);
     }
 
@@ -55,6 +71,37 @@ protected:
                 return false;
             },
             "the folder caption naming " + Utf8(name)));
+    }
+
+    // A picture button: the mouse over the normal picture shows the twin with the tool tip.
+    P::Ort Zwilling(const std::wstring& tipp)
+    {
+        std::optional<P::Ort> zwilling;
+        for (const P::Ort& ort : programm.Orte())
+            if (ort.Tipp == tipp)
+                zwilling = ort;
+        EXPECT_TRUE(zwilling.has_value()) << Utf8(tipp);
+        if (!zwilling)
+            return {};
+        programm.MausHin(zwilling->Mitte());
+        return Gezeigt(P::MitTipp(tipp), "the picture button " + Utf8(tipp));
+    }
+
+    bool Protokolliert(const std::wstring& teil)
+    {
+        for (const P::Protokollzeile& zeile : programm.Protokoll())
+            for (const std::wstring& feld : zeile)
+                if (feld.find(teil) != std::wstring::npos)
+                    return true;
+        return false;
+    }
+
+    bool Gezeigt(const std::wstring& klasse)
+    {
+        for (const P::Ort& ort : programm.Orte())
+            if (ort.Klasse == klasse && ort.Gezeigt)
+                return true;
+        return false;
     }
 
     // Clicks the first entry of the simple file list.
@@ -75,6 +122,72 @@ TEST_F(HauptfensterBedienungExklusiv, AdresseUndEnterZeigenDenOrdner)
     Adressieren(ordner);
     OrdnerGelesen(ordner);
     programm.Bildschirmfoto(L"adresse");
+}
+
+// The heading is edited in the window and written into the folder's page.
+TEST_F(HauptfensterBedienungExklusiv, UeberschriftAnklickenTippenUndMitStrgSSpeichern)
+{
+    programm.Datei(L"a.txt");
+    ASSERT_TRUE(programm.Starten());
+    Adressieren(programm.Ordner());
+    OrdnerGelesen(programm.Ordner());
+    programm.Bildschirmfoto(L"ordner_mit_ueberschrift");
+    programm.Klicken(Gezeigt(P::MitTipp(L"Überschrift bearbeiten"), "the heading"));
+    const P::Ort editor = Gezeigt(P::MitKlasse(L"Edit", L"Überschrift (Textfenster wieder ausblenden mit [Esc]) / Menü"),
+                                  "the heading's editor");
+    EXPECT_GT(editor.Hoehe(), 10);
+    programm.Bildschirmfoto(L"ueberschrift_editor");
+    programm.Taste(VK_HOME, {VK_CONTROL});
+    programm.Taste(VK_END, {VK_CONTROL, VK_SHIFT});
+    programm.Tippen(L"Meine Sammlung");
+    programm.Antwort(L"MsgBox", L"Meine Sammlung", vbYes);
+    programm.Taste('S', {VK_CONTROL});
+    const std::wstring seite = programm.Ordner() + L"\\Anfang-Quendrix.html";
+    EXPECT_TRUE(WartenBis([&] { return Inhalt(seite).find("Meine Sammlung") != std::string::npos; },
+                          "the page holding the heading"));
+}
+
+// Del released on a marked file of the simple list, answered OK.
+TEST_F(HauptfensterBedienungExklusiv, EntfLoeschtDieMarkierteDateiInDenPapierkorb)
+{
+    const std::wstring einfach = programm.Datei(L"einfach\\weg1.txt");
+    ASSERT_TRUE(programm.Starten());
+
+    Adressieren(programm.Ordner() + L"\\einfach");
+    OrdnerGelesen(programm.Ordner() + L"\\einfach");
+    ErsteDateiMarkieren();
+    programm.Antwort(L"MsgBox", L"weg1.txt", vbOK);
+    programm.Taste(VK_DELETE);
+    EXPECT_TRUE(programm.SystemfrageBestaetigen());
+    EXPECT_TRUE(WartenBis([&] { return !Vorhanden(einfach) && papierkorb::Enthaelt(einfach); },
+                          "the file of the simple list in the recycle bin"));
+}
+
+TEST_F(HauptfensterBedienungExklusiv, DetailsLabelSchaltetZwischenListeUndExplorer)
+{
+    programm.Datei(L"a.txt");
+    ASSERT_TRUE(programm.Starten());
+    Adressieren(programm.Ordner());
+    OrdnerGelesen(programm.Ordner());
+    programm.Klicken(Gezeigt(P::MitCaption(L"D e t a i l s"), "the view label"));
+    EXPECT_TRUE(WartenBis([&] { return Gezeigt(L"SysTreeView32"); }, "the explorer view's tree"));
+    EXPECT_FALSE(programm.Finden(P::MitTipp(L"Dateien im Ordner")).has_value());
+    programm.Bildschirmfoto(L"details");
+    programm.Klicken(Gezeigt(P::MitCaption(L"D e t a i l s"), "the view label"));
+    EXPECT_TRUE(WartenBis([&] { return !Gezeigt(L"SysTreeView32") && programm.Finden(P::MitTipp(L"Dateien im Ordner")); },
+                          "the simple file list again"));
+}
+
+// The large save picture opens the marked file.
+TEST_F(HauptfensterBedienungExklusiv, SpeicherbildOeffnetDieMarkierteDatei)
+{
+    const std::wstring datei = programm.Datei(L"brief.txt");
+    ASSERT_TRUE(programm.Starten());
+    Adressieren(programm.Ordner());
+    OrdnerGelesen(programm.Ordner());
+    ErsteDateiMarkieren();
+    programm.Klicken(Zwilling(L"Markierte Datei öffnen?"));
+    EXPECT_TRUE(WartenBis([&] { return Protokolliert(L"brief.txt"); }, "the marked file opened"));
 }
 
 }  // namespace

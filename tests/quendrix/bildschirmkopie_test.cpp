@@ -120,8 +120,9 @@ TEST_F(BildschirmkopieExklusiv, NeinSchreibtDieKopieUndDasAlbumInDenTempOrdnerUn
     ASSERT_FALSE(kopien.empty());
     // The album page of the temp folder is shown, not the bitmap, and it shows the copy.
     ASSERT_FALSE(starter.Aufrufe().empty());
-    const std::wstring seite = starter.Aufrufe().back().Befehlszeile + starter.Aufrufe().back().Datei;
-    EXPECT_NE(seite.find(temp + L"Album-Quendrix"), std::wstring::npos) << std::string(seite.begin(), seite.end());
+    std::wstring seite = qx::Klein(starter.Aufrufe().back().Befehlszeile + starter.Aufrufe().back().Datei);
+    std::erase(seite, L'"');
+    EXPECT_NE(seite.find(qx::Klein(temp) + L"album-quendrix"), std::wstring::npos) << std::string(seite.begin(), seite.end());
     EXPECT_TRUE(seite.ends_with(L".html")) << std::string(seite.begin(), seite.end());
     EXPECT_EQ(seite.find(L".bmp"), std::wstring::npos);
     const std::string inhalt = Testordner::Inhalt(temp + DateinameTeil(seite));

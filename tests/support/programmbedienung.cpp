@@ -298,14 +298,22 @@ std::optional<Programmbedienung::Ort> Programmbedienung::Finden(const Auswahl& a
     return gefunden;
 }
 
+void Programmbedienung::Ruhig() const
+{
+    if (prozess_.hProcess)
+        WaitForInputIdle(prozess_.hProcess, static_cast<DWORD>(kWartefrist.count()));
+}
+
 void Programmbedienung::MausHin(POINT punkt) const
 {
+    Ruhig();
     Senden({Mauseingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, punkt)});
 }
 
 void Programmbedienung::Klicken(POINT punkt, bool rechts) const
 {
     MausHin(punkt);
+    Ruhig();
     Senden({Mauseingabe(rechts ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN)});
     Halten();
     Senden({Mauseingabe(rechts ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP)});
@@ -314,12 +322,14 @@ void Programmbedienung::Klicken(POINT punkt, bool rechts) const
 void Programmbedienung::Doppelklicken(POINT punkt) const
 {
     MausHin(punkt);
+    Ruhig();
     for (int i = 0; i < 2; ++i)
         Senden({Mauseingabe(MOUSEEVENTF_LEFTDOWN), Mauseingabe(MOUSEEVENTF_LEFTUP)});
 }
 
 void Programmbedienung::Taste(WORD taste, std::initializer_list<WORD> mit) const
 {
+    Ruhig();
     for (WORD umschalter : mit)
         Senden({Tasteneingabe(umschalter, false)});
     Senden({Tasteneingabe(taste, false)});
@@ -331,6 +341,7 @@ void Programmbedienung::Taste(WORD taste, std::initializer_list<WORD> mit) const
 
 void Programmbedienung::Tippen(const std::wstring& text) const
 {
+    Ruhig();
     for (wchar_t zeichen : text) {
         INPUT runter{};
         runter.type = INPUT_KEYBOARD;
@@ -342,6 +353,39 @@ void Programmbedienung::Tippen(const std::wstring& text) const
         Sleep(20);
         Senden({hoch});
     }
+}
+
+testing::AssertionResult Programmbedienung::SystemfrageBestaetigen() const
+{
+    struct Suche {
+        DWORD pid;
+        HWND knopf;
+    } suche{prozess_.dwProcessId, nullptr};
+    const auto gefunden = [&] {
+        suche.knopf = nullptr;
+        EnumWindows(
+            [](HWND fenster, LPARAM lp) -> BOOL {
+                auto* s = reinterpret_cast<Suche*>(lp);
+                DWORD pid = 0;
+                GetWindowThreadProcessId(fenster, &pid);
+                wchar_t klasse[16] = {};
+                GetClassNameW(fenster, klasse, 16);
+                if (pid != s->pid || !IsWindowVisible(fenster) || std::wstring(klasse) != L"#32770")
+                    return TRUE;
+                const HWND ja = GetDlgItem(fenster, IDYES);
+                s->knopf = ja && IsWindowVisible(ja) ? ja : GetDlgItem(fenster, IDOK);
+                return s->knopf == nullptr;
+            },
+            reinterpret_cast<LPARAM>(&suche));
+        return suche.knopf != nullptr;
+    };
+    auto da = WartenBis(gefunden, "a box of the platform");
+    if (!da)
+        return da;
+    RECT r{};
+    GetWindowRect(suche.knopf, &r);
+    Klicken(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    return testing::AssertionSuccess();
 }
 
 std::vector<Programmbedienung::Protokollzeile> Programmbedienung::Protokoll() const

@@ -84,7 +84,8 @@ public:
     // The frontmost shown control that fits (the last one listed), if any.
     std::optional<Ort> Finden(const Auswahl& auswahl, HWND fenster = nullptr) const;
 
-    // Input, as a person gives it.
+    // Input, as a person gives it. Each waits first until the program waits for input, so
+    // that no loop of the program takes it for the user's wish to stop.
     void Klicken(POINT punkt, bool rechts = false) const;
     void Klicken(const Ort& ort, bool rechts = false) const { Klicken(ort.Mitte(), rechts); }
     void Doppelklicken(POINT punkt) const;
@@ -92,6 +93,10 @@ public:
     // The modifier keys go down first and up last; the key is held about 100 ms.
     void Taste(WORD taste, std::initializer_list<WORD> mit = {}) const;
     void Tippen(const std::wstring& text) const;
+
+    // Answers a box of the platform itself (the shell's confirmation before a delete, which
+    // does not go through the dialogs layer) by clicking its button ("Ja", else OK).
+    testing::AssertionResult SystemfrageBestaetigen() const;
 
     std::vector<Protokollzeile> Protokoll() const;
     // Whether the log holds a line whose fields start with these (the last one as a part).
@@ -102,6 +107,8 @@ public:
     std::wstring Bildschirmfoto(const std::wstring& name) const;
 
 private:
+    void Ruhig() const;
+
     std::wstring programm_;
     std::wstring produkt_;
     std::wstring ordner_;
