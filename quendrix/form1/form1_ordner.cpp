@@ -110,6 +110,8 @@ void Form1::AdresseLesen(std::wstring Adresse, bool neuLesen)
         folder = File1_.Path();
     folder = MitSchraegstrich(folder);
 
+    // File1 and File2 read the folder from one walk.
+    const kit::GemeinsamesEinlesen einmalLesen;
     Filtercheck();
     if (folder != File1_.Path() + L"\\") {
         // A new folder reaches File2 through File1's PathChange; setting it again would

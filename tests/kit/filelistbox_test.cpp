@@ -105,6 +105,34 @@ TEST_F(FileListBoxTest, HiddenAndSystemFilesOnlyWithTheirFlags)
     EXPECT_EQ(Namen(liste), (std::vector<std::wstring>{L"a.txt", L"B.TXT", L"system.dat", L"versteckt.txt"}));
 }
 
+// Lists read inside one GemeinsamesEinlesen take the folder from one walk: each still
+// chooses by its own pattern and flags, a file made after the walk shows only in a read
+// after the scope.
+TEST_F(FileListBoxTest, ListsInOneScopeShareOneWalk)
+{
+    kit::FileListBox gefiltert, alle;
+    gefiltert.Pattern(L"*.txt");
+    alle.Hidden(true);
+    alle.System(true);
+    std::vector<std::wstring> einzelnGefiltert, einzelnAlle;
+    ASSERT_TRUE(gefiltert.Path(ordner));
+    ASSERT_TRUE(alle.Path(ordner));
+    einzelnGefiltert = Namen(gefiltert);
+    einzelnAlle = Namen(alle);
+    {
+        const kit::GemeinsamesEinlesen einmal;
+        gefiltert.Refresh();
+        EXPECT_EQ(Namen(gefiltert), einzelnGefiltert);
+        Datei(L"neu.txt", FILE_ATTRIBUTE_NORMAL);
+        alle.Refresh();
+        EXPECT_EQ(Namen(alle), einzelnAlle);
+        EXPECT_FALSE(alle.Aktuell());  // the folder changed after the walk
+    }
+    alle.Refresh();
+    EXPECT_NE(alle.Finden(L"neu.txt"), -1);
+    EXPECT_EQ(Namen(alle).size(), einzelnAlle.size() + 1);
+}
+
 TEST_F(FileListBoxTest, WindowShowsTheSameListAndSelectionGivesFileName)
 {
     kit::Form form;

@@ -135,7 +135,31 @@ int ListenVergleich(const std::wstring& a, const std::wstring& b)
            CSTR_EQUAL;
 }
 
-void ListenSortierung(std::vector<std::wstring>& texte)
+namespace {
+
+// The files of the folder that `nehmen` takes, by name and attributes, in listing order.
+template <class Nehmen>
+bool Durchlaufen(const std::wstring& ordner, Nehmen nehmen)
+{
+    std::wstring suche = ordner;
+    if (!suche.empty() && suche.back() != L'\\' && suche.back() != L'/')
+        suche += L'\\';
+    suche += L'*';
+    WIN32_FIND_DATAW daten;
+    HANDLE suchlauf = FindFirstFileExW(suche.c_str(), FindExInfoBasic, &daten, FindExSearchNameMatch, nullptr,
+                                       FIND_FIRST_EX_LARGE_FETCH);
+    if (suchlauf == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_FILE_NOT_FOUND;
+    do {
+        if (!(daten.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            nehmen(daten.cFileName, daten.dwFileAttributes);
+    } while (FindNextFileW(suchlauf, &daten));
+    FindClose(suchlauf);
+    return true;
+}
+
+// The places of the texts in the order of a sorted list box (equal texts keep their order).
+std::vector<size_t> ListenFolge(const std::vector<std::wstring>& texte)
 {
     // Sort keys once per text instead of a locale comparison per pair: large folders.
     Sortierschluessel schluessel;
@@ -146,6 +170,14 @@ void ListenSortierung(std::vector<std::wstring>& texte)
     std::vector<size_t> folge(texte.size());
     std::iota(folge.begin(), folge.end(), size_t{0});
     std::stable_sort(folge.begin(), folge.end(), [&](size_t a, size_t b) { return Sortierschluessel::Kleiner(schluessel[a], schluessel[b]); });
+    return folge;
+}
+
+}  // namespace
+
+void ListenSortierung(std::vector<std::wstring>& texte)
+{
+    const std::vector<size_t> folge = ListenFolge(texte);
     std::vector<std::wstring> sortiert;
     sortiert.reserve(texte.size());
     for (size_t i : folge)
@@ -157,25 +189,33 @@ bool DateienLesen(const std::wstring& ordner, const std::wstring& muster, const 
                   std::vector<std::wstring>& namen)
 {
     namen.clear();
-    std::wstring suche = ordner;
-    if (!suche.empty() && suche.back() != L'\\' && suche.back() != L'/')
-        suche += L'\\';
-    suche += L'*';
-    WIN32_FIND_DATAW daten;
-    HANDLE suchlauf = FindFirstFileExW(suche.c_str(), FindExInfoBasic, &daten, FindExSearchNameMatch, nullptr,
-                                       FIND_FIRST_EX_LARGE_FETCH);
-    if (suchlauf == INVALID_HANDLE_VALUE)
-        return GetLastError() == ERROR_FILE_NOT_FOUND;
     const Musterliste liste(muster);
-    do {
-        if (daten.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            continue;
-        if (attribute.Zeigt(daten.dwFileAttributes) && liste.Passt(daten.cFileName))
-            namen.emplace_back(daten.cFileName);
-    } while (FindNextFileW(suchlauf, &daten));
-    FindClose(suchlauf);
+    const bool gelesen = Durchlaufen(ordner, [&](const wchar_t* name, unsigned long merkmale) {
+        if (attribute.Zeigt(merkmale) && liste.Passt(name))
+            namen.emplace_back(name);
+    });
     ListenSortierung(namen);
-    return true;
+    return gelesen;
+}
+
+bool DateienLesen(const std::wstring& ordner, std::vector<std::wstring>& namen, std::vector<unsigned long>& attribute)
+{
+    std::vector<std::wstring> gefunden;
+    std::vector<unsigned long> merkmale;
+    const bool gelesen = Durchlaufen(ordner, [&](const wchar_t* name, unsigned long m) {
+        gefunden.emplace_back(name);
+        merkmale.push_back(m);
+    });
+    const std::vector<size_t> folge = ListenFolge(gefunden);
+    namen.clear();
+    attribute.clear();
+    namen.reserve(folge.size());
+    attribute.reserve(folge.size());
+    for (size_t i : folge) {
+        namen.push_back(std::move(gefunden[i]));
+        attribute.push_back(merkmale[i]);
+    }
+    return gelesen;
 }
 
 }  // namespace kit

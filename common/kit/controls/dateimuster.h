@@ -51,6 +51,10 @@ struct Dateiattribute {
 bool DateienLesen(const std::wstring& ordner, const std::wstring& muster, const Dateiattribute& attribute,
                   std::vector<std::wstring>& namen);
 
+// Every file (not folder) of ordner with its attributes, sorted by name as DateienLesen
+// sorts them. false when the folder cannot be read.
+bool DateienLesen(const std::wstring& ordner, std::vector<std::wstring>& namen, std::vector<unsigned long>& attribute);
+
 // The order of a sorted list box: by the user's locale, without regard to case; below 0
 // when a comes first, 0 when both sort alike.
 int ListenVergleich(const std::wstring& a, const std::wstring& b);

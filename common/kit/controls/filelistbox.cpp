@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <vector>
+
 namespace kit {
 namespace {
 
@@ -46,7 +49,34 @@ bool GleicherPfad(const std::wstring& a, const std::wstring& b)
            CSTR_EQUAL;
 }
 
+// One walk of a folder: every file with its attributes, sorted by name.
+struct Dateilauf {
+    std::wstring ordner;
+    FILETIME stand{};
+    std::vector<std::wstring> namen;
+    std::vector<unsigned long> attribute;
+};
+
+struct Gemeinsam {
+    int tiefe = 0;
+    std::optional<Dateilauf> lauf;
+};
+
+Gemeinsam& Geteilt()
+{
+    static Gemeinsam geteilt;
+    return geteilt;
+}
+
 }  // namespace
+
+GemeinsamesEinlesen::GemeinsamesEinlesen() { ++Geteilt().tiefe; }
+
+GemeinsamesEinlesen::~GemeinsamesEinlesen()
+{
+    if (--Geteilt().tiefe == 0)
+        Geteilt().lauf.reset();
+}
 
 FileListBox::FileListBox() : pfad_(AktuellerOrdner()) {}
 
@@ -152,10 +182,28 @@ bool FileListBox::Aktuell() const
 void FileListBox::Einlesen()
 {
     gelesen_ = true;
-    // Taken before the folder is read: a change while it is read counts as a change.
-    stand_ = Stand(pfad_);
     std::vector<std::wstring> namen;
-    DateienLesen(pfad_, muster_, attribute_, namen);
+    Gemeinsam& geteilt = Geteilt();
+    if (geteilt.tiefe == 0) {
+        // Taken before the folder is read: a change while it is read counts as a change.
+        stand_ = Stand(pfad_);
+        DateienLesen(pfad_, muster_, attribute_, namen);
+        AllesErsetzen(std::move(namen));
+        return;
+    }
+    if (!geteilt.lauf || !GleicherPfad(geteilt.lauf->ordner, pfad_)) {
+        Dateilauf lauf;
+        lauf.ordner = pfad_;
+        lauf.stand = Stand(pfad_);
+        DateienLesen(pfad_, lauf.namen, lauf.attribute);
+        geteilt.lauf = std::move(lauf);
+    }
+    const Dateilauf& lauf = *geteilt.lauf;
+    stand_ = lauf.stand;
+    const Musterliste liste(muster_);
+    for (std::size_t i = 0; i < lauf.namen.size(); ++i)
+        if (attribute_.Zeigt(lauf.attribute[i]) && liste.Passt(lauf.namen[i]))
+            namen.push_back(lauf.namen[i]);
     AllesErsetzen(std::move(namen));
 }
 

@@ -69,4 +69,15 @@ private:
     FILETIME stand_{};  // the folder's last write time when it was read; zero when unknown
 };
 
+// While one lives, the file lists that read a folder take it from one walk, made by the
+// first of them that reads it: the main window reads each folder it goes to into two lists.
+// The walk of the folder read last is kept until the outermost one ends.
+class GemeinsamesEinlesen {
+public:
+    GemeinsamesEinlesen();
+    ~GemeinsamesEinlesen();
+    GemeinsamesEinlesen(const GemeinsamesEinlesen&) = delete;
+    GemeinsamesEinlesen& operator=(const GemeinsamesEinlesen&) = delete;
+};
+
 }  // namespace kit
