@@ -44,8 +44,8 @@ inline void SpanneDrucken(const char* was, const std::vector<double>& werte)
 }
 
 // Yes to a Yes/No question, OK to any other; every other dialog is cancelled. Counts the
-// questions.
-class JaDialoge final : public Dialoge {
+// questions and keeps the time of the last.
+class JaDialoge : public Dialoge {
 public:
     std::optional<DateiAuswahl> DateiOeffnen(const DateiDialogOptionen&) override { return std::nullopt; }
     std::optional<DateiAuswahl> DateiSpeichern(const DateiDialogOptionen&) override { return std::nullopt; }
@@ -57,11 +57,13 @@ public:
     std::optional<IconAuswahl> IconWaehlen(const std::wstring&, int) override { return std::nullopt; }
     std::optional<std::wstring> DruckerWaehlen() override { return std::nullopt; }
     int Fragen = 0;
+    Uhr::time_point LetzteFrage;
 
 protected:
     int MsgBoxZeigen(const std::wstring&, int buttons, const std::wstring&) override
     {
         ++Fragen;
+        LetzteFrage = Uhr::now();
         return (buttons & 7) == vbYesNoCancel || (buttons & 7) == vbYesNo ? vbYes : vbOK;
     }
     std::optional<std::wstring> InputBoxZeigen(const std::wstring&, const std::wstring&, const std::wstring&) override

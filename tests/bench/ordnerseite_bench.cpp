@@ -1,9 +1,9 @@
-// Times the Save command of the main window on a folder of 100,000 files (the preview
-// MenuSpeichern answered with Yes, the writer OrdnerseiteSpeichern and its re-read of the
-// folder) against a bare write of the same bytes to a new file of the same folder, in
-// rounds, and prints the ratios' minimum, median and maximum. The writer ends by going to the
-// new page, which reads the folder again; that re-read is timed inside the command and
-// reported apart: the ratio of preview and writer leaves it out.
+// Times the Save command of the main window on a folder of 100,000 files as the user waits
+// for it: the preview MenuSpeichern shows (until its question, answered with Yes), the writer
+// OrdnerseiteSpeichern, and its going to the new page, which reads the folder again. Each
+// stage and the whole are printed against one bare walk of the folder plus one bare write of
+// the same bytes to a new file of the folder, taken in the same round, with their minimum,
+// median and maximum over the rounds (aim: the whole at most 2.5 times the walk and write).
 #include "tests/bench/messung.h"
 #include "quendrix/form1/form1.h"
 
@@ -42,7 +42,7 @@ int wmain()
     DialogeSetzen(&dialoge);
     auto form1 = GestartetesFenster<MessendesForm1>();
 
-    std::vector<double> ohne, mit;
+    std::vector<double> vorschau, schreiber, neuLesen, ganz, lauf, schreiben, verhaeltnis;
     bool gelungen = true;
     for (int runde = 1; runde <= kRunden; ++runde) {
         // Each round saves a page the folder lacks, from the folder as the user typed it.
@@ -59,25 +59,37 @@ int wmain()
         form1->MenuSpeichern(L"");
         const auto speichern1 = Uhr::now();
 
+        const auto lauf0 = Uhr::now();
+        const long gefunden = Dateizahl(ordner);
+        const auto lauf1 = Uhr::now();
         const std::string bytes = Lesen(seite);
         const auto schreiben0 = Uhr::now();
         const bool geschrieben = BlossSchreiben(blosse, bytes);
         const auto schreiben1 = Uhr::now();
-        gelungen = gelungen && geschrieben && eintraege >= kDateien && !bytes.empty() && dialoge.Fragen == fragen + 1;
+        gelungen = gelungen && geschrieben && eintraege >= kDateien && gefunden > kDateien && !bytes.empty()
+                   && dialoge.Fragen == fragen + 1;
 
-        const double speichern = Millisekunden(speichern0, speichern1);
-        const double lesen = form1->Einlesen;
-        const double bloss = Millisekunden(schreiben0, schreiben1);
-        ohne.push_back((speichern - lesen) / bloss);
-        mit.push_back(speichern / bloss);
-        std::printf("round %d, page of %d entries (%zu bytes): Save %.0f ms = preview and writer %.0f ms + going to "
-                    "the new page (the folder read again) %.0f ms; bare write %.0f ms; ratio %.2f, %.2f with the "
-                    "re-read\n",
-                    runde, eintraege, bytes.size(), speichern, speichern - lesen, lesen, bloss, ohne.back(), mit.back());
+        vorschau.push_back(Millisekunden(speichern0, dialoge.LetzteFrage));
+        neuLesen.push_back(form1->Einlesen);
+        ganz.push_back(Millisekunden(speichern0, speichern1));
+        schreiber.push_back(ganz.back() - vorschau.back() - neuLesen.back());
+        lauf.push_back(Millisekunden(lauf0, lauf1));
+        schreiben.push_back(Millisekunden(schreiben0, schreiben1));
+        verhaeltnis.push_back(ganz.back() / (lauf.back() + schreiben.back()));
+        std::printf("round %d, page of %d entries (%zu bytes): Save %.0f ms = preview %.0f + writer %.0f + going to "
+                    "the new page (the folder read again) %.0f; bare walk %.0f ms + bare write %.0f ms; ratio %.2f\n",
+                    runde, eintraege, bytes.size(), ganz.back(), vorschau.back(), schreiber.back(), neuLesen.back(),
+                    lauf.back(), schreiben.back(), verhaeltnis.back());
     }
     DeleteFileW(blosse.c_str());
     DeleteFileW(seite.c_str());
-    SpanneDrucken("ratio of preview and writer to the bare write", ohne);
-    SpanneDrucken("ratio of the whole Save with the re-read to the bare write", mit);
+    SpanneDrucken("preview (ms)", vorschau);
+    SpanneDrucken("writer (ms)", schreiber);
+    SpanneDrucken("re-read of the folder (ms)", neuLesen);
+    SpanneDrucken("whole Save (ms)", ganz);
+    SpanneDrucken("bare walk (ms)", lauf);
+    SpanneDrucken("bare write (ms)", schreiben);
+    SpanneDrucken("ratio of the whole Save to one bare walk and one bare write", verhaeltnis);
+    std::printf("aim at most 2.5x: %s\n", Median(verhaeltnis) <= 2.5 ? "met" : "MISSED");
     Beenden(gelungen);
 }
