@@ -4,7 +4,6 @@
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
 
-#include <shellapi.h>
 
 #include <cmath>
 #include <cstdio>
@@ -108,19 +107,6 @@ std::optional<std::int64_t> Albumzeile::Ordnungszahl(int spalte, bool) const
     case kAlbumspalteEingang: return Nummer;
     default: return std::nullopt;
     }
-}
-
-std::shared_ptr<const std::wstring> Albumtypen::Von(const std::wstring& pfad)
-{
-    const std::wstring endung = Klein(EndungTeil(pfad));
-    for (const auto& [e, name] : namen_)
-        if (e == endung)
-            return name;
-    SHFILEINFOW info{};
-    auto name = std::make_shared<const std::wstring>(
-        SHGetFileInfoW(pfad.c_str(), 0, &info, sizeof info, SHGFI_TYPENAME) ? info.szTypeName : L"");
-    namen_.emplace_back(endung, name);
-    return name;
 }
 
 int Stellenzahl(long anzahl) { return static_cast<int>(std::to_wstring(anzahl < 0 ? 0 : anzahl).size()); }

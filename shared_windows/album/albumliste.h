@@ -51,15 +51,6 @@ struct Albumzeile : kit::Zeile {
 inline constexpr int kAlbumspalteDatum = 1, kAlbumspalteGroesse = 2, kAlbumspalteKB = 3, kAlbumspalteEndung = 4, kAlbumspalteTyp = 5,
                      kAlbumspalteEingang = 6;
 
-// The platform's type names, asked once per extension.
-class Albumtypen {
-public:
-    std::shared_ptr<const std::wstring> Von(const std::wstring& pfad);
-
-private:
-    std::vector<std::pair<std::wstring, std::shared_ptr<const std::wstring>>> namen_;
-};
-
 // Digits of the reading number: as many as the count has.
 int Stellenzahl(long anzahl);
 
