@@ -12,6 +12,7 @@
 #include "common/util/ordnerlauf.h"
 #include "common/util/pfade.h"
 #include "common/util/schleifentakt.h"
+#include "common/util/suchlistendatei.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
 #include "quendrix/detailliste/detailzeile.h"

@@ -3,6 +3,7 @@
 #include "common/runtime/format.h"
 #include "common/util/blockleser.h"
 #include "common/util/pfade.h"
+#include "common/util/suchlistendatei.h"
 #include "common/util/texte.h"
 
 namespace qx {
@@ -60,12 +61,6 @@ private:
 long long SekundenSeit(ULONGLONG start) { return static_cast<long long>((GetTickCount64() - start) / 1000); }
 
 }  // namespace
-
-std::wstring SuchlistenKopf(const std::wstring& produkt, const SYSTEMTIME& beginn)
-{
-    return L"Suchmaschine: " + produkt + L"  Liste automatisch erstellt am " + FormatDatum(beginn, L"Ddd dd.mm.yyyy") +
-           L"  " + FormatDatum(beginn, L"hh:nn") + L" Uhr";
-}
 
 std::wstring SuchlistenSchluss(const SYSTEMTIME& ende, long long ordner, long long dateien, long long sekunden)
 {
@@ -147,11 +142,6 @@ Listenschreibung SuchlisteSchreiben(const std::wstring& datei, const std::vector
     liste.Zeile(AnsiAngenaehert(SuchlistenSchluss(Jetzt(), ergebnis.Ordner, ergebnis.Dateien, SekundenSeit(start))));
     ergebnis.Geschrieben = liste.Schliessen();
     return ergebnis;
-}
-
-bool SuchlisteErsetzen(const std::wstring& geschrieben, const std::wstring& liste)
-{
-    return MoveFileExW(geschrieben.c_str(), liste.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 }  // namespace qx

@@ -15,7 +15,6 @@
 
 namespace qx {
 
-std::wstring SuchlistenKopf(const std::wstring& produkt, const SYSTEMTIME& beginn);
 std::wstring SuchlistenSchluss(const SYSTEMTIME& ende, long long ordner, long long dateien, long long sekunden);
 
 // Whether a line of the list is a path line.
@@ -52,8 +51,5 @@ struct Listenschreibung {
 Listenschreibung SuchlisteSchreiben(const std::wstring& datei, const std::vector<std::wstring>& wurzeln,
                                    const std::wstring& filter, Ordnerschlange& schlange, const std::wstring& produkt,
                                    const Schreibmeldungen& meldungen);
-
-// Replaces the list with the written file in one step, so that a list always exists.
-bool SuchlisteErsetzen(const std::wstring& geschrieben, const std::wstring& liste);
 
 }  // namespace qx

@@ -119,15 +119,6 @@ TEST_F(Suchliste, AbbrechenEndetDenLauf)
                                                           static_cast<int>(g.Ergebnis.Dateien))));
 }
 
-TEST_F(Suchliste, ErsetzenInEinemSchritt)
-{
-    const std::wstring liste = ablage.Datei(L"liste.txt", "alt");
-    const std::wstring neu = ablage.Datei(L"liste.txt.tmp", "neu");
-    ASSERT_TRUE(qx::SuchlisteErsetzen(neu, liste));
-    EXPECT_EQ(Testordner::Inhalt(liste), "neu");
-    EXPECT_EQ(Testordner::Inhalt(neu), "<fehlt>");
-}
-
 TEST(Lesemuster, MusterAlternativenUndVorfilter)
 {
     const struct {
