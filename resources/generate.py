@@ -74,6 +74,14 @@ SINGLES = {
     'PAPIERKORBVOLL': ('papierkorbvoll', 64, 64),
 }
 
+# The search window's row and status pictures that no other family holds.
+SUCHE = {
+    'ERNEUERT': ('erneuert', 16, 16),
+    'INFO': ('info', 16, 16),
+    'ICON1KB': ('verknuepfung', 16, 16),  # key "1KB" (a resource name may not start with a digit)
+    'ICONHAUS': ('haus', 16, 16),
+}
+
 # The list dialog's row icons and button pictures.
 DIALOG = {
     'GELOESCHT': ('geloescht', 16, 16),
@@ -169,6 +177,8 @@ def pictures():
     arrow = glyph_picture('gruenrechts', 20, 20)
     put('icons', 'PFEILRECHTS-', 20, 20, arrow)
     put('icons', 'PFEILRECHTS_', 20, 20, hover(arrow, 20, 20))
+    for name, (glyph, w, h) in SUCHE.items():
+        put('icons', name, w, h, glyph_picture(glyph, w, h))
     for name, (glyph, w, h) in DIALOG.items():
         put('dialog', name, w, h, glyph_picture(glyph, w, h))
     for name, (glyph, w, h) in ALBUM.items():

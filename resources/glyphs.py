@@ -570,6 +570,30 @@ def _sort_arrow(g):
     g.poly([(4, 5), (12, 5), (8, 11)], GREY)
 
 
+def _renewed_list(g):
+    lines_list(g)
+    check(g, GREEN, box=(5.5, 5.5, 0.65))
+
+
+def _info(g):
+    g.ell(8, 8, 6.8, 6.8, g.rg((190, 215, 255), (40, 90, 200), 6, 5, 8))
+    g.bar(7, 6.8, 9, 12.5, (255, 255, 255))
+    g.bar(7, 3.6, 9, 5.4, (255, 255, 255))
+
+
+def _shortcut(g):
+    page(g, box=(0, 0, 1.0), lines=2)
+    g.rrect(1, 9, 8, 15.5, 1, (255, 255, 255))
+    g.line([(2.8, 13.8), (6.2, 10.6)], 1.2, BLUE, ol=None)
+    g.line([(4.2, 10.6), (6.2, 10.6), (6.2, 12.6)], 1.2, BLUE, ol=None)
+
+
+def _house(g):
+    g.poly([(8, 1.5), (15, 8), (13, 8), (13, 14.5), (3, 14.5), (3, 8), (1, 8)], (236, 222, 196))
+    g.poly([(8, 1.5), (15.5, 8.5), (14, 9.2), (8, 3.6), (2, 9.2), (0.5, 8.5)], RED)
+    g.rrect(6.5, 10, 9.5, 14.5, 0.5, (140, 90, 40))
+
+
 GLYPHS = {
     'ordner': lambda g: folder(g),
     'ordneroffen': lambda g: folder(g, True),
@@ -640,6 +664,10 @@ GLYPHS = {
     'undo': lambda g: undo_arrow(g),
     'geloescht': _deleted_row,
     'lt': _list_dialog_lt,
+    'erneuert': _renewed_list,
+    'info': _info,
+    'verknuepfung': _shortcut,
+    'haus': _house,
     'ende': lambda g: power(g),
     'tonan': lambda g: speaker(g, True),
     'tonaus': lambda g: speaker(g, False),

@@ -87,7 +87,12 @@ bool OrdnerDurchlaufen(Ordnerschlange& schlange, const std::wstring& dateimuster
         if (meldungen.Ordner && !meldungen.Ordner(ordner))
             return false;
         unterordner.clear();
+        const auto auslassen = [&](const WIN32_FIND_DATAW& eintrag) {
+            return meldungen.Auslassen && meldungen.Auslassen(ordner, eintrag);
+        };
         const auto melden = [&](const WIN32_FIND_DATAW& eintrag) {
+            if (auslassen(eintrag))
+                return true;
             if (Absteigen(eintrag))
                 unterordner.push_back(ordner + eintrag.cFileName + L"\\");
             return !meldungen.Eintrag || meldungen.Eintrag(ordner, eintrag);
@@ -97,7 +102,8 @@ bool OrdnerDurchlaufen(Ordnerschlange& schlange, const std::wstring& dateimuster
                 return false;
         } else {
             const auto datei = [&](const WIN32_FIND_DATAW& eintrag) {
-                return IstOrdner(eintrag) || !meldungen.Eintrag || meldungen.Eintrag(ordner, eintrag);
+                return IstOrdner(eintrag) || auslassen(eintrag) || !meldungen.Eintrag ||
+                       meldungen.Eintrag(ordner, eintrag);
             };
             if (OrdnerAuflisten(ordner, dateimuster, false, datei) == Auflistung::Angehalten ||
                 OrdnerAuflisten(ordner, L"*", true, melden) == Auflistung::Angehalten)

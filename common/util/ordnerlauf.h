@@ -67,6 +67,8 @@ struct Laufmeldungen {
     std::function<bool(const std::wstring& ordner)> Ordner;
     // Each entry of the folder's listing; false ends the walk.
     std::function<bool(const std::wstring& ordner, const WIN32_FIND_DATAW& eintrag)> Eintrag;
+    // An entry the walk leaves out: not reported and not descended into.
+    std::function<bool(const std::wstring& ordner, const WIN32_FIND_DATAW& eintrag)> Auslassen;
 };
 
 // Walks the folders of the queue until it is empty. With dateimuster "*" or "*.*" each folder
