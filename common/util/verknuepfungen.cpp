@@ -3,6 +3,7 @@
 #include "common/dialogs/dialoge.h"
 #include "common/runtime/format.h"
 #include "common/runtime/programm.h"
+#include "common/util/comzeiger.h"
 #include "common/util/dateisuche.h"
 #include "common/util/leseverknuepfung.h"
 #include "common/util/pfade.h"
@@ -35,25 +36,6 @@ public:
 
 private:
     HRESULT ergebnis_;
-};
-
-template <class T>
-class ComZeiger {
-public:
-    ComZeiger() = default;
-    ~ComZeiger()
-    {
-        if (zeiger_)
-            zeiger_->Release();
-    }
-    ComZeiger(const ComZeiger&) = delete;
-    ComZeiger& operator=(const ComZeiger&) = delete;
-    T** operator&() { return &zeiger_; }
-    T* operator->() const { return zeiger_; }
-    explicit operator bool() const { return zeiger_ != nullptr; }
-
-private:
-    T* zeiger_ = nullptr;
 };
 
 std::wstring Erweitert(const std::wstring& text)
@@ -152,7 +134,7 @@ namespace qx {
 bool VerknuepfungSchreiben(const std::wstring& lnkPfad, const std::wstring& ziel, const std::wstring& arbeitsordner)
 {
     ComBereit com;
-    ComZeiger<IShellLinkW> link;
+    qx::ComZeiger<IShellLinkW> link;
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                 reinterpret_cast<void**>(&link))))
         return false;
@@ -161,7 +143,7 @@ bool VerknuepfungSchreiben(const std::wstring& lnkPfad, const std::wstring& ziel
     link->SetWorkingDirectory(Erweitert(arbeitsordner).c_str());
     link->SetShowCmd(4);
     link->SetIconLocation(zielpfad.c_str(), 0);
-    ComZeiger<IPersistFile> datei;
+    qx::ComZeiger<IPersistFile> datei;
     if (FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&datei))))
         return false;
     return SUCCEEDED(datei->Save(lnkPfad.c_str(), TRUE));
@@ -205,11 +187,11 @@ Verknuepfungsinhalt VerknuepfungLesen(const std::wstring& pfad)
 {
     Verknuepfungsinhalt inhalt;
     ComBereit com;
-    ComZeiger<IShellLinkW> link;
+    qx::ComZeiger<IShellLinkW> link;
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                 reinterpret_cast<void**>(&link))))
         return inhalt;
-    ComZeiger<IPersistFile> datei;
+    qx::ComZeiger<IPersistFile> datei;
     if (FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&datei)))
         || FAILED(datei->Load(pfad.c_str(), STGM_READ)))
         return inhalt;
