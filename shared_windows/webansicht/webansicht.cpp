@@ -1,4 +1,5 @@
 #include "shared_windows/webansicht/webansicht.h"
+#include "shared_windows/webansicht/ersatzansicht.h"
 
 #include "common/kit/controls/picturebox.h"
 #include "common/kit/twips.h"
@@ -93,6 +94,8 @@ public:
 
     void Stop() override {}
     const std::wstring& LocationURL() const override { return adresse_; }
+    bool Gehostet() const override { return false; }
+    bool Druckvorschau() override { return false; }
 
     void Anordnen() override
     {
@@ -159,7 +162,7 @@ private:
 std::wstring SeitenBild(const std::wstring& seite) { return Attribut(seite, L"<img src=\""); }
 std::wstring SeitenZiel(const std::wstring& seite) { return Attribut(seite, L" href=\""); }
 
-std::unique_ptr<Webansicht> WebansichtErstellen(kit::PictureBox& flaeche)
+std::unique_ptr<Webansicht> ErsatzansichtErstellen(kit::PictureBox& flaeche)
 {
     return std::make_unique<Ersatzansicht>(flaeche);
 }

@@ -24,6 +24,11 @@ public:
     virtual const std::wstring& LocationURL() const = 0;
     // Draws the view again in the size of its surface (after the surface moved or grew).
     virtual void Anordnen() = 0;
+    // Whether this is the platform's browser control (not the drawn stand-in).
+    virtual bool Gehostet() const = 0;
+    // The platform browser's print preview of the page shown; false when it could not be
+    // opened (the stand-in has none).
+    virtual bool Druckvorschau() = 0;
 
     std::wstring Tag;
     // Before each navigation, with the address; setting cancel stops it.
@@ -32,8 +37,9 @@ public:
     std::function<void(int x, int y)> Kontextmenue;
 };
 
-// The web view on the picture box. Without a browser engine (Wine has none) it is a drawn
-// stand-in: for a preview page it shows the page's picture scaled into the view when the
+// The web view on the picture box: the platform's browser control, decided once per process
+// (shared_windows/webansicht/browserplattform.h). Under Wine, which has no browser engine, and
+// wherever the control cannot be created, it is a drawn stand-in: for a preview page it shows the page's picture scaled into the view when the
 // platform decodes it, otherwise the target file's shell icon and name; a click opens the
 // page's link target through the program starter. Web addresses are never fetched: the
 // stand-in shows the address.

@@ -15,6 +15,8 @@ public:
     void Stop() override { ++Stopps; }
     const std::wstring& LocationURL() const override { return adresse_; }
     void Anordnen() override {}
+    bool Gehostet() const override { return false; }
+    bool Druckvorschau() override { return false; }
 
     int Stopps = 0;
 
