@@ -60,6 +60,29 @@ void Form1::mnuDruckenX_Click(int Index)
     }
 }
 
+void Form1::WebDruckvorschau(std::wstring& Adresse)
+{
+    if (!Explorer.WebBrowser2->Gehostet()) {
+        Dialog().MsgBox(L"Die Druckvorschau einer Datei kommt vom Webbrowser des Systems, und der steht hier nicht "
+                        L"zur Verfügung.",
+                        vbInformation);
+        return;
+    }
+    if (Adresse.empty())
+        Adresse = Eingabefeld_.Text();
+    UrlTextDekodieren(Adresse);
+    if (PictureExplo_.Visible()) {
+        PictureWeb1.ZOrder(0);
+        PictureWeb1.Visible(true);
+        CommandWeb1.ZOrder(0);
+        CommandWeb1.Visible(true);
+    }
+    Explorer.WebBrowser2->Navigate(Adresse);
+    kit::DoEvents();
+    if (!Explorer.WebBrowser2->Druckvorschau())
+        Fehlerliste(FehlerText(FehlerAusNummer(5), L" Druckvorschau " + Adresse));
+}
+
 void Form1::mnuDrucken2_Click(int Index)
 {
     Hilfefenstercheck();

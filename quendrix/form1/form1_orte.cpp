@@ -7,9 +7,6 @@ namespace quendrix {
 
 void Form1::OrdnerBearbeiten() {}
 
-// The browser's print preview needs the embedded web browser.
-void Form1::WebDruckvorschau(std::wstring&) {}
-
 // The folder menu's file manager on the drive.
 void Form1::mnuInfoOrdnerExplorer_Click() {}
 
