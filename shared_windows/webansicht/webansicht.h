@@ -37,12 +37,12 @@ public:
     std::function<void(int x, int y)> Kontextmenue;
 };
 
-// The web view on the picture box: the platform's browser control, decided once per process
-// (shared_windows/webansicht/browserplattform.h). Under Wine, which has no browser engine, and
-// wherever the control cannot be created, it is a drawn stand-in: for a preview page it shows the page's picture scaled into the view when the
-// platform decodes it, otherwise the target file's shell icon and name; a click opens the
-// page's link target through the program starter. Web addresses are never fetched: the
-// stand-in shows the address.
+// The web view on the picture box: the platform's browser control (which one runs is decided
+// once per process, shared_windows/webansicht/browserplattform.h). Under Wine, which has no
+// browser engine, and wherever the control cannot be placed, it is a drawn stand-in: for a
+// preview page it shows the page's picture scaled into the view when the platform decodes it,
+// otherwise the target file's shell icon and name; a click opens the page's link target through
+// the program starter. Web addresses are never fetched: the stand-in shows the address.
 std::unique_ptr<Webansicht> WebansichtErstellen(kit::PictureBox& flaeche);
 
 // The quoted value of the first picture source and the first link target of a page.
