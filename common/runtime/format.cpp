@@ -313,8 +313,16 @@ std::wstring FormatDatum(const SYSTEMTIME& z, std::wstring_view muster)
     return text;
 }
 
+namespace {
+SYSTEMTIME (*jetztUhr)() = nullptr;
+}  // namespace
+
+void JetztUhrSetzen(SYSTEMTIME (*uhr)()) { jetztUhr = uhr; }
+
 SYSTEMTIME Jetzt()
 {
+    if (jetztUhr)
+        return jetztUhr();
     SYSTEMTIME jetzt{};
     GetLocalTime(&jetzt);
     return jetzt;

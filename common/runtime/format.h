@@ -31,6 +31,8 @@ std::wstring FormatDatum(const SYSTEMTIME& zeit, std::wstring_view muster);
 
 // The local date and time now.
 SYSTEMTIME Jetzt();
+// Tests put a clock of their own in its place (nullptr: the platform's clock again).
+void JetztUhrSetzen(SYSTEMTIME (*uhr)());
 
 // VB's Str: a leading blank for numbers from 0 up (else "-"), "." as decimal point,
 // no zero before it (" .5"), 15 significant digits, "1E+15" form from 1E15 up and

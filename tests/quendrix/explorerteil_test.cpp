@@ -320,7 +320,14 @@ TEST_F(Explorerteil, AlbumUndDiashowBekommenDieAdresse)
     form1->Eingabefeld().Text(ordner + L"rot.bmp");
     form1->AlbumfensterZeigen();
     auto& album = kit::Fenster<Form2_DiaOrdner>();
-    EXPECT_EQ(album.Tag, ordner + L"rot.bmp");
+    // The activation reads the start entry: its folder, with the file marked (beside other
+    // tests the window may not get the foreground).
+    if (!album.Tag.empty())
+        album.Form_Activate();
+    EXPECT_TRUE(album.Tag.empty());
+    const kit::ListItem gewaehlt = album.ListView1.SelectedItem();
+    ASSERT_TRUE(gewaehlt);
+    EXPECT_EQ(gewaehlt.Text(), L"rot.bmp");
     EXPECT_EQ(album.Text1.Text(), ordner + L"rot.bmp");
     EXPECT_EQ(album.Text3.Text(), L"*.*bmp");
     EXPECT_TRUE(album.Visible());
