@@ -1,6 +1,7 @@
 #include "shared_windows/album/form2_diaordner_dia.h"
 
 #include "common/kit/form.h"
+#include "shared_windows/webansicht/navigationsschutz.h"
 
 void Diaseiten::DiaseitenErstellen(kit::Form& fenster)
 {
@@ -30,6 +31,7 @@ void Diaseiten::DiaseitenErstellen(kit::Form& fenster)
     WebFlaecheAutoDia.BorderStyle(kit::vbBSNone);
     WebFlaecheAutoDia.Erstellen(PictureAutoDia, 0, 0, 300, 300);
     WebBrowserAutoDia = qx::WebansichtErstellen(WebFlaecheAutoDia);
+    qx::NavigationsschutzSetzen(*WebBrowserAutoDia);
     TextADiaQuelltext.Visible(false);
     TextADiaQuelltext.Erstellen(PictureAutoDia, 0, 0, 300, 300);
     ImageFehlerbild.Visible(false);

@@ -11,6 +11,7 @@
 #include "common/util/texte.h"
 #include "shared_windows/album/albumseiten_editor.h"
 #include "shared_windows/album/recentalbum.h"
+#include "shared_windows/webansicht/navigationsschutz.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void Form2_DiaOrdner::ListenGestalten()
     PictureWeb1.Visible(false);
     PictureWeb1.Erstellen(*this, 0, 0, 3000, 3000);
     WebBrowser2 = qx::WebansichtErstellen(PictureWeb1);
+    qx::NavigationsschutzSetzen(*WebBrowser2);
     PictureWebMenu1.BorderStyle(kit::vbBSNone);
     PictureWebMenu1.Visible(false);
     PictureWebMenu1.Erstellen(*this, 0, 0, 3000, 540);
@@ -188,13 +190,16 @@ void Form2_DiaOrdner::OrdnerEinlesen(const std::wstring& Pfad)
     long long summe = 0;
     long gezaehlt = 0;
     int markiert = -1;
+    bool abgebrochen = false;
     Schleifentakt eingabe(kEingabeAbstandMs);
     {
         kit::ListenModell::Massenaenderung aenderung(zeilen_);
         zeilen_.Reservieren(dateien.size());
         for (const Eintrag& d : dateien) {
-            if ((Abbrechen || eingabe.Faellig()) && (Abbrechen || qx::EingabeWartet()) && AbbruchAlbum(L"") == 2)
+            if ((Abbrechen || eingabe.Faellig()) && (Abbrechen || qx::EingabeWartet()) && AbbruchAlbum(L"") == 2) {
+                abgebrochen = true;
                 break;
+            }
             ++gezaehlt;
             if (gezaehlt % 300 == 0)
                 FortschrittAlbum(100, 10, true);
@@ -225,6 +230,11 @@ void Form2_DiaOrdner::OrdnerEinlesen(const std::wstring& Pfad)
     std::wstring leer;
     Ordnerpfad(leer);
     DateilisteSortieren(static_cast<int>(ValGanz(Option1(0).Tag)));
+    // A cancelled read keeps the cancel colour, so that the counts show it.
+    if (abgebrochen) {
+        ListView1.BackColor(kHellrot);
+        Zaehlen(Option1(0).Tag == L"5");
+    }
     FortschrittAlbum(100, 100, false);
     if (StatusBar1.Panels.Count() > 0)
         StatusBar1.Panels(1).Text(ordner);

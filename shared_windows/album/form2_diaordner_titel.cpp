@@ -9,6 +9,7 @@
 #include "common/util/texte.h"
 #include "shared_windows/album/albumseiten_editor.h"
 #include "shared_windows/farbnamen/farbauswahl.h"
+#include "shared_windows/webansicht/navigationsschutz.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void Form2_DiaOrdner::TitelGestalten()
     WebFlaeche1.BorderStyle(kit::vbBSNone);
     WebFlaeche1.Erstellen(PictureTitel, 0, 0, 3000, 1500);
     WebBrowser1 = qx::WebansichtErstellen(WebFlaeche1);
+    qx::NavigationsschutzSetzen(*WebBrowser1);
     Text4.MultiLine = true;
     Text4.Erstellen(PictureTitel, 0, 0, 3000, 1000);
     Text4.FontSize(12);

@@ -3,6 +3,7 @@
 #include "tests/support/recording_starter.h"
 
 #include "common/kit/fenster.h"
+#include "common/runtime/format.h"
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
 
@@ -31,6 +32,7 @@ protected:
 
     void TearDown() override
     {
+        JetztUhrSetzen(nullptr);
         if (kit::Fenster<Form2_DiaOrdner>().Loaded())
             kit::Fenster<Form2_DiaOrdner>().Unload();
     }
@@ -143,4 +145,96 @@ TEST_F(AlbumEditor, SeitenwechselUndSchliessen)
     EXPECT_EQ(qx::Klein(qx::MitSchraegstrich(GetSetting(L"Optionen", L"LetzerAlbumOrdner"))), qx::Klein(ordner));
     EXPECT_EQ(GetSetting(L"Optionen", L"LetzerAlbumFilter"), L"*.*");
     EXPECT_EQ(GetSetting(L"Optionen", L"LetzerAlbumFilterSchalter"), L"0");
+}
+
+// The title preview, the file preview and the slide-show preview ask before they connect to
+// a web address; Cancel keeps them off it.
+TEST_F(AlbumEditor, WebansichtenFragenVorWebadressen)
+{
+    Form2_DiaOrdner& album = Oeffnen();
+    for (qx::Webansicht* ansicht : {album.WebBrowser1.get(), album.WebBrowser2.get(), album.WebBrowserAutoDia.get()}) {
+        ASSERT_TRUE(ansicht && ansicht->BeforeNavigate2);
+        dialoge.Erwarte(MsgBoxFrage{L"http://beispiel.de/\r\n\r\nVerbindungsaufbau erlauben?\r\n", false}, vbCancel);
+        bool cancel = false;
+        ansicht->BeforeNavigate2(L"http://beispiel.de/", cancel);
+        EXPECT_TRUE(cancel);
+    }
+}
+
+namespace {
+
+SYSTEMTIME testuhr{2026, 12, 5, 18, 10, 0, 0, 0};
+SYSTEMTIME Testuhr() { return testuhr; }
+
+}  // namespace
+
+// The auto-advance steps one row every third new clock second and stops after the last
+// row, giving its button back the face colour and colouring the next button red.
+TEST_F(AlbumEditor, DiaWeiterJedeDritteSekundeBisZumEnde)
+{
+    Form2_DiaOrdner& album = Oeffnen();
+    album.Text3.Text(L"bild01.jpg;bild02.jpg;bild03.jpg");
+    Klick(album.Command1(4));
+    ASSERT_EQ(album.ListView1.ListItems.Count(), 3);
+    album.ListView1.SelectedItem(album.ListView1.ListItems(1));
+    Klick(album.Command1(8));
+    JetztUhrSetzen(Testuhr);
+    testuhr.wSecond = 0;
+    Klick(album.CommandWeb1(1));
+    ASSERT_TRUE(album.TimerDia1.Enabled());
+    const int erwartet[] = {1, 1, 2, 2, 2, 3, 3, 3, 3};  // the selected row after each new second
+    for (int sekunde = 0; sekunde < 9; ++sekunde) {
+        testuhr.wSecond = static_cast<WORD>(sekunde);
+        EXPECT_TRUE(WartenBis([&] { return album.TimerDia1.Tag == FormatDatum(testuhr, L"hh:nn:ss") || !album.TimerDia1.Enabled(); },
+                              "the timer at the new second"));
+        ASSERT_TRUE(album.ListView1.SelectedItem());
+        EXPECT_EQ(album.ListView1.SelectedItem().Index(), erwartet[sekunde]) << sekunde;
+    }
+    EXPECT_FALSE(album.TimerDia1.Enabled());
+    EXPECT_EQ(album.CommandWeb1(1).BackColor(), static_cast<COLORREF>(kit::vbButtonFace));
+    EXPECT_EQ(album.CommandWeb1(4).BackColor(), RGB(255, 0, 0));
+}
+
+// A start entry naming a file the filter leaves out widens the filter by its extension, reads
+// the folder and marks the file; a folder as start entry leaves the filter alone.
+TEST_F(AlbumEditor, StarteintragErweitertDenFilterUndMarkiert)
+{
+    Form2_DiaOrdner& album = Oeffnen();
+    album.Text3.Text(L"*.png");
+    Klick(album.Command1(4));
+    EXPECT_EQ(album.ListView1.ListItems.Count(), 0);
+    album.Tag = ordner + L"bild07.jpg";
+    album.Form_Activate();
+    EXPECT_EQ(album.Text3.Text(), L"*.png;*.jpg");
+    EXPECT_EQ(album.ListView1.ListItems.Count(), 61);
+    ASSERT_TRUE(album.ListView1.SelectedItem());
+    EXPECT_EQ(album.ListView1.SelectedItem().Text(), L"bild07.jpg");
+    EXPECT_TRUE(album.Tag.empty());
+
+    album.Tag = ordner;
+    album.Form_Activate();
+    EXPECT_EQ(album.Text3.Text(), L"*.png;*.jpg");
+    EXPECT_TRUE(album.Tag.empty());
+}
+
+// Esc before a read: the read's first cancel check asks; Cancel stops it with the rows read so
+// far (none) and a red cancel hint, OK reads on to the end.
+TEST_F(AlbumEditor, EscWaehrendDesEinlesensFragt)
+{
+    Form2_DiaOrdner& album = Oeffnen();
+    const struct {
+        int antwort;
+        int zeilen;
+        bool abbruch;
+    } faelle[] = {{vbCancel, 0, true}, {vbOK, 64, false}};
+    for (const auto& fall : faelle) {
+        int esc = VK_ESCAPE;
+        album.Form_KeyUp(esc, 0);
+        dialoge.Erwarte(MsgBoxFrage{L"Der Vorgang wurde durch eine Eingabe unterbrochen.", true}, fall.antwort);
+        album.Labelinfo.Click();
+        EXPECT_EQ(album.ListView1.ListItems.Count(), fall.zeilen) << fall.antwort;
+        EXPECT_EQ(album.Labelinfo.Caption().find(L"Abbruch") != std::wstring::npos, fall.abbruch) << fall.antwort;
+        EXPECT_EQ(album.Labelinfo.ForeColor() == RGB(255, 0, 0), fall.abbruch) << fall.antwort;
+        EXPECT_FALSE(album.Abbrechen);
+    }
 }
