@@ -10,7 +10,7 @@
 #include "common/util/textdateien.h"
 #include "common/util/texte.h"
 #include "quendrix/detailliste/spalten.h"
-#include "quendrix/seiten/vorschauseite.h"
+#include "common/util/vorschauseite.h"
 #include "shared_windows/webansicht/navigationsschutz.h"
 
 // The preview area of the explorer view: the picture and label at the left of the detail

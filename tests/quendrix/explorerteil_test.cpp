@@ -7,7 +7,7 @@
 #include "common/util/textdateien.h"
 #include "common/util/texte.h"
 #include "quendrix/detailliste/spalten.h"
-#include "quendrix/seiten/vorschauseite.h"
+#include "common/util/vorschauseite.h"
 #include "shared_windows/album/form2_diaordner.h"
 #include "shared_windows/bildbetrachter/form2.h"
 #include "tests/quendrix/hauptfenster_fixture.h"

@@ -1,0 +1,66 @@
+#include "common/util/vorschauseite.h"
+
+#include "common/runtime/programm.h"
+#include "common/util/leeresfarbbild.h"
+#include "common/util/pfade.h"
+#include "common/util/textdateien.h"
+#include "common/util/texte.h"
+
+#include <iterator>
+
+namespace qx {
+
+namespace {
+
+// The page around one picture link; the pages differ in their fade time and the picture's
+// text after the file name.
+std::wstring Seite(const wchar_t* dauer, const std::wstring& link, const std::wstring& quelle,
+                   const std::wstring& alt)
+{
+    const wchar_t* kopf[] = {
+        L"<!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0 Transitional//EN&quot;><html><head><title>Vorschau</title>",
+        L"<style type=text/css>",
+        L"<!--",
+        L"A:link {font-family: verdana; color: limegreen; text-decoration: none;}",
+        L"A:visited {font-family: verdana;color: SlateGray; text-decoration: none;}",
+        L"A:active {font-family: verdana;color: red; text-decoration: none;}",
+        L"A:hover {font-family: verdana;color: navy; text-decoration: underline; background:yellow}",
+        L"//-->",
+        L"</style>",
+        L"</head>",
+        L"<body title=Menü_re.Maustaste>",
+        L"<font face=arial size=2 color=silver>",
+        L"",
+    };
+    std::wstring text = std::wstring(kopf[0]) + L"\r\n";
+    text += L"<meta http-equiv=Page-Exit content=blendTrans(Duration=" + std::wstring(dauer) + L",Transition=12)>\r\n";
+    for (size_t i = 1; i < std::size(kopf); ++i)
+        text += std::wstring(kopf[i]) + L"\r\n";
+    text += L"<a target=_self href=\"" + link + L"\"><img src=\"" + quelle + L"\" alt=\"" + alt
+            + L"\" border=0 vspace=0 hspace=0 width=\"100%\" height=\"100%\"></a>\r\n";
+    text += L"\r\n\r\n<center>Menü: rechte Maustaste</center>\r\n</font></body></html>";
+    return text;
+}
+
+}  // namespace
+
+std::wstring VorschauseiteText(const std::wstring& pfad)
+{
+    return Seite(L"0.1", Klein(UrlTextDekodieren(pfad)), pfad, DateinameTeil(pfad) + L" mehr / re. Maustaste Menü");
+}
+
+std::wstring KopiererVorschauseiteText(const std::wstring& pfad)
+{
+    const std::wstring p = UrlTextDekodieren(pfad);
+    return Seite(L"0.3", Klein(p), p, DateinameTeil(p) + L" öffnen... / Menü mit re. Maustaste");
+}
+
+std::wstring KopiererVorschauseiteSchreiben(std::wstring& pfad)
+{
+    if (pfad.empty() || !DateiVorhanden(pfad))
+        pfad = LeeresFarbbild(RGB(255, 0, 0));
+    const std::wstring seite = MitSchraegstrich(ProgrammTempOrdner(Programm().Produktname)) + kVorschauseiteKopieren;
+    return TextdateiSchreiben(seite, KopiererVorschauseiteText(pfad), true);
+}
+
+}  // namespace qx

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+// The preview pages: a small HTML page that shows one file scaled to the whole web view
+// as a picture inside a link to the file. Link and picture source are plain local paths.
+
+namespace qx {
+
+inline constexpr wchar_t kVorschauseiteDetails[] = L"~VorschaufensterDetails.html";
+inline constexpr wchar_t kVorschauseiteKopieren[] = L"~VorschaufensterKopieren.html";
+
+// The main window's page for the file: 19 lines, each ended by CRLF but the last (the
+// writer ends it). The link is the path with its escapes decoded, in lower case; the
+// picture source is the path as given.
+std::wstring VorschauseiteText(const std::wstring& pfad);
+
+// The copier's page for the file, in the same form: the path with its escapes decoded is
+// the picture source, and in lower case the link.
+std::wstring KopiererVorschauseiteText(const std::wstring& pfad);
+
+// Writes the copier's page for the file into the program's temp folder (replacing the old
+// page) and gives the page's path, empty when it could not be written. A path that names
+// no file becomes, in the caller's variable, that of an empty red picture.
+std::wstring KopiererVorschauseiteSchreiben(std::wstring& pfad);
+
+}  // namespace qx
