@@ -1,4 +1,4 @@
-#include "quendrix/einstellungsdatei/einstellungsdatei.h"
+#include "common/util/einstellungsdatei.h"
 
 #include "common/runtime/format.h"
 #include "common/util/pfade.h"
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <unordered_set>
 
-namespace quendrix {
+namespace qx {
 
 namespace {
 
@@ -32,7 +32,7 @@ std::wstring AlsText(std::string_view bytes, UINT codepage)
 // ASCII, so no character spans two lines.
 bool IstUtf8OhneKennung(const std::wstring& pfad)
 {
-    qx::Zeilenleser leser(pfad);
+    Zeilenleser leser(pfad);
     bool hoch = false;
     std::string bytes;
     while (leser.Naechste(bytes)) {
@@ -52,7 +52,7 @@ struct Einstellung {
     std::wstring Abschnitt, Schluessel, Wert;
 };
 
-std::optional<Einstellung> Felder(const std::wstring& zeile)
+std::optional<Einstellung> Felder(const std::wstring& zeile, const Einstellungslesart& art)
 {
     const size_t tab1 = zeile.find(L'\t');
     const size_t tab2 = tab1 == std::wstring::npos ? tab1 : zeile.find(L'\t', tab1 + 1);
@@ -66,24 +66,19 @@ std::optional<Einstellung> Felder(const std::wstring& zeile)
     if (e.Abschnitt.find(L'\\') != std::wstring::npos)
         return std::nullopt;
     for (const std::wstring* feld : {&e.Abschnitt, &e.Schluessel, &e.Wert})
-        if (feld->find(L'\0') != std::wstring::npos)
+        if (feld->find(L'\0') != std::wstring::npos && !(art.MitNul && feld == &e.Wert))
             return std::nullopt;
+    if (art.WebMitViertemFeld && tab3 != std::wstring::npos && Klein(e.Abschnitt).find(L"recent_web") != std::wstring::npos) {
+        const size_t tab4 = zeile.find(L'\t', tab3 + 1);
+        const std::wstring viertes =
+            zeile.substr(tab3 + 1, tab4 == std::wstring::npos ? std::wstring::npos : tab4 - tab3 - 1);
+        if (!viertes.empty())
+            e.Wert += L'\t' + viertes;
+    }
     return e;
 }
 
 }  // namespace
-
-const std::vector<std::wstring>& Einstellungsabschnitte()
-{
-    static const std::vector<std::wstring> abschnitte = {
-        L"Recent_Ordner",           L"Recent_Dateien",          L"Recent_Liste",
-        L"Optionen",                L"Recent_Filter",           L"Recent_Programme",
-        L"Recent_ListeAlbum",       L"Recent_OrdnerMerkenAlbum", L"Recent_FilterAlbum",
-        L"Recent_OrdnerAB1",        L"Recent_OrdnerAB1b",       L"Recent_OrdnerMerkerAB",
-        L"Recent_FilterABKopierer", L"Recent_FilterMerkerABKopierer", L"Recent_MarkierungAB",
-        L"Recent_OrdnerDateienSuche", L"Symbolleiste"};
-    return abschnitte;
-}
 
 std::wstring Einstellungszeile(const std::wstring& abschnitt, const std::wstring& schluessel,
                                const std::wstring& wert)
@@ -129,23 +124,23 @@ DWORD EinstellungsdateiSchreiben(const std::wstring& pfad, const std::wstring& t
     if (const std::wstring ordner = OrdnerTeil(pfad); !ordner.empty())
         OrdnerAnlegen(ordner);
     SetLastError(ERROR_SUCCESS);
-    if (qx::DateiSchreiben(pfad, bytes, qx::Schreibart::Ersetzen) != qx::Schreibergebnis::Geschrieben) {
+    if (DateiSchreiben(pfad, bytes, Schreibart::Ersetzen) != Schreibergebnis::Geschrieben) {
         const DWORD fehler = GetLastError();
         return fehler != ERROR_SUCCESS ? fehler : ERROR_WRITE_FAULT;
     }
-    if (qx::DateiLesen(pfad) != bytes)
+    if (DateiLesen(pfad) != bytes)
         return ERROR_WRITE_FAULT;
     return ERROR_SUCCESS;
 }
 
-std::optional<Einstellungszeilen> EinstellungenSammeln(
-    const std::function<std::vector<std::pair<std::wstring, std::wstring>>(const std::wstring&)>& lesen,
-    const Einstellungsrueckmeldung& rueckmeldung)
+std::optional<Einstellungszeilen> EinstellungenSammeln(const std::vector<std::wstring>& abschnitte,
+                                                       const Abschnittleser& lesen,
+                                                       const Einstellungsrueckmeldung& rueckmeldung,
+                                                       size_t abschnitteJeSchritt)
 {
     Einstellungszeilen ergebnis;
-    const auto& abschnitte = Einstellungsabschnitte();
     for (size_t i = 0; i < abschnitte.size(); ++i) {
-        if ((i + 1) % 3 == 0)
+        if ((i + 1) % abschnitteJeSchritt == 0)
             rueckmeldung.Schritt();
         for (const auto& [schluessel, wert] : lesen(abschnitte[i])) {
             if (ergebnis.Anzahl % kFragenAlle == 0 && rueckmeldung.EingabeWartet() && !rueckmeldung.Weiter())
@@ -160,9 +155,9 @@ std::optional<Einstellungszeilen> EinstellungenSammeln(
 long EinstellungsdateiLesen(
     const std::wstring& pfad,
     const std::function<void(const std::wstring&, const std::wstring&, const std::wstring&)>& anwenden,
-    const Einstellungsrueckmeldung& rueckmeldung)
+    const Einstellungsrueckmeldung& rueckmeldung, Einstellungslesart art)
 {
-    qx::Zeilenleser leser(pfad);
+    Zeilenleser leser(pfad);
     if (!leser.Offen())
         return 0;
     // Only lines that were applied need to be remembered: a line that was skipped or not
@@ -186,12 +181,12 @@ long EinstellungsdateiLesen(
         if (bytes.find('\t') == std::string::npos)
             continue;
         const std::wstring zeile = AlsText(bytes, codepage);
-        const auto einstellung = Felder(zeile);
-        if (!einstellung || !gesehen.insert(qx::Klein(zeile)).second)
+        const auto einstellung = Felder(zeile, art);
+        if (!einstellung || !gesehen.insert(Klein(zeile)).second)
             continue;
         anwenden(einstellung->Abschnitt, einstellung->Schluessel, einstellung->Wert);
     }
     return anzahl;
 }
 
-}  // namespace quendrix
+}  // namespace qx
