@@ -2,6 +2,7 @@
 
 #include "common/kit/controls/toolbar.h"
 #include "common/kit/form.h"
+#include "common/runtime/utf8.h"
 
 #include <commctrl.h>
 
@@ -17,19 +18,13 @@ std::wstring& OrteDatei()
     return pfad;
 }
 
-std::string Utf8(std::wstring text)
+// A field of the list: its TABs and line breaks become blanks.
+std::string Feld(std::wstring text)
 {
     for (wchar_t& zeichen : text)
         if (zeichen == L'\t' || zeichen == L'\r' || zeichen == L'\n')
             zeichen = L' ';
-    if (text.empty())
-        return {};
-    std::string bytes(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                          nullptr, nullptr),
-                      '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
-                        static_cast<int>(bytes.size()), nullptr, nullptr);
-    return bytes;
+    return qx::Utf8(text);
 }
 
 void Schreiben(std::ofstream& datei, const Container& container)
@@ -48,7 +43,7 @@ void Schreiben(std::ofstream& datei, const Container& container)
         } else {
             gezeigt = control->Visible() && IsWindowVisible(behaelter);
         }
-        datei << Utf8(klasse) << '\t' << Utf8(control->Caption()) << '\t' << Utf8(control->ToolTipText()) << '\t'
+        datei << Feld(klasse) << '\t' << Feld(control->Caption()) << '\t' << Feld(control->ToolTipText()) << '\t'
               << r.left << '\t' << r.top << '\t' << r.right << '\t' << r.bottom << '\t' << (gezeigt ? 1 : 0) << "\r\n";
         if (const auto* innen = dynamic_cast<const Container*>(control))
             Schreiben(datei, *innen);
@@ -59,7 +54,7 @@ void Schreiben(std::ofstream& datei, const Container& container)
                 RECT k{};
                 SendMessageW(leiste->hWnd(), TB_GETITEMRECT, static_cast<WPARAM>(i - 1), reinterpret_cast<LPARAM>(&k));
                 MapWindowPoints(leiste->hWnd(), nullptr, reinterpret_cast<POINT*>(&k), 2);
-                datei << "Knopf:" << Utf8(knopf.Key()) << '\t' << Utf8(knopf.Caption()) << '\t' << Utf8(knopf.ToolTipText)
+                datei << "Knopf:" << Feld(knopf.Key()) << '\t' << Feld(knopf.Caption()) << '\t' << Feld(knopf.ToolTipText)
                       << '\t' << k.left << '\t' << k.top << '\t' << k.right << '\t' << k.bottom << '\t'
                       << (gezeigt && knopf.Visible() ? 1 : 0) << "\r\n";
             }

@@ -2,6 +2,7 @@
 
 #include "common/dialogs/dialoge.h"
 #include "common/platform/programmstart.h"
+#include "common/runtime/utf8.h"
 
 #include <windows.h>
 
@@ -13,54 +14,11 @@
 namespace qx {
 namespace {
 
-std::string Utf8(const std::wstring& text)
-{
-    if (text.empty())
-        return {};
-    std::string bytes(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                          nullptr, nullptr),
-                      '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
-                        static_cast<int>(bytes.size()), nullptr, nullptr);
-    return bytes;
-}
-
-std::wstring Breit(const std::string& bytes)
-{
-    if (bytes.empty())
-        return {};
-    std::wstring text(MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(),
-                        static_cast<int>(text.size()));
-    return text;
-}
-
-std::vector<std::wstring> Felder(const std::wstring& zeile)
-{
-    std::vector<std::wstring> felder;
-    std::wstringstream strom(zeile);
-    std::wstring feld;
-    while (std::getline(strom, feld, L'\t'))
-        felder.push_back(TestbetriebDemaskiert(feld));
-    return felder;
-}
-
-// Both layers write into one log; the file is opened for each line, so that a test reads
-// every line written so far while the program runs.
+// Both layers write into one log.
 class Protokoll {
 public:
     explicit Protokoll(std::wstring pfad) : pfad_(std::move(pfad)) {}
-    void Zeile(std::initializer_list<std::wstring> felder) const
-    {
-        std::wstring zeile;
-        for (const std::wstring& feld : felder) {
-            if (&feld != felder.begin())
-                zeile += L'\t';
-            zeile += TestbetriebMaskiert(feld);
-        }
-        std::ofstream datei(std::filesystem::path(pfad_), std::ios::binary | std::ios::app);
-        datei << Utf8(zeile) << "\r\n";
-    }
+    void Zeile(std::initializer_list<std::wstring> felder) const { TestbetriebZeileAnhaengen(pfad_, felder); }
 
 private:
     std::wstring pfad_;
@@ -156,23 +114,14 @@ private:
     // question's; a step that does not fit stays for the next question.
     std::optional<std::vector<std::wstring>> Naechster(const wchar_t* art, const std::wstring& text)
     {
-        std::ifstream datei(std::filesystem::path(skript_), std::ios::binary);
-        std::string zeile;
-        size_t nummer = 0;
-        while (std::getline(datei, zeile)) {
-            if (!zeile.empty() && zeile.back() == '\r')
-                zeile.pop_back();
-            if (zeile.empty())
-                continue;
-            if (nummer++ < benutzt_)
-                continue;
-            auto felder = Felder(Breit(zeile));
-            if (felder.size() < 2 || felder[0] != art || text.find(felder[1]) == std::wstring::npos)
-                return std::nullopt;
-            ++benutzt_;
-            return felder;
-        }
-        return std::nullopt;
+        const auto zeilen = TestbetriebZeilen(skript_);
+        if (benutzt_ >= zeilen.size())
+            return std::nullopt;
+        const std::vector<std::wstring>& felder = zeilen[benutzt_];
+        if (felder.size() < 2 || felder[0] != art || text.find(felder[1]) == std::wstring::npos)
+            return std::nullopt;
+        ++benutzt_;
+        return felder;
     }
 
     std::wstring skript_;
@@ -238,6 +187,32 @@ std::wstring TestbetriebDemaskiert(const std::wstring& text)
         }
     }
     return ergebnis;
+}
+
+std::vector<std::vector<std::wstring>> TestbetriebZeilen(const std::wstring& pfad)
+{
+    std::vector<std::vector<std::wstring>> zeilen;
+    for (const std::wstring& zeile : Utf8Zeilen(pfad)) {
+        std::vector<std::wstring>& felder = zeilen.emplace_back();
+        std::wstringstream strom(zeile);
+        std::wstring feld;
+        while (std::getline(strom, feld, L'\t'))
+            felder.push_back(TestbetriebDemaskiert(feld));
+    }
+    return zeilen;
+}
+
+void TestbetriebZeileAnhaengen(const std::wstring& pfad, std::initializer_list<std::wstring> felder)
+{
+    std::wstring zeile;
+    for (const std::wstring& feld : felder) {
+        if (&feld != felder.begin())
+            zeile += L'\t';
+        zeile += TestbetriebMaskiert(feld);
+    }
+    // Opened for each line, so that a reader sees every line written so far.
+    std::ofstream datei(std::filesystem::path(pfad), std::ios::binary | std::ios::app);
+    datei << Utf8(zeile) << "\r\n";
 }
 
 std::optional<std::wstring> TestbetriebEinrichten()

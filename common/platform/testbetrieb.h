@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qx {
 
@@ -32,5 +34,10 @@ std::optional<std::wstring> TestbetriebEinrichten();
 // A text with backslash, line breaks and TABs escaped as both files write them, and back.
 std::wstring TestbetriebMaskiert(const std::wstring& text);
 std::wstring TestbetriebDemaskiert(const std::wstring& text);
+
+// The lines of the script or the log, each split into its fields, unescaped; and one line
+// appended to such a file.
+std::vector<std::vector<std::wstring>> TestbetriebZeilen(const std::wstring& pfad);
+void TestbetriebZeileAnhaengen(const std::wstring& pfad, std::initializer_list<std::wstring> felder);
 
 }  // namespace qx

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/host/hauptfenster.h"
 #include "common/kit/form.h"
 #include "common/runtime/fehler.h"
 #include "common/util/albumseiten.h"
@@ -9,10 +8,10 @@
 #include "quendrix/design/designbilder.h"
 #include "quendrix/form1/arbeitszustand.h"
 #include "quendrix/form1/explorerteil.h"
+#include "quendrix/form1/hoststeuerelemente.h"
 #include "quendrix/form1/listenteil.h"
 #include "quendrix/form1/menueleiste.h"
 #include "quendrix/form1/programmauswahlteil.h"
-#include "quendrix/form1/steuerelemente.h"
 
 #include <functional>
 #include <optional>
@@ -27,10 +26,10 @@ namespace quendrix {
 
 // Quendrix's main window: drive tree, detail list, address line and filters. It is the
 // program's start object and the host of every other window. Its files: steuerelemente.h
-// (the controls), form1_gestalt (their design-time properties), form1_start (start-up,
-// timers, window place, shut-down), form1_layout (placement, views, hover look),
-// form1_fehler (error list and cancel rule), form1_host (the members other windows use).
-class Form1 : public kit::Form, public Hauptfenster, public Form1Steuerelemente {
+// (the controls), hoststeuerelemente.h (those other windows reach by name), form1_gestalt
+// (their design-time properties), form1_start (start-up, timers, window place, shut-down),
+// form1_layout (placement, views, hover look), form1_fehler (error list and cancel rule).
+class Form1 : public kit::Form, public Form1Hoststeuerelemente {
 public:
     Form1();
 
@@ -41,25 +40,6 @@ public:
 
     // ---- Host members ----
     kit::Form& Fenster() override { return *this; }
-    kit::TextBox& Eingabefeld() override { return Eingabefeld_; }
-    kit::TextBox& Text1() override { return Text1_; }
-    kit::TextBox& Text1b() override { return Text1b_; }
-    kit::FileListBox& File1() override { return File1_; }
-    kit::ProgressBar& ProgressBar1() override { return ProgressBar1_; }
-    kit::StatusBar& StatusBar1() override { return StatusBar1_; }
-    kit::PictureBox& Picture1x() override { return Picture1x_; }
-    kit::Image& Image1x() override { return Image1x_; }
-    kit::Image& Image1() override { return Image1_; }
-    kit::Image* Designbild() override { return &Image1_; }
-    kit::ListView& ListView1() override { return ListView1_; }
-    kit::ListView& ListView2() override { return ListView2_; }
-    kit::ListBox& List1() override { return List1_; }
-    kit::ListBox& List2() override { return List2_; }
-    kit::Label& Label1() override { return Label1_; }
-    kit::Label& Gespeichert() override { return Gespeichert_; }
-    kit::PictureBox& PictureExplo() override { return PictureExplo_; }
-    kit::TreeView& TreeView1() override { return TreeView1_; }
-    kit::Image& PictureTon() override { return PictureTon_; }
 
     // Error list and cancel rule.
     void Fehlerliste(const std::wstring& Fehlermeldung) override;

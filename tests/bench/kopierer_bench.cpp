@@ -1,5 +1,5 @@
 // Times OrdnerAlles1 of the two-pane copier on a folder of 100,000 files (list, counts, tree,
-// remembered list) against a bare FindFirstFileExW walk of the same folder, in rounds, and
+// remembered list) against a bare walk of the same folder (Dateizahl), in rounds, and
 // prints the median ratio; then each sort mode, which works on the rows without reading the
 // folder again.
 #include "tests/bench/messung.h"
@@ -12,22 +12,6 @@
 namespace {
 
 constexpr int kRunden = 7;
-
-long BlosserLauf(const std::wstring& ordner)
-{
-    WIN32_FIND_DATAW daten;
-    HANDLE suche = FindFirstFileExW((ordner + L"*").c_str(), FindExInfoBasic, &daten, FindExSearchNameMatch, nullptr,
-                                    FIND_FIRST_EX_LARGE_FETCH);
-    if (suche == INVALID_HANDLE_VALUE)
-        return 0;
-    long anzahl = 0;
-    do {
-        if (!(daten.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            ++anzahl;
-    } while (FindNextFileW(suche, &daten));
-    FindClose(suche);
-    return anzahl;
-}
 
 }  // namespace
 
@@ -51,7 +35,7 @@ int wmain()
     bool vollstaendig = true;
     for (int runde = 1; runde <= kRunden; ++runde) {
         const auto lauf0 = Uhr::now();
-        const long gefunden = BlosserLauf(ordner);
+        const long gefunden = Dateizahl(ordner);
         const auto lauf1 = Uhr::now();
 
         std::wstring pfad = ordner;
@@ -65,14 +49,14 @@ int wmain()
         const double lauf = Millisekunden(lauf0, lauf1);
         const double lesen = Millisekunden(lesen0, lesen1);
         verhaeltnisse.push_back(lauf > 0 ? lesen / lauf : 0.0);
-        std::printf("round %d, folder of %ld files: bare FindFirstFileExW walk %.0f ms, OrdnerAlles1 %.0f ms (%d rows), "
+        std::printf("round %d, folder of %ld files: bare walk %.0f ms, OrdnerAlles1 %.0f ms (%d rows), "
                     "ratio %.2f\n",
                     runde, gefunden, lauf, lesen, zeilen, verhaeltnisse.back());
     }
     std::printf("median ratio of %d rounds: %.2f\n", kRunden, Median(verhaeltnisse));
 
     const auto lauf0 = Uhr::now();
-    BlosserLauf(ordner);
+    Dateizahl(ordner);
     const double lauf = Millisekunden(lauf0, Uhr::now());
     for (int modus = 0; modus <= 4; ++modus) {
         const auto sort0 = Uhr::now();

@@ -124,8 +124,9 @@ TEST_F(ShellOperation, KopierenUndVerschiebenUeberschreibenNieUndBenennenZusamme
         const int ergebnis = verschieben ? ShellVerschieben(quellen, ziel, modus, false)
                                          : ShellKopieren(quellen, ziel, modus, false, &kopien);
         EXPECT_EQ(ergebnis, 0);
-        if (!verschieben)
+        if (!verschieben) {
             EXPECT_EQ(kopien, (std::vector<std::wstring>{ziel + L"a(2).txt", ziel + L"b.txt"}));
+        }
         EXPECT_EQ(Namen(ziel), (std::vector<std::wstring>{L"a(1).txt", L"a(2).txt", L"a.txt", L"b.txt"}));
         EXPECT_EQ(Testordner::Inhalt(ziel + L"a.txt"), "alt a");
         EXPECT_EQ(Testordner::Inhalt(ziel + L"a(1).txt"), "alt a1");

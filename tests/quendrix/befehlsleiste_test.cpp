@@ -284,8 +284,9 @@ TEST_F(Befehlsleiste, SchmalesFensterSchiebtKnoepfeInsUeberlaufmenue)
         const bool sichtbar = leiste.Buttons(i).Visible();
         if (!sichtbar && erster == 0)
             erster = i;
-        if (erster)
+        if (erster) {
             EXPECT_FALSE(sichtbar) << i;
+        }
         EXPECT_EQ(form1->Menues.mnuMenuleiste(i).Visible(), !sichtbar) << i;
     }
     EXPECT_GT(erster, 1);

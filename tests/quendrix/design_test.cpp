@@ -218,8 +218,9 @@ TEST_F(Design, SplashZeigtDenHintergrund)
         EXPECT_EQ(splash.Hersteller.Caption(), Programm().Firmenname);
         EXPECT_EQ(splash.Label1.Caption(), L"...wird geladen...");
         EXPECT_EQ(splash.DatumB.Caption(), splash.Datum.Caption());
-        if (std::wstring(f.hintergrund) == L"16777215")
+        if (std::wstring(f.hintergrund) == L"16777215") {
             EXPECT_EQ(splash.BackColor(), 16777215u);
+        }
         splash.Unload();
     }
 }
@@ -316,7 +317,7 @@ TEST_F(DesignExklusiv, VierDesignsNebeneinander)
             GetWindowRect(form1->hWnd(), &r);
             return b.Farbe(innen.x - r.left, innen.y - r.top);
         };
-        if (n == 2 || n == 20)
+        if (n == 2 || n == 20) {
             EXPECT_TRUE(WartenBis(
                 [&] {
                     bilder.back() = Aufnehmen(form1->hWnd());
@@ -324,6 +325,7 @@ TEST_F(DesignExklusiv, VierDesignsNebeneinander)
                     return n == 2 ? Nah(f, RGB(198, 200, 205), 24) : f == 0x00C0C0FFu;
                 },
                 "the design's background on the screen"));
+        }
         const Bildschirmbild& b = bilder.back();
         EXPECT_EQ(std::count(b.Pixel.begin(), b.Pixel.end(), 0x00FF00FFu) +
                       std::count(b.Pixel.begin(), b.Pixel.end(), 0xFFFF00FFu),

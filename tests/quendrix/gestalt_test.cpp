@@ -294,10 +294,12 @@ TEST_F(GestaltTest, CaptionsAndToolTipsOfTheControls)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        if (fall.caption)
+        if (fall.caption) {
             EXPECT_EQ(fall.control.Caption(), *fall.caption);
-        if (fall.tipp)
+        }
+        if (fall.tipp) {
             EXPECT_EQ(fall.control.ToolTipText(), *fall.tipp);
+        }
     }
 }
 

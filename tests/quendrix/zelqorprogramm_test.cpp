@@ -134,8 +134,9 @@ TEST_F(ZelqorProgramm, EineLeereOderBeschaedigteKopieWirdErneuert)
         fall.weg(*form1);
         EXPECT_EQ(Testordner::Inhalt(installiert), Ressource());
         EXPECT_EQ(starter.Aufrufe().size(), fall.starts);
-        if (fall.starts)
+        if (fall.starts) {
             EXPECT_TRUE(Gestartet(starter, 1));
+        }
     }
     // The button offers the renewal, as for a missing copy, and keeps the damaged one as its backup.
     RecordingStarter starter;
