@@ -1,4 +1,5 @@
 #include "common/dialogs/dialoge.h"
+#include "common/runtime/utf8.h"
 #include "tests/support/papierkorb.h"
 #include "tests/support/programmbedienung.h"
 #include "tests/support/warten.h"
@@ -15,13 +16,7 @@ namespace {
 
 using P = Programmbedienung;
 
-std::string Utf8(const std::wstring& text)
-{
-    std::string bytes(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
-    bytes.pop_back();
-    return bytes;
-}
+using qx::Utf8;
 
 std::string Inhalt(const std::wstring& pfad)
 {
@@ -41,21 +36,10 @@ protected:
         return ort.value_or(P::Ort{});
     }
 
-    // Types an address into the address line and presses Enter. The start-up writes its own
-    // folder into the line once; text typed before that is typed again, as a user would.
+    // Types an address into the address line and presses Enter once the line holds it.
     void Adressieren(const std::wstring& adresse)
     {
-        const auto zeile = P::MitTipp(L"Eingabe + Abschlußtaste / Menü");
-        bool getippt = false;
-        for (int versuch = 0; versuch < 3 && !getippt; ++versuch) {
-            programm.Klicken(Gezeigt(zeile, "the address line"));
-            programm.Taste(VK_HOME);
-            programm.Taste(VK_END, {VK_SHIFT});
-            programm.Tippen(adresse);
-            getippt = WartenBis([&] { return programm.Finden(zeile) && programm.Finden(zeile)->Caption == adresse; },
-                                "the typed address in the address line", std::chrono::milliseconds(5000));
-        }
-        EXPECT_TRUE(getippt) << Utf8(adresse);
+        EXPECT_TRUE(programm.Eingeben(P::MitTipp(L"Eingabe + Abschlußtaste / Menü"), adresse));
         programm.Taste(VK_RETURN);
     }
 

@@ -2,8 +2,10 @@
 
 #include "common/kit/orte.h"
 #include "common/platform/testbetrieb.h"
+#include "common/runtime/utf8.h"
 #include "tests/support/warten.h"
 
+#include <commctrl.h>
 #include <shlobj.h>
 
 #include <filesystem>
@@ -11,52 +13,6 @@
 #include <sstream>
 
 namespace {
-
-std::string Utf8(const std::wstring& text)
-{
-    if (text.empty())
-        return {};
-    std::string bytes(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                          nullptr, nullptr),
-                      '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
-                        static_cast<int>(bytes.size()), nullptr, nullptr);
-    return bytes;
-}
-
-std::wstring Breit(const std::string& bytes)
-{
-    if (bytes.empty())
-        return {};
-    std::wstring text(MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(),
-                        static_cast<int>(text.size()));
-    return text;
-}
-
-std::vector<std::wstring> Zeilen(const std::wstring& pfad)
-{
-    std::ifstream datei(std::filesystem::path(pfad), std::ios::binary);
-    std::vector<std::wstring> zeilen;
-    std::string zeile;
-    while (std::getline(datei, zeile)) {
-        if (!zeile.empty() && zeile.back() == '\r')
-            zeile.pop_back();
-        if (!zeile.empty())
-            zeilen.push_back(Breit(zeile));
-    }
-    return zeilen;
-}
-
-std::vector<std::wstring> Felder(const std::wstring& zeile)
-{
-    std::vector<std::wstring> felder;
-    std::wstringstream strom(zeile);
-    std::wstring feld;
-    while (std::getline(strom, feld, L'\t'))
-        felder.push_back(qx::TestbetriebDemaskiert(feld));
-    return felder;
-}
 
 // The build folder comes from ctest as a Linux path; Wine reaches it as "\\?\unix\...".
 std::wstring Gebaut(const std::wstring& relativ)
@@ -77,7 +33,7 @@ std::wstring TestName()
     for (char& zeichen : name)
         if (!isalnum(static_cast<unsigned char>(zeichen)))
             zeichen = '_';
-    return Breit(name);
+    return qx::AusUtf8(name);
 }
 
 void Senden(std::initializer_list<INPUT> eingaben)
@@ -109,6 +65,30 @@ INPUT Mauseingabe(DWORD art, POINT punkt = {})
         eingabe.mi.dy = MulDiv(punkt.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
     }
     return eingabe;
+}
+
+// Whether the process shows a form other than its main window (the programs' forms are
+// of the window class "KitForm").
+bool AndereForm(DWORD pid, HWND hauptfenster)
+{
+    struct Suche {
+        DWORD pid;
+        HWND hauptfenster;
+        bool gefunden;
+    } suche{pid, hauptfenster, false};
+    EnumWindows(
+        [](HWND fenster, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<Suche*>(lp);
+            DWORD prozess = 0;
+            GetWindowThreadProcessId(fenster, &prozess);
+            wchar_t klasse[16] = {};
+            GetClassNameW(fenster, klasse, 16);
+            s->gefunden = prozess == s->pid && fenster != s->hauptfenster && IsWindowVisible(fenster) &&
+                          std::wstring(klasse) == L"KitForm";
+            return !s->gefunden;
+        },
+        reinterpret_cast<LPARAM>(&suche));
+    return suche.gefunden;
 }
 
 // How long a person holds a key or a mouse button.
@@ -162,7 +142,7 @@ Programmbedienung::~Programmbedienung()
         if (Laeuft()) {
             for (const Protokollzeile& zeile : Protokoll())
                 if (!zeile.empty() && zeile[0] == L"Unerwartet")
-                    ADD_FAILURE() << "question no step answered: " << Utf8(zeile.size() > 2 ? zeile[2] : L"");
+                    ADD_FAILURE() << "question no step answered: " << qx::Utf8(zeile.size() > 2 ? zeile[2] : L"");
             int gefragt = 0;
             for (const Protokollzeile& zeile : Protokoll())
                 gefragt += !zeile.empty() && (zeile[0] == L"Frage" || zeile[0] == L"Unerwartet");
@@ -194,11 +174,11 @@ std::wstring Programmbedienung::Datei(const std::wstring& name, const std::strin
 void Programmbedienung::Antwort(const std::wstring& art, const std::wstring& teiltext,
                                 const std::optional<std::wstring>& antwort)
 {
-    std::wstring zeile = art + L"\t" + qx::TestbetriebMaskiert(teiltext);
+    const std::wstring skript = testordner_ + L"\\skript.txt";
     if (antwort)
-        zeile += L"\t" + qx::TestbetriebMaskiert(*antwort);
-    std::ofstream(std::filesystem::path(testordner_ + L"\\skript.txt"), std::ios::binary | std::ios::app)
-        << Utf8(zeile) << "\r\n";
+        qx::TestbetriebZeileAnhaengen(skript, {art, teiltext, *antwort});
+    else
+        qx::TestbetriebZeileAnhaengen(skript, {art, teiltext});
     ++schritte_;
 }
 
@@ -216,6 +196,10 @@ testing::AssertionResult Programmbedienung::Starten(const std::wstring& argument
     auto gezeigt = WartenBis([&] { return (hauptfenster_ = Fenster()) != nullptr; }, "the program's main window");
     if (!gezeigt)
         return gezeigt;
+    // A splash that closes takes the focus with it: input waits until it is gone.
+    auto allein = WartenBis([&] { return !AndereForm(prozess_.dwProcessId, hauptfenster_); }, "the splash to close");
+    if (!allein)
+        return allein;
     // A person brings the window to the front by clicking on it; the program may still be
     // busy with its start, so the test asks again until the window is in front.
     return WartenBis(
@@ -274,7 +258,7 @@ std::vector<Programmbedienung::Ort> Programmbedienung::Orte(HWND fenster) const
                              &ergebnis) ||
         ergebnis != 1)
         return orte;
-    for (const std::wstring& zeile : Zeilen(datei)) {
+    for (const std::wstring& zeile : qx::Utf8Zeilen(datei)) {
         std::vector<std::wstring> f;
         std::wstringstream strom(zeile);
         std::wstring feld;
@@ -355,6 +339,97 @@ void Programmbedienung::Tippen(const std::wstring& text) const
     }
 }
 
+std::vector<Programmbedienung::Zeile> Programmbedienung::Zeilen(const Ort& liste, int spalte) const
+{
+    std::vector<Zeile> zeilen;
+    HWND fenster = WindowFromPoint(liste.Mitte());
+    const auto klasse = [](HWND f) {
+        wchar_t name[32] = {};
+        GetClassNameW(f, name, 32);
+        return std::wstring(name);
+    };
+    if (klasse(fenster) != WC_LISTVIEWW && klasse(fenster) != L"ListBox")
+        fenster = GetParent(fenster);
+    const bool listbox = klasse(fenster) == L"ListBox";
+    DWORD_PTR anzahl = 0;
+    if (!fenster || !SendMessageTimeoutW(fenster, listbox ? LB_GETCOUNT : LVM_GETITEMCOUNT, 0, 0, SMTO_NORMAL, 10000,
+                                         &anzahl) ||
+        anzahl == static_cast<DWORD_PTR>(LB_ERR))
+        return zeilen;
+    // The control writes rectangles and texts into the program's memory.
+    constexpr size_t kText = 1024;
+    struct Block {
+        RECT rechteck;
+        LVITEMW eintrag;
+        wchar_t text[kText];
+    };
+    auto* fern = static_cast<Block*>(
+        VirtualAllocEx(prozess_.hProcess, nullptr, sizeof(Block), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    if (!fern)
+        return zeilen;
+    const auto senden = [&](UINT nachricht, WPARAM wp, const void* lp) {
+        DWORD_PTR ergebnis = 0;
+        return SendMessageTimeoutW(fenster, nachricht, wp, reinterpret_cast<LPARAM>(lp), SMTO_NORMAL, 10000,
+                                   &ergebnis) != 0 &&
+               ergebnis != static_cast<DWORD_PTR>(LB_ERR);
+    };
+    for (int i = 0; i < static_cast<int>(anzahl); ++i) {
+        Block block{};
+        block.rechteck.left = LVIR_BOUNDS;
+        block.eintrag.iSubItem = spalte;
+        block.eintrag.pszText = fern->text;
+        block.eintrag.cchTextMax = kText;
+        const bool gelesen =
+            WriteProcessMemory(prozess_.hProcess, fern, &block, sizeof(block), nullptr) &&
+            (listbox ? senden(LB_GETITEMRECT, i, &fern->rechteck) && senden(LB_GETTEXT, i, fern->text)
+                     : senden(LVM_GETITEMRECT, i, &fern->rechteck) && senden(LVM_GETITEMTEXTW, i, &fern->eintrag)) &&
+            ReadProcessMemory(prozess_.hProcess, fern, &block, sizeof(block), nullptr);
+        if (!gelesen)
+            break;
+        block.text[kText - 1] = L'\0';
+        // What of the row the control shows (a row wider than the control, or scrolled out).
+        RECT sichtbar{};
+        GetClientRect(fenster, &sichtbar);
+        IntersectRect(&block.rechteck, &block.rechteck, &sichtbar);
+        MapWindowPoints(fenster, nullptr, reinterpret_cast<POINT*>(&block.rechteck), 2);
+        zeilen.push_back({block.text, block.rechteck});
+    }
+    VirtualFreeEx(prozess_.hProcess, fern, 0, MEM_RELEASE);
+    return zeilen;
+}
+
+bool Programmbedienung::HatFokus(const Ort& ort) const
+{
+    GUITHREADINFO info{sizeof(info)};
+    if (!GetGUIThreadInfo(prozess_.dwThreadId, &info) || !info.hwndFocus)
+        return false;
+    RECT r{};
+    GetWindowRect(info.hwndFocus, &r);
+    return PtInRect(&r, ort.Mitte()) && EqualRect(&r, &ort.Rechteck);
+}
+
+testing::AssertionResult Programmbedienung::Eingeben(const Auswahl& feld, const std::wstring& text) const
+{
+    std::optional<Ort> ort;
+    const auto gefunden = [&] { return (ort = Finden(feld)).has_value() && ort->Hoehe() > 0; };
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        auto da = WartenBis(gefunden, "the text field");
+        if (!da)
+            return da;
+        Klicken(*ort);
+        if (!WartenBis([&] { return HatFokus(*ort); }, "the focus in the text field", std::chrono::milliseconds(5000)))
+            continue;
+        Taste(VK_HOME);
+        Taste(VK_END, {VK_SHIFT});
+        Tippen(text);
+        if (WartenBis([&] { return gefunden() && ort->Caption == text && HatFokus(*ort); }, "the typed text",
+                      std::chrono::milliseconds(5000)))
+            return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "the text field does not show the typed \"" << qx::Utf8(text)
+                                       << "\" (it shows \"" << qx::Utf8(ort ? ort->Caption : L"") << "\")";
+}
+
 testing::AssertionResult Programmbedienung::SystemfrageBestaetigen() const
 {
     struct Suche {
@@ -390,10 +465,7 @@ testing::AssertionResult Programmbedienung::SystemfrageBestaetigen() const
 
 std::vector<Programmbedienung::Protokollzeile> Programmbedienung::Protokoll() const
 {
-    std::vector<Protokollzeile> zeilen;
-    for (const std::wstring& zeile : Zeilen(testordner_ + L"\\protokoll.txt"))
-        zeilen.push_back(Felder(zeile));
-    return zeilen;
+    return qx::TestbetriebZeilen(testordner_ + L"\\protokoll.txt");
 }
 
 bool Programmbedienung::Protokolliert(std::initializer_list<std::wstring> felder) const

@@ -71,7 +71,8 @@ public:
     }
 
     // Starts the program with an empty settings tree and waits until its main window is
-    // shown and in front; argumente go on its command line.
+    // shown and in front and no other window of the program's (a splash) is left; argumente
+    // go on its command line.
     testing::AssertionResult Starten(const std::wstring& argumente = L"");
     HWND Hauptfenster() const { return hauptfenster_; }
     DWORD ProzessId() const { return prozess_.dwProcessId; }
@@ -93,6 +94,23 @@ public:
     // The modifier keys go down first and up last; the key is held about 100 ms.
     void Taste(WORD taste, std::initializer_list<WORD> mit = {}) const;
     void Tippen(const std::wstring& text) const;
+    // The rows of the list view or list box at this place as it shows them now, first to
+    // last: the text of the column and the screen rectangle of what the control shows of the
+    // row (empty for a row scrolled out of sight).
+    struct Zeile {
+        std::wstring Text;
+        RECT Rechteck{};
+        POINT Mitte() const { return {(Rechteck.left + Rechteck.right) / 2, (Rechteck.top + Rechteck.bottom) / 2}; }
+    };
+    std::vector<Zeile> Zeilen(const Ort& liste, int spalte = 0) const;
+
+    // Whether the control at this place holds the program's keyboard focus.
+    bool HatFokus(const Ort& ort) const;
+    // Types a text into a text field as a user does: clicks it until it has the focus,
+    // selects what it holds and types; succeeds once the field shows the text and still has
+    // the focus, so that a key pressed next (Enter) reaches it. A text the program wrote into
+    // the field meanwhile is typed over again.
+    testing::AssertionResult Eingeben(const Auswahl& feld, const std::wstring& text) const;
 
     // Answers a box of the platform itself (the shell's confirmation before a delete, which
     // does not go through the dialogs layer) by clicking its button ("Ja", else OK).
