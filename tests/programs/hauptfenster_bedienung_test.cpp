@@ -88,6 +88,57 @@ protected:
         return false;
     }
 
+    // A button of the main toolbar, by its key.
+    P::Ort Knopf(const std::wstring& key)
+    {
+        return Gezeigt([key](const P::Ort& ort) { return ort.Klasse == L"Knopf:" + key; }, "the button " + Utf8(key));
+    }
+
+    // The row of the list that reads text in the column, once the list shows it.
+    P::Zeile Zeile(const P::Ort& liste, const std::wstring& text, int spalte = 0)
+    {
+        std::optional<P::Zeile> gefunden;
+        EXPECT_TRUE(WartenBis(
+            [&] {
+                for (const P::Zeile& zeile : programm.Zeilen(liste, spalte))
+                    if (zeile.Text == text)
+                        gefunden = zeile;
+                return gefunden.has_value();
+            },
+            "the row " + Utf8(text)));
+        return gefunden.value_or(P::Zeile{});
+    }
+
+    // The shown list view of the explorer view, or the list panel (the one of the two shown).
+    P::Ort Listenansicht(const std::string& was)
+    {
+        return Gezeigt([](const P::Ort& ort) { return ort.Klasse == L"SysListView32"; }, was);
+    }
+
+    // The list arrow rolls the list panel open.
+    P::Ort PanelOeffnen()
+    {
+        programm.Klicken(Zwilling(L"Liste"));
+        std::optional<P::Ort> feld;
+        EXPECT_TRUE(WartenBis(
+            [&] {
+                feld = programm.Finden([](const P::Ort& ort) { return ort.Klasse == L"SysListView32"; });
+                return feld && feld->Hoehe() > 100 && Ruhend(*feld);
+            },
+            "the list panel rolled open"));
+        return feld.value_or(P::Ort{});
+    }
+
+    // The control keeps its place between two looks.
+    bool Ruhend(const P::Ort& ort)
+    {
+        Sleep(100);
+        const auto jetzt = programm.Finden([&](const P::Ort& o) { return o.Klasse == ort.Klasse; });
+        return jetzt && EqualRect(&jetzt->Rechteck, &ort.Rechteck);
+    }
+
+    P::Ort Feld(const std::wstring& tipp) { return Gezeigt(P::MitTipp(tipp), Utf8(tipp)); }
+
     // Clicks the first entry of the simple file list.
     void ErsteDateiMarkieren()
     {
@@ -172,6 +223,48 @@ TEST_F(HauptfensterBedienungExklusiv, SpeicherbildOeffnetDieMarkierteDatei)
     ErsteDateiMarkieren();
     programm.Klicken(Zwilling(L"Markierte Datei öffnen?"));
     EXPECT_TRUE(WartenBis([&] { return Protokolliert(L"brief.txt"); }, "the marked file opened"));
+}
+
+// Back and forward through the toolbar's buttons.
+TEST_F(HauptfensterBedienungExklusiv, ZurueckUndVorwaertsMitDenKnoepfen)
+{
+    programm.Datei(L"eins\\a.txt");
+    programm.Datei(L"zwei\\b.txt");
+    const std::wstring eins = programm.Ordner() + L"\\eins";
+    const std::wstring zwei = programm.Ordner() + L"\\zwei";
+    ASSERT_TRUE(programm.Starten());
+    Adressieren(eins);
+    OrdnerGelesen(eins);
+    Adressieren(zwei);
+    OrdnerGelesen(zwei);
+    programm.Bildschirmfoto(L"verlauf_vorher");
+    programm.Klicken(Knopf(L"Zurueck"));
+    OrdnerGelesen(eins);
+    programm.Bildschirmfoto(L"verlauf_zurueck");
+    programm.Klicken(Knopf(L"Vorwaerts"));
+    OrdnerGelesen(zwei);
+}
+
+// Del in the list panel, on no row of it, takes the file marked in the main view, after the
+// question.
+TEST_F(HauptfensterBedienungExklusiv, EntfImListenfeldLoeschtDieDateiDerAnsicht)
+{
+    const std::wstring weg = programm.Datei(L"feld\\weg3.txt");
+    ASSERT_TRUE(programm.Starten());
+    Adressieren(programm.Ordner() + L"\\feld");
+    OrdnerGelesen(programm.Ordner() + L"\\feld");
+    ErsteDateiMarkieren();
+    const P::Ort feld = PanelOeffnen();
+    programm.Bildschirmfoto(L"listenfeld_offen");
+    const std::vector<P::Zeile> zeilen = programm.Zeilen(feld);
+    const LONG frei = zeilen.empty() ? feld.Rechteck.top + 40 : zeilen.back().Rechteck.bottom + 20;
+    ASSERT_LT(frei, feld.Rechteck.bottom) << "no free place under the panel's rows";
+    programm.Klicken(POINT{feld.Mitte().x, frei});
+    programm.Antwort(L"MsgBox", L"weg3.txt", vbOK);
+    programm.Taste(VK_DELETE);
+    EXPECT_TRUE(programm.SystemfrageBestaetigen());
+    EXPECT_TRUE(WartenBis([&] { return !Vorhanden(weg) && papierkorb::Enthaelt(weg); },
+                          "the file of the main view in the recycle bin"));
 }
 
 }  // namespace
