@@ -5,6 +5,7 @@
 #include "common/kit/fenster.h"
 #include "common/runtime/format.h"
 #include "common/util/pfade.h"
+#include "common/util/textdateien.h"
 #include "common/util/texte.h"
 
 #include <string>
@@ -237,4 +238,24 @@ TEST_F(AlbumEditor, EscWaehrendDesEinlesensFragt)
         EXPECT_EQ(album.Labelinfo.ForeColor() == RGB(255, 0, 0), fall.abbruch) << fall.antwort;
         EXPECT_FALSE(album.Abbrechen);
     }
+}
+
+// The title editor: OK keeps the title as the last one and shows it in the preview page;
+// Cancel puts the accepted title back, closes the editor and removes the preview page.
+TEST_F(AlbumEditor, TitelEditorOkUndAbbrechen)
+{
+    Form2_DiaOrdner& album = Oeffnen();
+    const std::wstring vorschau = qx::MitSchraegstrich(ProgrammTempOrdner(Programm().Produktname)) + L"~VorschauAlbumTitel.html";
+    Klick(album.Command1(6));
+    ASSERT_TRUE(album.PictureTitel.Visible());
+    album.Text4.Text(L"Urlaub<br>2026");
+    Klick(album.CommandTitel(2));
+    EXPECT_EQ(GetSetting(L"Optionen", L"letzteAlbumWebTitel"), L"Urlaub<br>2026");
+    EXPECT_NE(TextdateiLesen(vorschau, 0).value_or(L"").find(L"Urlaub<br>2026"), std::wstring::npos);
+
+    album.Text4.Text(L"verworfen");
+    Klick(album.CommandTitel(3));
+    EXPECT_FALSE(album.PictureTitel.Visible());
+    EXPECT_EQ(album.Text4.Text(), L"Urlaub<br>2026");
+    EXPECT_FALSE(DateiVorhanden(vorschau));
 }
