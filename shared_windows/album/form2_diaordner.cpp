@@ -314,6 +314,7 @@ void Form2_DiaOrdner::Form_KeyUp(int& keyCode, int shift)
         Abbrechen = true;
         for (kit::Control* c : std::initializer_list<kit::Control*>{&Text1b, &ListView3, &ListView2, &ComboListView3})
             c->Visible(false);
+        Timer2.Enabled(false);  // a roll under way would show the roller again
         TitelAbbrechen();
         ProgressBar1.Visible(false);
         VorschauSchliessen();

@@ -11,6 +11,7 @@
 #include "common/util/farben.h"
 #include "common/util/pfade.h"
 #include "common/util/programmstarter.h"
+#include "common/util/schleifentakt.h"
 #include "common/util/textdateien.h"
 #include "common/util/texte.h"
 #include "common/runtime/ressourcen.h"
@@ -123,8 +124,12 @@ std::wstring Form2_DiaOrdner::speichernunterAlbumDia(const std::wstring& Ordner,
     // The counted rows: every row, or the marked ones; a deleted file's empty row is skipped.
     const bool nurMarkierte = ordnung == 5;
     bool abgebrochen = false;
+    Schleifentakt eingabe(kEingabeAbstandMs);
+    const auto abbrechen = [&] {
+        return (Abbrechen || eingabe.Faellig()) && (Abbrechen || qx::EingabeWartet()) && AbbruchAlbum(L"") == 2;
+    };
     for (int i = 1; i <= ListView1.ListItems.Count() && !abgebrochen; ++i) {
-        if ((Abbrechen || qx::EingabeWartet()) && AbbruchAlbum(L"") == 2) {
+        if (abbrechen()) {
             abgebrochen = true;
             break;
         }
@@ -164,7 +169,7 @@ std::wstring Form2_DiaOrdner::speichernunterAlbumDia(const std::wstring& Ordner,
                         Host().ProgressBar1().Value(prozent);
                     kit::DoEvents();
                 },
-                [this] { return (Abbrechen || qx::EingabeWartet()) && AbbruchAlbum(L"") == 2; });
+                abbrechen);
             if (!r.Abgebrochen) {
                 ergebnis = r.ErsteSeite;
                 if (r.Seiten < seiten)

@@ -137,4 +137,41 @@ TEST_F(AlbumeditorBedienungExklusiv, SpeichernSchreibtDieAlbumseiteInDenOrdner)
     programm.Bildschirmfoto(L"album_gespeichert");
 }
 
+// The roller of folders opens over the file list and Esc closes it; the preview button opens
+// the preview of the marked file and Esc closes it; the album switch opens the title editor.
+TEST_F(AlbumeditorBedienungExklusiv, RolladenVorschauUndTitelEditor)
+{
+    ASSERT_TRUE(programm.Starten());
+    HWND album = AlbumMitOrdnerOeffnen();
+    ASSERT_TRUE(album);
+    const auto listen = [&] {
+        int n = 0;
+        for (const P::Ort& ort : programm.Orte(album))
+            n += ort.Gezeigt && ort.Klasse == L"SysListView32" && ort.Hoehe() > 60 ? 1 : 0;
+        return n;
+    };
+    const int listenhoehe = Dateiliste(album).Hoehe();
+    programm.Klicken(Gezeigt(album, P::MitTipp(L"Liste der Ordner / Gemerkte Ordner"), "the roller key"));
+    EXPECT_TRUE(WartenBis([&] { return listen() == 2 && Dateiliste(album).Hoehe() > listenhoehe; },
+                          "the roller rolled open over the file list"));
+    programm.Bildschirmfoto(L"album_rolladen");
+    programm.Taste(VK_ESCAPE);
+    EXPECT_TRUE(WartenBis([&] { return listen() == 1 && Dateiliste(album).Hoehe() == listenhoehe; }, "the roller closed"));
+
+    const P::Ort liste = Dateiliste(album);
+    programm.Klicken(POINT{liste.Rechteck.left + 30, liste.Rechteck.top + 29});
+    programm.Klicken(Gezeigt(album, P::MitTipp(L"Vorschau  [Alt+V]"), "the preview button"));
+    Gezeigt(album, P::MitCaption(L"&Abbrechen [Esc]"), "the preview's button strip");
+    programm.Bildschirmfoto(L"album_vorschau");
+    programm.Taste(VK_ESCAPE);
+    EXPECT_TRUE(WartenBis([&] { return !programm.Finden(P::MitCaption(L"&Abbrechen [Esc]"), album).has_value(); },
+                          "the preview closed"));
+
+    programm.Klicken(Gezeigt(album, P::MitTipp(L"Albumseiten in den Ordner speichern / temporär zeigen"), "the album switch"));
+    Gezeigt(album, P::MitCaption(L"Standardtitel"), "the title editor");
+    EXPECT_TRUE(WartenBis([&] { return !programm.Finden(P::MitCaption(L"Speichern..."), album).has_value(); },
+                          "the album button hidden in the saving mode"));
+    programm.Bildschirmfoto(L"album_titel");
+}
+
 }  // namespace

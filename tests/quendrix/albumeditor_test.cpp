@@ -259,3 +259,16 @@ TEST_F(AlbumEditor, TitelEditorOkUndAbbrechen)
     EXPECT_EQ(album.Text4.Text(), L"Urlaub<br>2026");
     EXPECT_FALSE(DateiVorhanden(vorschau));
 }
+
+// Esc while the roller rolls open stops the roll, so the roller stays hidden.
+TEST_F(AlbumEditor, EscHaeltDenRolladenAn)
+{
+    Form2_DiaOrdner& album = Oeffnen();
+    Klick(album.Command4(0));
+    EXPECT_TRUE(album.ListView3.Visible());
+    EXPECT_TRUE(album.Timer2.Enabled());
+    int esc = VK_ESCAPE;
+    album.Form_KeyUp(esc, 0);
+    EXPECT_FALSE(album.ListView3.Visible());
+    EXPECT_FALSE(album.Timer2.Enabled());
+}
