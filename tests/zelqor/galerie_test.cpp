@@ -1,8 +1,11 @@
+#include "common/kit/fenster.h"
 #include "common/runtime/einstellungen.h"
+#include "common/runtime/programm.h"
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
 #include "tests/support/papierkorb.h"
 #include "tests/support/shellbestaetigung.h"
+#include "shared_windows/album/form2_diaordner.h"
 #include "tests/zelqor/schnappschuss_fixture.h"
 #include "zelqor/bild/pixelbild.h"
 #include "zelqor/galerie/cachenamen.h"
@@ -307,3 +310,18 @@ TEST_F(Galerie, SelectingAThumbnailMakesItTheCurrentCopy)
 }
 
 }  // namespace
+
+// The album editor opened from the gallery reads the cache folder, under the running program's name.
+TEST_F(Galerie, TheAlbumEditorShowsTheCacheFolder)
+{
+    Speichern(2);
+    form1->GalerieAlbumfensterZeigen();
+    auto& album = kit::Fenster<Form2_DiaOrdner>();
+    // The activation reads the start entry; beside other tests the window may not get the foreground.
+    if (!album.Tag.empty())
+        album.Form_Activate();
+    EXPECT_TRUE(WartenBis([&] { return album.ListView1.ListItems.Count() >= 2; }, "the cache's pictures in the album"));
+    EXPECT_EQ(album.Caption(), L"Album: cache  - " + Programm().Produktname);
+    EXPECT_EQ(album.Text2.Text(), L"Albumseite_" + Programm().Produktname + L"_");
+    album.Unload();
+}

@@ -413,9 +413,11 @@ void Form1::GalerieAlbumfensterZeigen()
     std::wstring p = Galerie.Vorhanden(static_cast<int>(AuswahlBild)) ? Galerie(static_cast<int>(AuswahlBild)).Tag : L"";
     if (!DateiVorhanden(p))
         p = OrdnerBilderTemp;
-    kit::Form& album = kit::Fenster<Form2_DiaOrdner>();
-    album.Show();
+    // The start entry is handed over before the window shows: its activation reads it.
+    auto& album = kit::Fenster<Form2_DiaOrdner>();
     album.Tag = p;
+    album.Show();
+    album.Text1.Text(p);
     album.Visible(true);
     SetForegroundWindow(album.hWnd());
 }
