@@ -73,20 +73,20 @@ struct Sortierplatz {
 };
 
 // The places of the rows in the order of their values (descending: the values turned
-// round, equal ones still in their order).
+// round, equal ones still in their order) into alteStelle.
 template <class Wert>
-std::vector<std::size_t> Ordnen(std::vector<Sortierplatz<Wert>>& plaetze)
+void Ordnen(std::vector<Sortierplatz<Wert>>& plaetze, std::vector<std::size_t>& alteStelle)
 {
     std::sort(plaetze.begin(), plaetze.end());
-    std::vector<std::size_t> alteStelle(plaetze.size());
+    alteStelle.resize(plaetze.size());
     for (std::size_t i = 0; i < plaetze.size(); ++i)
         alteStelle[i] = plaetze[i].stelle;
-    return alteStelle;
 }
 
 // Whole numbers by their bytes from the lowest, each pass keeping the order of the one
 // before (so equal values keep the rows' order); a byte all values share needs no pass.
-std::vector<std::size_t> Ordnen(std::vector<Sortierplatz<std::uint64_t>>& plaetze)
+void Ordnen(std::vector<Sortierplatz<std::uint64_t>>& plaetze, std::vector<Sortierplatz<std::uint64_t>>& andere,
+            std::vector<std::size_t>& alteStelle)
 {
     const std::size_t anzahl = plaetze.size();
     std::vector<std::array<std::uint32_t, 256>> zaehler(8);
@@ -95,7 +95,7 @@ std::vector<std::size_t> Ordnen(std::vector<Sortierplatz<std::uint64_t>>& plaetz
     for (const auto& p : plaetze)
         for (int b = 0; b < 8; ++b)
             ++zaehler[b][(p.wert >> (8 * b)) & 0xFF];
-    std::vector<Sortierplatz<std::uint64_t>> andere(anzahl);
+    andere.resize(anzahl);
     for (int b = 0; b < 8; ++b) {
         auto& z = zaehler[b];
         if (z[(plaetze[0].wert >> (8 * b)) & 0xFF] == anzahl)
@@ -107,10 +107,9 @@ std::vector<std::size_t> Ordnen(std::vector<Sortierplatz<std::uint64_t>>& plaetz
             andere[z[(p.wert >> (8 * b)) & 0xFF]++] = p;
         plaetze.swap(andere);
     }
-    std::vector<std::size_t> alteStelle(anzahl);
+    alteStelle.resize(anzahl);
     for (std::size_t i = 0; i < anzahl; ++i)
         alteStelle[i] = plaetze[i].stelle;
-    return alteStelle;
 }
 
 constexpr std::size_t kVoraus = 16;
@@ -143,6 +142,23 @@ struct Umgekehrt {
 
 }  // namespace
 
+struct ListenModell::Sortierpuffer {
+    std::vector<Sortierplatz<std::uint64_t>> ganze, andere;
+    std::vector<Sortierplatz<double>> zahlen;
+    Sortierschluessel schluessel;
+    std::vector<Sortierplatz<Schluesselwert>> texte;
+    std::vector<Sortierplatz<Umgekehrt>> umgekehrt;
+    std::vector<std::size_t> alteStelle;
+    std::vector<std::unique_ptr<Zeile>> zeilen;
+};
+
+ListenModell::Sortierpuffer& ListenModell::Puffer() const
+{
+    if (!puffer_)
+        puffer_ = std::make_unique<Sortierpuffer>();
+    return *puffer_;
+}
+
 std::wstring Zeile::Spalte(int spalte) const { return Gespeichert(spalte); }
 
 const std::wstring& Zeile::Gespeichert(int spalte) const
@@ -167,6 +183,8 @@ void Zeile::SpalteSetzen(int spalte, const std::wstring& text)
         SubItems.resize(static_cast<size_t>(spalte));
     SubItems[static_cast<size_t>(spalte) - 1] = text;
 }
+
+ListenModell::ListenModell() = default;
 
 ListenModell::~ListenModell()
 {
@@ -385,21 +403,27 @@ void ListenModell::Sortieren()
     const size_t anzahl = zeilen_.size();
     const bool absteigend = sortOrder_ == lvwDescending;
     // One value per row, then cheap comparisons.
-    std::vector<std::size_t> alteStelle = Ordnungszahlen(absteigend);
-    if (alteStelle.empty()) {
+    if (!Ordnungszahlen(absteigend)) {
         if (!sortNumeric_ && NachbarnFolgen(absteigend))
             return;
-        alteStelle = sortNumeric_ ? Zahlenfolge(absteigend) : Textfolge(absteigend);
+        if (sortNumeric_)
+            Zahlenfolge(absteigend);
+        else
+            Textfolge(absteigend);
     }
+    Sortierpuffer& puffer = Puffer();
+    const std::vector<std::size_t>& alteStelle = puffer.alteStelle;
     bool bewegt = false;
     for (std::size_t i = 0; i < anzahl && !bewegt; ++i)
         bewegt = alteStelle[i] != i;
     if (!bewegt)
         return;
-    std::vector<std::unique_ptr<Zeile>> neu(anzahl);
+    std::vector<std::unique_ptr<Zeile>>& neu = puffer.zeilen;
+    neu.resize(anzahl);
     for (size_t i = 0; i < anzahl; ++i)
         neu[i] = std::move(zeilen_[alteStelle[i]]);
-    zeilen_ = std::move(neu);
+    zeilen_.swap(neu);
+    neu.clear();
     Umgestellt();
     stellenVeraltet_ = stellenDa_;
     if (Gesperrt())
@@ -432,9 +456,11 @@ bool ListenModell::NachbarnFolgen(bool absteigend) const
     return i == anzahl;
 }
 
-std::vector<std::size_t> ListenModell::Ordnungszahlen(bool absteigend) const
+bool ListenModell::Ordnungszahlen(bool absteigend) const
 {
-    std::vector<Sortierplatz<std::uint64_t>> plaetze(zeilen_.size());
+    Sortierpuffer& puffer = Puffer();
+    std::vector<Sortierplatz<std::uint64_t>>& plaetze = puffer.ganze;
+    plaetze.resize(zeilen_.size());
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
         // The rows lie anywhere in memory: the one some places ahead is fetched early, its
         // start and the first data of its own type.
@@ -446,27 +472,32 @@ std::vector<std::size_t> ListenModell::Ordnungszahlen(bool absteigend) const
         }
         const std::optional<std::int64_t> zahl = zeilen_[i]->Ordnungszahl(sortKey_, sortNumeric_);
         if (!zahl)
-            return {};
+            return false;
         // The sign bit turned makes the order of the unsigned values; ~ turns it round.
         const std::uint64_t wert = static_cast<std::uint64_t>(*zahl) ^ (std::uint64_t{1} << 63);
         plaetze[i] = {absteigend ? ~wert : wert, static_cast<std::uint32_t>(i)};
     }
-    return Ordnen(plaetze);
+    Ordnen(plaetze, puffer.andere, puffer.alteStelle);
+    return true;
 }
 
-std::vector<std::size_t> ListenModell::Zahlenfolge(bool absteigend) const
+void ListenModell::Zahlenfolge(bool absteigend) const
 {
-    std::vector<Sortierplatz<double>> plaetze(zeilen_.size());
+    Sortierpuffer& puffer = Puffer();
+    std::vector<Sortierplatz<double>>& plaetze = puffer.zahlen;
+    plaetze.resize(zeilen_.size());
     for (std::size_t i = 0; i < zeilen_.size(); ++i) {
         const double zahl = Zahl(zeilen_[i]->Spalte(sortKey_));
         plaetze[i] = {absteigend ? -zahl : zahl, static_cast<std::uint32_t>(i)};
     }
-    return Ordnen(plaetze);
+    Ordnen(plaetze, puffer.alteStelle);
 }
 
-std::vector<std::size_t> ListenModell::Textfolge(bool absteigend) const
+void ListenModell::Textfolge(bool absteigend) const
 {
-    Sortierschluessel texte;
+    Sortierpuffer& puffer = Puffer();
+    Sortierschluessel& texte = puffer.schluessel;
+    texte.Leeren();
     texte.Reservieren(zeilen_.size());
     for (const auto& zeile : zeilen_) {
         if (sortKey_ == 0)
@@ -485,15 +516,18 @@ std::vector<std::size_t> ListenModell::Textfolge(bool absteigend) const
         gemeinsam = n;
     }
     if (absteigend) {
-        std::vector<Sortierplatz<Umgekehrt>> plaetze(zeilen_.size());
+        std::vector<Sortierplatz<Umgekehrt>>& plaetze = puffer.umgekehrt;
+        plaetze.resize(zeilen_.size());
         for (std::size_t i = 0; i < zeilen_.size(); ++i)
             plaetze[i] = {{SchluesselAb(texte[i], gemeinsam)}, static_cast<std::uint32_t>(i)};
-        return Ordnen(plaetze);
+        Ordnen(plaetze, puffer.alteStelle);
+        return;
     }
-    std::vector<Sortierplatz<Schluesselwert>> plaetze(zeilen_.size());
+    std::vector<Sortierplatz<Schluesselwert>>& plaetze = puffer.texte;
+    plaetze.resize(zeilen_.size());
     for (std::size_t i = 0; i < zeilen_.size(); ++i)
         plaetze[i] = {SchluesselAb(texte[i], gemeinsam), static_cast<std::uint32_t>(i)};
-    return Ordnen(plaetze);
+    Ordnen(plaetze, puffer.alteStelle);
 }
 
 }  // namespace kit

@@ -73,7 +73,7 @@ public:
 // are appended and sorted once when it ends.
 class ListenModell {
 public:
-    ListenModell() = default;
+    ListenModell();
     ListenModell(const ListenModell&) = delete;
     ListenModell& operator=(const ListenModell&) = delete;
     ~ListenModell();
@@ -176,9 +176,10 @@ private:
     bool NachbarnFolgen(bool absteigend) const;
     // Where each row of the sorted list stood: by the rows' whole numbers (empty when a row
     // has none), by the numbers their texts start with, by their texts.
-    std::vector<std::size_t> Ordnungszahlen(bool absteigend) const;
-    std::vector<std::size_t> Zahlenfolge(bool absteigend) const;
-    std::vector<std::size_t> Textfolge(bool absteigend) const;
+    // Each writes the places into the sort memory.
+    bool Ordnungszahlen(bool absteigend) const;
+    void Zahlenfolge(bool absteigend) const;
+    void Textfolge(bool absteigend) const;
     void StellenAufbauen() const;
     void StellenNummerieren() const;
     void Umgestellt() { ++stand_; }
@@ -202,6 +203,12 @@ private:
     bool geaendert_ = false;
     bool geordnet_ = true;  // the rows are in the order of the sort state
     std::uint64_t stand_ = 0;
+    // The memory of the last sort, kept for the next: memory touched for the first time
+    // costs a page fault for every 4 KB (under Wine on a busy machine tens of microseconds
+    // each, more than the sort of 100,000 rows itself).
+    struct Sortierpuffer;
+    mutable std::unique_ptr<Sortierpuffer> puffer_;
+    Sortierpuffer& Puffer() const;
 };
 
 }  // namespace kit

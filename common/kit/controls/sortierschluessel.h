@@ -17,6 +17,12 @@ namespace kit {
 class Sortierschluessel {
 public:
     void Reservieren(std::size_t texte) { anfang_.reserve(texte + 1); }
+    // No texts; the memory is kept for the next ones.
+    void Leeren()
+    {
+        daten_.clear();
+        anfang_.clear();
+    }
     void Anhaengen(const std::wstring& text);
     // After the last text.
     void Abschliessen() { anfang_.push_back(daten_.size()); }
