@@ -1,6 +1,7 @@
 #include "common/kit/fenster.h"
 #include "shared_windows/zwischenablage/ablageinhalt.h"
 #include "shared_windows/zwischenablage/form2_zablage.h"
+#include "tests/support/recording_starter.h"
 #include "tests/support/testhost.h"
 #include "tests/support/warten.h"
 
@@ -287,6 +288,19 @@ TEST_F(ZwischenablageFensterExklusiv, LaedtMitUhrzeitUndZiehtDasBildBisZumNeuenL
     EXPECT_FALSE(fenster().Image1.Picture());
     EXPECT_EQ(fenster().Label1(0).Caption(), L"Bild");
     EXPECT_EQ(fenster().Image1.Left(), 0);
+
+    // Ctrl+1 photographs the active window into a bitmap file that is opened; 1 alone does not.
+    RecordingStarter starter;
+    int taste = '1';
+    fenster().Form_KeyUp(taste, 0);
+    EXPECT_TRUE(starter.Aufrufe().empty());
+    fenster().Form_KeyUp(taste, kit::vbCtrlMask);
+    ASSERT_EQ(starter.Aufrufe().size(), 1u);
+    std::wstring foto = starter.Aufrufe()[0].Befehlszeile;
+    std::erase(foto, L'"');
+    EXPECT_TRUE(foto.ends_with(L".bmp")) << foto;
+    EXPECT_NE(GetFileAttributesW(foto.c_str()), INVALID_FILE_ATTRIBUTES) << foto;
+    DeleteFileW(foto.c_str());
 
     fenster().Command1_Click(1);
     EXPECT_FALSE(fenster().Loaded());
