@@ -56,12 +56,12 @@ bool Oeffnen(const std::wstring& pfad, REGSAM rechte, Schluessel& schluessel)
     return RegOpenKeyExW(HKEY_CURRENT_USER, pfad.c_str(), 0, rechte, schluessel.Adresse()) == ERROR_SUCCESS;
 }
 
-// The text of REG_SZ data of the given size in bytes: the terminating NULs go; a NUL
-// inside the value stays, as it was written.
+// The text of REG_SZ data of the given size in bytes: its terminator goes; every other NUL,
+// inside the value or at its end, stays as it was written.
 std::wstring Text(const wchar_t* daten, DWORD bytes)
 {
     std::wstring wert(daten, bytes / sizeof(wchar_t));
-    while (!wert.empty() && wert.back() == L'\0')
+    if (!wert.empty() && wert.back() == L'\0')
         wert.pop_back();
     return wert;
 }

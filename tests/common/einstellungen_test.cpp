@@ -69,11 +69,12 @@ TEST_F(Einstellungen, SpeichernUndLesen)
     SaveSetting(L"Optionen", L"Lang", lang);
     EXPECT_EQ(GetSetting(L"Optionen", L"Lang"), lang);
 
-    // A NUL inside a value stays, in reading one value and a whole section.
-    const std::wstring mitNul(L"a\0b", 3);
-    SaveSetting(L"Nul", L"Wert", mitNul);
-    EXPECT_EQ(GetSetting(L"Nul", L"Wert"), mitNul);
-    EXPECT_EQ(GetAllSettings(L"Nul").at(0).second, mitNul);
+    // NULs inside a value and at its end stay, in reading one value and a whole section.
+    for (const std::wstring& mitNul : {std::wstring(L"a\0b", 3), std::wstring(L"a\0b\0\0", 5)}) {
+        SaveSetting(L"Nul", L"Wert", mitNul);
+        EXPECT_EQ(GetSetting(L"Nul", L"Wert"), mitNul);
+        EXPECT_EQ(GetAllSettings(L"Nul").at(0).second, mitNul);
+    }
 }
 
 TEST_F(Einstellungen, NamenOhneGrossKleinUndMitUmlauten)
