@@ -101,6 +101,43 @@ TEST_F(KopiererEinstellungsdatei, GespeichertGeleertEingelesenKommtJederWertZuru
     EXPECT_EQ(gerufen.back(), L"Hervorhebung");
 }
 
+TEST_F(KopiererEinstellungsdatei, PfadUeber260ZeichenWirdGesichertGeschriebenUndGelesen)
+{
+    std::wstring tief = ordner.Pfad();
+    std::vector<std::wstring> ebenen;
+    while (tief.size() < 250) {
+        tief = ordner.Ordner(tief.substr(ordner.Pfad().size()) + std::wstring(40, L'o')) + L"\\";
+        ebenen.push_back(tief);
+    }
+    // The test folder's own clean-up cannot walk paths this long: the deep part goes here.
+    struct Aufraeumen {
+        std::vector<std::wstring>& ebenen;
+        ~Aufraeumen()
+        {
+            WIN32_FIND_DATAW daten;
+            const std::wstring unten = L"\\\\?\\" + ebenen.back();
+            if (HANDLE suche = FindFirstFileW((unten + L"*").c_str(), &daten); suche != INVALID_HANDLE_VALUE) {
+                do
+                    DeleteFileW((unten + daten.cFileName).c_str());
+                while (FindNextFileW(suche, &daten));
+                FindClose(suche);
+            }
+            for (auto it = ebenen.rbegin(); it != ebenen.rend(); ++it)
+                RemoveDirectoryW((L"\\\\?\\" + *it).c_str());
+        }
+    } aufraeumen{ebenen};
+    const std::wstring pfad = tief + L"ABKopierer-Einstellungen.txt";
+    ASSERT_GT(pfad.size(), 260u);
+    SaveSetting(L"Recent_OrdnerAB1", L"Recent00", L"C:\\Alt\\");
+    Speichern(pfad);
+    SaveSetting(L"Recent_OrdnerAB1", L"Recent00", L"C:\\Neu\\");
+    Speichern(pfad);  // over the first file, which gets its backup name
+    DeleteAllSettings();
+    EXPECT_EQ(Einlesen(pfad), 3);
+    EXPECT_EQ(GetSetting(L"Recent_OrdnerAB1", L"Recent00"), L"C:\\Neu\\");
+    EXPECT_EQ(dialoge.Offen(), 0u);
+}
+
 TEST_F(KopiererEinstellungsdatei, EinlesenNimmtJedenAbschnittWebmitViertemFeldUndDoppelteEinmal)
 {
     const std::wstring pfad = ordner.Datei(L"fremd.txt",
