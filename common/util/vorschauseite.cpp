@@ -52,7 +52,7 @@ std::wstring VorschauseiteText(const std::wstring& pfad)
 std::wstring KopiererVorschauseiteText(const std::wstring& pfad)
 {
     const std::wstring p = UrlTextDekodieren(pfad);
-    return Seite(L"0.3", Klein(p), p, DateinameTeil(p) + L" öffnen... / Menü mit re. Maustaste");
+    return Seite(L"0.3", Klein(p), p, DateinameTeil(p) + L" öffnen... / Menü mit re. Maustaste") + L"\r\n";
 }
 
 std::wstring KopiererVorschauseiteSchreiben(std::wstring& pfad)

@@ -15,8 +15,9 @@ inline constexpr wchar_t kVorschauseiteKopieren[] = L"~VorschaufensterKopieren.h
 // picture source is the path as given.
 std::wstring VorschauseiteText(const std::wstring& pfad);
 
-// The copier's page for the file, in the same form: the path with its escapes decoded is
-// the picture source, and in lower case the link.
+// The copier's page for the file, in the same form with every line ended by CRLF (the
+// writer's CRLF then makes an empty last line): the path with its escapes decoded is the
+// picture source, and in lower case the link.
 std::wstring KopiererVorschauseiteText(const std::wstring& pfad);
 
 // Writes the copier's page for the file into the program's temp folder (replacing the old
