@@ -27,7 +27,8 @@ void Label::GroesseAnpassen()
     HDC dc = GetDC(nullptr);
     HGDIOBJ alt = SelectObject(dc, SchriftHandle(Font()));
     RECT r{0, 0, 0, 0};
-    DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &r, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+    DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &r,
+              DT_CALCRECT | DT_SINGLELINE | (UseMnemonic ? 0u : DT_NOPREFIX));
     SelectObject(dc, alt);
     ReleaseDC(nullptr, dc);
     Move(Left(), Top(), PixelZuTwipsX(r.right), PixelZuTwipsY(r.bottom));
@@ -46,7 +47,7 @@ void Label::LeichtZeichnen(HDC dc)
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, FarbeAufgeloest(Enabled() ? ForeColor() : vbGrayText));
     HGDIOBJ alt = SelectObject(dc, SchriftHandle(Font()));
-    UINT format = DT_NOPREFIX | (WordWrap ? DT_WORDBREAK : DT_SINGLELINE);
+    UINT format = (UseMnemonic ? 0u : DT_NOPREFIX) | (WordWrap ? DT_WORDBREAK : DT_SINGLELINE);
     format |= Alignment == vbRightJustify ? DT_RIGHT : Alignment == vbCenter ? DT_CENTER : DT_LEFT;
     DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &r, format);
     SelectObject(dc, alt);

@@ -17,6 +17,9 @@ public:
     bool WordWrap = true;
     bool AutoSize = false;
     int BorderStyle = 0;  // 1: sunken frame
+    // "&" underlines the next character instead of showing itself (texts that are no file
+    // names, such as a button-like label).
+    bool UseMnemonic = false;
     void Caption(const std::wstring& text) override;
     using Control::Caption;
 
@@ -32,6 +35,7 @@ public:
         WordWrap = vorlage.WordWrap;
         AutoSize = vorlage.AutoSize;
         BorderStyle = vorlage.BorderStyle;
+        UseMnemonic = vorlage.UseMnemonic;
     }
 
 protected:

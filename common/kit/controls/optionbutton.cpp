@@ -1,5 +1,7 @@
 #include "common/kit/controls/optionbutton.h"
 
+#include "common/kit/controls/knopfzeichnen.h"
+
 #include <vector>
 
 namespace kit {
@@ -37,7 +39,11 @@ void OptionButton::AndereAusschalten()
 
 void OptionButton::Zeigen()
 {
-    if (hWnd())
+    if (!hWnd())
+        return;
+    if (Style == vbButtonGraphical)
+        InvalidateRect(hWnd(), nullptr, TRUE);
+    else
         SendMessageW(hWnd(), BM_SETCHECK, value_ ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
@@ -54,9 +60,17 @@ void OptionButton::Value(bool an)
         Click();
 }
 
+bool OptionButton::Zeichnen(DRAWITEMSTRUCT& zeichnung)
+{
+    KnopfZeichnen(zeichnung, Picture, Caption(), BackColor(), value_ || (zeichnung.itemState & ODS_SELECTED) != 0,
+                  Enabled());
+    return true;
+}
+
 bool OptionButton::Befehl(WORD code)
 {
-    if (code != BN_CLICKED)
+    // A drawn button reports a quick second click as a double click.
+    if (code != BN_CLICKED && code != BN_DOUBLECLICKED)
         return false;
     Value(true);
     return true;
