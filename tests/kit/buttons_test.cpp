@@ -58,4 +58,42 @@ TEST(OptionButton, OnlyOneIsOnPerContainer)
     EXPECT_EQ(klicks, (std::vector<std::string>{"Form1", "Rahmen2", "Form2"}));
 }
 
+// The graphical style: one button of the container on, the one on drawn pressed (dark upper
+// left edge), the others raised, each filled with its back colour.
+TEST(OptionButton, GraphicalIsAPushButtonPressedWhileOn)
+{
+    kit::Form form;
+    kit::OptionButton eins, zwei;
+    form.Show();
+    for (kit::OptionButton* knopf : {&eins, &zwei}) {
+        knopf->Style = kit::vbButtonGraphical;
+        knopf->BackColor(RGB(255, 255, 225));
+    }
+    eins.Erstellen(form, 100, 100, 540, 540);
+    zwei.Erstellen(form, 700, 100, 540, 540);
+    eins.Value(true);
+    SendMessageW(zwei.hWnd(), BM_CLICK, 0, 0);
+    EXPECT_FALSE(eins.Value());
+    EXPECT_TRUE(zwei.Value());
+
+    const auto pixel = [](const kit::OptionButton& knopf, int x, int y) {
+        RECT r;
+        GetClientRect(knopf.hWnd(), &r);
+        HDC bildschirm = GetDC(nullptr);
+        HDC dc = CreateCompatibleDC(bildschirm);
+        HBITMAP bild = CreateCompatibleBitmap(bildschirm, r.right, r.bottom);
+        HGDIOBJ alt = SelectObject(dc, bild);
+        SendMessageW(knopf.hWnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        const COLORREF farbe = GetPixel(dc, x < 0 ? r.right / 2 : x, y < 0 ? r.bottom / 2 : y);
+        SelectObject(dc, alt);
+        DeleteObject(bild);
+        DeleteDC(dc);
+        ReleaseDC(nullptr, bildschirm);
+        return farbe;
+    };
+    EXPECT_EQ(pixel(zwei, 0, 0), GetSysColor(COLOR_3DSHADOW));
+    EXPECT_EQ(pixel(eins, 0, 0), GetSysColor(COLOR_3DLIGHT));
+    EXPECT_EQ(pixel(eins, -1, -1), RGB(255, 255, 225));
+}
+
 }  // namespace
