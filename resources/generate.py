@@ -119,8 +119,10 @@ ALBUM = {
 # gallery pictures: name -> glyph (16 x 16).
 ZELQOR = {
     'GRUEN': 'gruen', 'GRAU': 'grau', 'ROT': 'rot', 'GELB': 'gelb', 'PFEIL': 'menue', 'AUSSCHNITT': 'ausschnitt',
-    'BEENDEN': 'ende', 'KOPIE': 'bild', 'FOTO': 'kamera', 'LOESCHEN': 'loeschenrot', 'KOPIEREN': 'kopieren',
+    'BEENDEN': 'ende', 'KOPIE': 'bild', 'FOTO': 'kamera', 'KOPIEREN': 'kopieren',
 }
+# Marks of deleted files, in both programs (Zelqor's gallery, the copier's lists): name -> glyph (16 x 16).
+GELOESCHT_MARKEN = {'LOESCHEN': 'loeschenrot'}
 ZELQOR_SOUNDS = ('ABGEBROCHEN', 'AUSBLENDEN', 'BLUBB', 'EINBLENDEN', 'LOESCHEN', 'PAPIERKORB', 'STANDARD')
 
 
@@ -185,6 +187,8 @@ def pictures():
         put('icons', name, w, h, glyph_picture(glyph, w, h))
     for name, glyph in ZELQOR.items():
         put('schnappschuss', name, 16, 16, glyph_picture(glyph, 16, 16))
+    for name, glyph in GELOESCHT_MARKEN.items():
+        put('icons', name, 16, 16, glyph_picture(glyph, 16, 16))
     put('schnappschuss', 'FOTO_', 16, 16, hover(glyph_picture('kamera', 16, 16), 16, 16))
     for name, (w, h, rgb) in design_buttons().items():
         put('designs', name, w, h, rgb)

@@ -1,5 +1,6 @@
 #include "common/util/shelloperationen.h"
 
+#include "common/util/dateizugriff.h"
 #include "common/util/groessen.h"
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
@@ -11,17 +12,8 @@
 
 namespace {
 
+using qx::Langform;
 using qx::Shellart;
-
-// The platform's calls take a path of MAX_PATH characters and more with the "\\?\" prefix.
-std::wstring Langform(const std::wstring& pfad)
-{
-    if (pfad.size() < MAX_PATH || pfad.starts_with(L"\\\\?\\"))
-        return pfad;
-    if (pfad.starts_with(L"\\\\"))
-        return L"\\\\?\\UNC\\" + pfad.substr(2);
-    return L"\\\\?\\" + pfad;
-}
 
 DWORD Attribute(const std::wstring& pfad) { return GetFileAttributesW(Langform(pfad).c_str()); }
 bool IstOrdner(const std::wstring& pfad)

@@ -29,7 +29,7 @@ void Form2_OrdnerDateien::Gestalten()
 {
     for (const wchar_t* key : {L"PFEIL-", L"PFEIL_", L"ICONPFEILMINI-", L"ICONPFEILMINI_", L"PUNKTGROSS", L"PUNKTMITTEL",
                                L"PUNKTKLEIN", L"ORDNER", L"ORDNERGRUEN", L"ORDNERKLEIN", L"ORDNEROFFEN", L"GEMERKT",
-                               L"MINUS", L"GELESEN", L"PUNKTE", L"FRAGEROT"})
+                               L"MINUS", L"GELESEN", L"PUNKTE", L"FRAGEROT", L"LOESCHEN"})
         if (!ImageList1_.ListImages.Exists(key))
             ImageList1_.ListImages.Add(key, key);
     for (const wchar_t* key : {L"PFEIL", L"ORDNER", L"FRAGEROT", L"LEDROT", L"LEDGRUEN"})
@@ -99,6 +99,7 @@ void Form2_OrdnerDateien::Gestalten()
     Labelinfo_.ForeColor(RGB(0, 0, 128));
     Labelinfo_.Erstellen(*this, 0, 0, 6000, 300);
     Labelinfo_.Click = [this] { Labelinfo_Click(); };
+    LabelAbbrechen.UseMnemonic = true;
     LabelAbbrechen.Caption(L" &Abbrechen ");
     LabelAbbrechen.ToolTipText(L"Abbrechen");
     LabelAbbrechen.Font(kArial12Fett);

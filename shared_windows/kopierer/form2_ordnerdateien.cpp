@@ -103,7 +103,7 @@ void Form2_OrdnerDateien::LEDSchalten(bool laeuft)
     PictureLEDb.Visible(laeuft);
 }
 
-void Form2_OrdnerDateien::FortschrittKopierer(bool zeigen, int seite)
+void Form2_OrdnerDateien::FortschrittKopierer(double, double schritt, bool zeigen, int seite)
 {
     if (!zeigen) {
         ProgressBar1.Value(10);
@@ -115,10 +115,7 @@ void Form2_OrdnerDateien::FortschrittKopierer(bool zeigen, int seite)
     else if (seite == 2)
         ProgressBar1.Move(StatusBar1.Panels(2).Left(), StatusBar1.Top(), StatusBar1.Panels(2).Width(),
                           StatusBar1.Height());
-    double wert = ProgressBar1.Value() + 10;
-    if (wert >= ProgressBar1.Max())
-        wert = 10;
-    ProgressBar1.Value(wert);
+    ProgressBar1.Value(qx::Fortschrittswert(ProgressBar1.Value(), schritt, ProgressBar1.Max()));
     ProgressBar1.ZOrder(0);
     ProgressBar1.Visible(true);
     kit::DoEvents();

@@ -13,6 +13,7 @@
 #include "common/kit/controls/statusbar.h"
 #include "common/kit/controls/timer.h"
 #include "common/kit/form.h"
+#include "shared_windows/kopierer/dateistapel.h"
 #include "shared_windows/kopierer/kopiererseite.h"
 
 #include <string>
@@ -56,9 +57,19 @@ public:
     void HervorhebungZuruecksetzen(const std::wstring& name) override;
     void DesignHintergrundLesen();
     void LEDSchalten(bool laeuft) override;
-    void FortschrittKopierer(bool zeigen, int seite) override;
+    void FortschrittKopierer(double maximum, double schritt, bool zeigen, int seite) override;
     void FokusWiederherstellen();
     int AbbruchKopierer(const std::wstring& FMeldetext) override;
+    // One batch of file operations between the panes: the pairs carried out, whether it was
+    // cancelled, the failures; the busy light stays red for the caller to switch back.
+    qx::Stapelergebnis File_Verschieb0_Kopier1_Lösch2_Neuname3(const std::wstring& FQuelldateien,
+                                                              const std::wstring& FZieldateien, int modus,
+                                                              int Links1_Rechts2);
+    // Moves, copies, deletes (into the recycle bin) or renames the marked files of the pane
+    // Links1_Rechts2; of these, deleting is built.
+    void MarkierteDateienBearbeiten(int Vorgang, int Links1_Rechts2) override;
+    // True when the folder lies in a system area; the user was told and may open it outside.
+    bool Folder_SystembOrdnerTrueFalse(const std::wstring& FOrdner);
     void SuchfensterOeffnen() override;
     std::wstring mHilfsprogramm_exe();
     void HilfsprogrammStarten(int modus);
@@ -151,4 +162,5 @@ private:
     COLORREF infotextfarbe_ = RGB(0, 0, 128);
     COLORREF standardtextfarbe_ = 0;
     double rolloben_ = 0, rollhoehe_ = 0;
+    bool vorgangLaeuft_ = false;
 };

@@ -99,4 +99,12 @@ Schieberlage SchieberlageVon(double left, double breite, double hintergrund)
     return Schieberlage::Beide;
 }
 
+double Fortschrittswert(double wert, double schritt, double maximum)
+{
+    if (schritt > 32768)
+        schritt = 32768.0 / 3;
+    const double neu = schritt <= 10 ? std::round(wert + 10) : schritt;
+    return neu >= maximum ? 10 : neu;
+}
+
 }  // namespace qx

@@ -54,4 +54,9 @@ Kopiererlayout LayoutBerechnen(const Layouteingabe& e);
 enum class Schieberlage { NurRechts, NurLinks, Beide };
 Schieberlage SchieberlageVon(double left, double breite, double hintergrund);
 
+// The progress bar's next value from its value now, the step and its maximum: a step up to 10
+// moves it on by 10, a larger one sets it (above 32768 a third of that); reaching the maximum
+// starts it again at 10.
+double Fortschrittswert(double wert, double schritt, double maximum);
+
 }  // namespace qx

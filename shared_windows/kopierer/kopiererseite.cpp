@@ -4,6 +4,7 @@
 #include "common/host/hauptfenster.h"
 #include "common/kit/form.h"
 #include "common/runtime/einstellungen.h"
+#include "common/runtime/ressourcen.h"
 #include "common/util/bildtransparent.h"
 #include "common/util/pfade.h"
 #include "shared_windows/kopierer/merklisten.h"
@@ -183,6 +184,9 @@ void Kopiererseite::Erstellen(kit::Container& fenster)
     CommandOrdner1(2).Caption(L"↕");
     for (int i : {1, 2})
         CommandOrdner1(i).Erstellen(fenster, 0, 0, 300, 300);
+    // Focus on any button or field of the pane makes it the active pane.
+    const auto aktiv = [this](int) { umgebung_.AktiveSeite() = Nummer; };
+    CommandOrdner1.Ereignis(&kit::Control::GotFocus, aktiv);
     CommandOrdner1.MouseUp = [this](int i, int, int, int, int) {
         if (i == 1)
             NeuenOrdnerErstellen();
@@ -201,6 +205,10 @@ void Kopiererseite::Erstellen(kit::Container& fenster)
     ListView1.ColumnClick = [this](kit::ColumnHeader kopf) { Spaltenklick(kopf.SubItemIndex()); };
     ListView1.MouseUp = [this](int button, int, int, int) { ListView1_MouseUp(button); };
     ListView1.GotFocus = [this] { umgebung_.AktiveSeite() = Nummer; };
+    ListView1.KeyUp = [this](int& taste, int) {
+        if (taste == VK_DELETE)
+            umgebung_.MarkierteDateienBearbeiten(2, Nummer);
+    };
     File1.Visible(false);
 
     static const wchar_t* const kSortierung[6][2] = {
@@ -213,17 +221,28 @@ void Kopiererseite::Erstellen(kit::Container& fenster)
     };
     for (int i = 0; i < 6; ++i) {
         kit::OptionButton& knopf = Option1.Anlegen(i);
+        knopf.Style = kit::vbButtonGraphical;
         knopf.Caption(kSortierung[i][0]);
         knopf.ToolTipText(kSortierung[i][1]);
         knopf.Erstellen(fenster, 0, 0, 540, 540);
     }
+    // The size and the last-marked-line buttons show pictures; their captions stay as the fallback.
+    Option1(2).Picture = kit::Bild::Uebernehmen(BildLaden(L"PUNKTGROSS"));
+    Option1(5).Picture = kit::Bild::Uebernehmen(BildLaden(L"ICONPFEILUNTEN"));
     Option1(0).Tag = L"0";
     Option1.MouseUp = [this](int i, int button, int, int, int) { Option1_MouseUp(i, button); };
+    Option1.Ereignis(&kit::Control::GotFocus, aktiv);
     static const wchar_t* const kBefehle[4] = {L"Löschen", L"i/ö", L"Nennen", L"Dia"};
     for (int i = 0; i < 4; ++i) {
         Command2.Anlegen(i).Caption(kBefehle[i]);
         Command2(i).Erstellen(fenster, 0, 0, 540, 540);
     }
+    Command2.Ereignis(&kit::Control::GotFocus, aktiv);
+    Command2(0).ToolTipText(L"Markierte Zeilen löschen");
+    Command2.MouseUp = [this](int i, int, int, int, int) {
+        if (i == 0)
+            umgebung_.MarkierteDateienBearbeiten(2, Nummer);
+    };
 
     Eingabefeld1.Anlegen(1).Text(L"*.*");
     Eingabefeld1(1).Erstellen(fenster, 0, 0, 2000, 300);
@@ -235,6 +254,8 @@ void Kopiererseite::Erstellen(kit::Container& fenster)
         CommandDatei1(i).Visible(i < 2);
         CommandDatei1(i).Erstellen(fenster, 0, 0, 500, 300);
     }
+    Eingabefeld1.Ereignis(&kit::Control::GotFocus, aktiv);
+    CommandDatei1.Ereignis(&kit::Control::GotFocus, aktiv);
 
     ListView3.HideColumnHeaders(true);
     ListView3.FullRowSelect(true);

@@ -38,11 +38,13 @@ public:
     virtual kit::ImageList& ImageListTreeView() = 0;
     // The status panel of pane seite (1 or 2): text, or no picture.
     virtual void Statustext(int seite, const std::wstring& text) = 0;
-    virtual void FortschrittKopierer(bool zeigen, int seite) = 0;
+    virtual void FortschrittKopierer(double maximum, double schritt, bool zeigen, int seite) = 0;
     virtual void LEDSchalten(bool laeuft) = 0;
     virtual void SchieberEinrasten() = 0;
     virtual void HervorhebungZuruecksetzen(const std::wstring& name) = 0;
     virtual void SuchfensterOeffnen() = 0;
+    // A file operation on the marked files of pane Links1_Rechts2 (2: into the recycle bin).
+    virtual void MarkierteDateienBearbeiten(int Vorgang, int Links1_Rechts2) = 0;
     // The cancel question; no value when nothing was pending, else 1 (go on) or 2 (stop).
     virtual int AbbruchKopierer(const std::wstring& meldetext) = 0;
     virtual bool& Abbruchwunsch() = 0;

@@ -5,8 +5,10 @@
 #include "common/dialogs/dialoge.h"
 #include "common/host/hauptfenster.h"
 #include "common/kit/form.h"
+#include "common/runtime/fehler.h"
 #include "common/runtime/programm.h"
 #include "common/util/abbruch.h"
+#include "common/util/dateizugriff.h"
 #include "common/util/laufwerke.h"
 #include "common/util/ordnerlauf.h"
 #include "common/util/pfade.h"
@@ -60,15 +62,29 @@ void Kopiererseite::OrdnerbaumAufbauen()
     };
     for (const auto& s : spezial)
         TreeView1.Nodes.Add(L"arbeitsplatz", kit::tvwChild, s.key, s.text, s.bild, s.bild);
+    // A drive with a volume that does not answer is listed and reported, one line per drive.
+    std::wstring fehlerzeilen;
     for (const std::wstring& wurzel : qx::Laufwerkswurzeln()) {
         if (!Weiter())
             return;
         const auto laufwerk = qx::LaufwerkBeschreiben(wurzel);
         if (!laufwerk)
             continue;
-        TreeView1.Nodes.Add(L"arbeitsplatz", kit::tvwChild, qx::Klein(wurzel), qx::Laufwerkstext(wurzel, laufwerk->Beschriftung),
-                            laufwerk->Bild, L"ICONORDNER_");
+        const std::wstring text = qx::Laufwerkstext(wurzel, laufwerk->Beschriftung);
+        TreeView1.Nodes.Add(L"arbeitsplatz", kit::tvwChild, qx::Klein(wurzel), text, laufwerk->Bild, L"ICONORDNER_");
+        const bool mitDatentraeger = laufwerk->Art == qx::Laufwerksart::Festplatte ||
+                                     laufwerk->Art == qx::Laufwerksart::CD || laufwerk->Art == qx::Laufwerksart::RAMDisk;
+        if (mitDatentraeger && !qx::LaufwerkBereit(wurzel)) {
+            const std::wstring zeile = std::to_wstring(Nummer) + L".Ordner, " +
+                                       FehlerText(FehlerAusNummer(71), L". Laufwerk: " + text + L", " +
+                                                                           qx::MitSchraegstrich(qx::Gross(wurzel))) +
+                                       L"\r\n";
+            if (fehlerzeilen.find(zeile) == std::wstring::npos)
+                fehlerzeilen = zeile + fehlerzeilen;
+        }
     }
+    if (!fehlerzeilen.empty() && HostVorhanden())
+        Host().Fehlerliste(fehlerzeilen);
     if (kit::Node zweiter = TreeView1.Nodes(L"MYDOCUMENTS"))
         zweiter.Selected(true);
     TreeView1.HideSelection(true);
@@ -154,14 +170,20 @@ void Kopiererseite::OrdnerknotenOeffnen(std::wstring Wert)
             if (kit::Node knoten = TreeView1.Nodes(qx::Klein(Wert))) {
                 knoten.Selected(true);
                 knoten.Bold(true);
+                // Scrolled into view under a font 2 points larger, so the node shows whole.
+                const kit::Schrift schrift = TreeView1.Font();
+                kit::Schrift groesser = schrift;
+                groesser.Size += 2;
+                TreeView1.Font(groesser);
                 knoten.EnsureVisible();
+                TreeView1.Font(schrift);
             } else {
                 Host().Fehlerliste(L"35 = Knoten nicht gefunden. Laufwerke " + Wert);
             }
         }
     }
     TreeView1.Visible(true);
-    umgebung_.FortschrittKopierer(false, Nummer);
+    umgebung_.FortschrittKopierer(100, 10, false, Nummer);
     Adresse(Wert);
     Eingabefeld.Tag.clear();
     if (suche)
@@ -245,18 +267,8 @@ void Kopiererseite::NeuenOrdnerErstellen()
     }
     if (Dialog().MsgBox(neu + L"\r\n\r\nOrdner erstellen?\r\n", vbOKCancel | vbQuestion | vbDefaultButton2, titel) != vbOK)
         return;
-    // Long paths through the "\\?\" form.
-    const std::wstring lang = neu.size() >= MAX_PATH - 12 && neu.rfind(L"\\\\", 0) != 0 ? L"\\\\?\\" + neu : neu;
-    std::wstring fehlertext;
-    if (!CreateDirectoryW(lang.c_str(), nullptr)) {
-        wchar_t* puffer = nullptr;
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, GetLastError(), 0, reinterpret_cast<wchar_t*>(&puffer), 0, nullptr);
-        if (puffer) {
-            fehlertext = puffer;
-            LocalFree(puffer);
-        }
-    }
+    const DWORD fehler = qx::Dateien().OrdnerErstellen(neu);
+    const std::wstring fehlertext = fehler ? FehlerAusSystem(fehler).Beschreibung : L"";
     if (OrdnerVorhanden(neu)) {
         OrdnerAlles(neu);
         TonSpielen(3);

@@ -97,7 +97,7 @@ void Kopiererseite::Einlesen(const std::wstring& ordner, const std::wstring& mus
         for (qx::Dateieintrag& datei : liste.Dateien) {
             ++n;
             if (n % 300 == 0)
-                umgebung_.FortschrittKopierer(true, Nummer);
+                umgebung_.FortschrittKopierer(100, 10, true, Nummer);
             if (qx::EingabeWartet() || umgebung_.Abbruchwunsch()) {
                 ListView1.BackColor(kRot);
                 if (umgebung_.AbbruchKopierer(L"") == 2) {
@@ -137,7 +137,7 @@ void Kopiererseite::Einlesen(const std::wstring& ordner, const std::wstring& mus
         OrdnerBereitPruefen(fehlt ? angefragt_ : Eingabefeld.Text());
     }
     ListView1.Visible(true);
-    umgebung_.FortschrittKopierer(false, Nummer);
+    umgebung_.FortschrittKopierer(100, 10, false, Nummer);
     umgebung_.LEDSchalten(false);
     if (!liste.Lesbar && OrdnerVorhanden(ordner))
         Host().Fehlerliste(L"5 = Ordner nicht lesbar: " + ordner + L", AB-Kopierer Ordnerladen");

@@ -149,6 +149,25 @@ TEST(KopiererLayout, EinrastzonenSindStrikt)
     EXPECT_EQ(qx::SchieberlageVon(-w / 2, w, breite), qx::Schieberlage::NurRechts);
 }
 
+// Steps of 10 move the bar a tenth on and the call reaching the maximum starts it again at
+// 10; a larger step sets the bar; a step above 32768 sets a third of it.
+TEST(KopiererFortschritt, SchritteUndNeubeginn)
+{
+    double wert = 10;
+    std::vector<double> gezeigt;
+    for (int i = 0; i < 9; ++i)
+        gezeigt.push_back(wert = qx::Fortschrittswert(wert, 10, 100));
+    EXPECT_EQ(gezeigt, (std::vector<double>{20, 30, 40, 50, 60, 70, 80, 90, 10}));
+
+    struct Fall {
+        double wert, schritt, maximum, erwartet;
+    };
+    for (const Fall& f : {Fall{10, 55, 100, 55}, Fall{80, 0, 100, 90}, Fall{10, 100, 100, 10},
+                          Fall{10, 40000, 20000, 32768.0 / 3}, Fall{10, 40000, 100, 10}, Fall{34.4, 10, 100, 44}})
+        EXPECT_DOUBLE_EQ(qx::Fortschrittswert(f.wert, f.schritt, f.maximum), f.erwartet)
+            << f.wert << " step " << f.schritt;
+}
+
 namespace {
 
 void Schreiben(const std::wstring& sektion, int von, int bis, const std::wstring& praefix)

@@ -5,6 +5,9 @@
 #include "common/util/pfade.h"
 #include "shared_windows/kopierer/form2_ordnerdateien.h"
 #include "tests/support/eigene_einstellungen.h"
+#include "tests/support/fehlschlagender_zugriff.h"
+#include "tests/support/papierkorb.h"
+#include "tests/support/shellbestaetigung.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/recording_starter.h"
 #include "tests/support/scripted_dialogs.h"
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -149,4 +153,91 @@ TEST_F(KopiererFenster, HilfsprogrammWahlAbgebrochen)
     EXPECT_EQ(GetSetting(L"Optionen", L"HilfsprogrammAB"), L"C:\\vorher.exe");
     ASSERT_FALSE(klang.Aufrufe().empty());
     EXPECT_EQ(klang.Aufrufe().back().Daten, std::string(RessourceDaten(L"ABGEBROCHEN", L"MUSIK")));
+}
+
+// The guard names the refused first level and opens nothing on Cancel; a temp folder inside
+// the Windows folder and another folder pass.
+TEST_F(KopiererFenster, SystembereichWirdVerweigert)
+{
+    Oeffnen();
+    RecordingStarter starter;
+    const std::wstring windows = OrdnerVonPfad(SpezialordnerNr(1));
+    dialoge.Erwarte(MsgBoxFrage{windows + L"\r\n\r\nSystembereich. Abbruch aus Sicherheitsgründen.", true}, vbCancel);
+    EXPECT_TRUE(Fenster().Folder_SystembOrdnerTrueFalse(windows + L"system32\\drivers\\"));
+    EXPECT_FALSE(Fenster().Folder_SystembOrdnerTrueFalse(windows + L"Temp\\"));
+    EXPECT_FALSE(Fenster().Folder_SystembOrdnerTrueFalse(ordner_));
+    EXPECT_FALSE(Fenster().Folder_SystembOrdnerTrueFalse(L""));
+    EXPECT_EQ(dialoge.Offen(), 0u);
+    EXPECT_TRUE(starter.Aufrufe().empty());
+}
+
+// A batch whose target refuses writes: the source stays, the pane's status panel shows the
+// red light, the busy light is red and the error list gets one entry naming both folders.
+TEST_F(KopiererFenster, StapelMeldetVerweigertesZiel)
+{
+    Oeffnen();
+    Form2_OrdnerDateien& f = Fenster();
+    const std::wstring links = ordner_ + L"links\\", rechts = ordner_ + L"rechts\\";
+    { std::ofstream(std::filesystem::path(links + L"a.txt")) << "a"; }
+    FehlschlagenderZugriff verweigert(FehlschlagenderZugriff::Art::Kopieren, 1, ERROR_ACCESS_DENIED);
+    const qx::Stapelergebnis ergebnis = f.File_Verschieb0_Kopier1_Lösch2_Neuname3(
+        links + L"a.txt" + L'\0' + L'\0', rechts + L"a.txt" + L'\0' + L'\0', qx::kKopieren, 2);
+    EXPECT_TRUE(ergebnis.Erledigt.empty());
+    EXPECT_FALSE(ergebnis.Fehler.empty());
+    EXPECT_TRUE(std::filesystem::exists(links + L"a.txt"));
+    EXPECT_FALSE(std::filesystem::exists(rechts + L"a.txt"));
+    EXPECT_NE(f.StatusBar1.Panels(2).Picture(), nullptr);
+    EXPECT_EQ(f.PictureLED.Tag, L"1");
+    ASSERT_EQ(host.Fehlermeldungen.size(), 1u);
+    EXPECT_NE(host.Fehlermeldungen[0].find(L". AB-Kopierer VKLN Kopieren= " + links + L" - " + rechts), std::wstring::npos)
+        << std::string(host.Fehlermeldungen[0].begin(), host.Fehlermeldungen[0].end());
+}
+
+// Deleting marked files: the files go to the recycle bin, their rows are emptied and marked,
+// and the history record holds the sources. Nothing marked: the notice with 0; entries whose
+// files went meanwhile: counted, grey, and Cancel ends before anything is deleted.
+TEST_F(KopiererFenster, MarkierteDateienInDenPapierkorb)
+{
+    Oeffnen();
+    Form2_OrdnerDateien& f = Fenster();
+    std::wstring links = ordner_ + L"links\\";
+    for (const wchar_t* name : {L"a.txt", L"b.txt", L"c.txt"})
+        std::ofstream(std::filesystem::path(links + name)) << "x";
+    f.OrdnerAlles1(links);
+    ASSERT_EQ(f.ListView1.ListItems.Count(), 3);
+
+    dialoge.Erwarte(MsgBoxFrage{L"0 Datei(en)\r\n\r\nLeer oder keine Auswahl gefunden.", true}, vbOK);
+    f.MarkierteDateienBearbeiten(2, 1);
+    EXPECT_EQ(dialoge.Offen(), 0u);
+
+    f.ListView1.ListItems(1).Selected(true);
+    f.ListView1.ListItems(3).Selected(true);
+    dialoge.Erwarte(MsgBoxFrage{L"2 Datei(en)", true}, vbOK);
+    {
+        ShellBestaetigung bestaetigung;  // the shell's own question before the recycle bin
+        f.MarkierteDateienBearbeiten(2, 1);
+    }
+    EXPECT_EQ(dialoge.Offen(), 0u);
+    for (const wchar_t* name : {L"a.txt", L"c.txt"}) {
+        EXPECT_FALSE(std::filesystem::exists(links + name));
+        EXPECT_TRUE(papierkorb::Enthaelt(links + name));
+    }
+    EXPECT_TRUE(std::filesystem::exists(links + L"b.txt"));
+    for (int i : {1, 3}) {
+        EXPECT_EQ(f.ListView1.ListItems(i).Text(), L"");
+        EXPECT_EQ(f.ListView1.ListItems(i).SmallIcon(), L"LOESCHEN");
+    }
+    EXPECT_EQ(f.ListView1.ListItems(2).Text(), L"b.txt");
+    const std::wstring verlauf = GetSetting(L"Recent_MarkierungAB", L"Recent00");
+    EXPECT_NE(verlauf.find(L" Datei(en) löschen|"), std::wstring::npos);
+    EXPECT_NE(verlauf.find(links + L"a.txt" + L'\0' + links + L"c.txt" + L'\0' + L'\0' + L"|"), std::wstring::npos);
+    EXPECT_EQ(f.PictureLED.Tag, L"0");
+
+    std::filesystem::remove(links + L"b.txt");
+    f.ListView1.ListItems(2).Selected(true);
+    dialoge.Erwarte(MsgBoxFrage{L"1 Datei(en) nicht gefunden", true}, vbCancel);
+    f.MarkierteDateienBearbeiten(2, 1);
+    EXPECT_EQ(f.ListView1.ListItems(2).SmallIcon(), L"FRAGEROT");
+    EXPECT_EQ(f.ListView1.ListItems(2).ForeColor(), kit::vbGrayText);
+    EXPECT_EQ(dialoge.Offen(), 0u);
 }

@@ -1,10 +1,12 @@
 #include "common/kit/form.h"
 #include "common/runtime/einstellungen.h"
+#include "common/runtime/fehler.h"
 #include "common/runtime/ressourcen.h"
 #include "common/util/texte.h"
 #include "shared_windows/kopierer/dateizeilen.h"
 #include "shared_windows/kopierer/kopiererseite.h"
 #include "tests/support/eigene_einstellungen.h"
+#include "tests/support/fehlschlagender_zugriff.h"
 #include "tests/support/recording_sound.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/testhost.h"
@@ -47,11 +49,12 @@ public:
     kit::ImageList& ImageList2() override { return bilder2_; }
     kit::ImageList& ImageListTreeView() override { return baum_; }
     void Statustext(int, const std::wstring& text) override { Status = text; }
-    void FortschrittKopierer(bool zeigen, int) override { Fortschritte += zeigen; }
+    void FortschrittKopierer(double, double, bool zeigen, int) override { Fortschritte += zeigen; }
     void LEDSchalten(bool laeuft) override { Laeuft = laeuft; }
     void SchieberEinrasten() override { ++Einrasten; }
     void HervorhebungZuruecksetzen(const std::wstring&) override {}
     void SuchfensterOeffnen() override { ++Suchfenster; }
+    void MarkierteDateienBearbeiten(int, int) override {}
     int AbbruchKopierer(const std::wstring&) override
     {
         ++Abbruchfragen;
@@ -352,6 +355,23 @@ TEST_F(KopiererSeite, NeuerOrdner)
         if (!f.warnung)
             EXPECT_EQ(seite.Seitenordner, neu);
     }
+    EXPECT_EQ(dialoge.Offen(), 0u);
+}
+
+// A parent that refuses writes: the reason is shown, nothing is created or opened.
+TEST_F(KopiererSeite, NeuerOrdnerVerweigert)
+{
+    Ordner ordner;
+    seite.OrdnerAlles(ordner.Pfad());
+    FehlschlagenderZugriff zugriff(FehlschlagenderZugriff::Art::OrdnerErstellen, 1, ERROR_ACCESS_DENIED);
+    const std::wstring neu = ordner.Pfad() + L"Neu\\";
+    dialoge.Erwarte(EingabeFrage{L"Neuen Unterordner erstellen", true}, L"Neu");
+    dialoge.Erwarte(MsgBoxFrage{neu + L"\r\n\r\nOrdner erstellen?\r\n"}, vbOK);
+    dialoge.Erwarte(MsgBoxFrage{neu + L"\r\n\r\n" + FehlerAusSystem(ERROR_ACCESS_DENIED).Beschreibung, true}, vbOK);
+    seite.NeuenOrdnerErstellen();
+    EXPECT_EQ(zugriff.Fehlschlaege, 1);
+    EXPECT_FALSE(std::filesystem::exists(neu));
+    EXPECT_EQ(seite.Seitenordner, ordner.Pfad());
     EXPECT_EQ(dialoge.Offen(), 0u);
 }
 

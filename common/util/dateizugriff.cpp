@@ -1,0 +1,75 @@
+#include "common/util/dateizugriff.h"
+
+#include "common/platform/austauschbar.h"
+
+namespace qx {
+
+namespace {
+
+DWORD Ergebnis(BOOL ok) { return ok ? 0 : (GetLastError() ? GetLastError() : ERROR_GEN_FAILURE); }
+
+class Plattformzugriff : public Dateizugriff {
+public:
+    DWORD OrdnerErstellen(const std::wstring& pfad) override
+    {
+        return Ergebnis(CreateDirectoryW(Langform(pfad).c_str(), nullptr));
+    }
+
+    DWORD Kopieren(const std::wstring& quelle, const std::wstring& ziel) override
+    {
+        // CopyFileEx removes a target it began itself when the copy fails.
+        BOOL abbrechen = FALSE;
+        if (CopyFileExW(Langform(quelle).c_str(), Langform(ziel).c_str(), nullptr, nullptr, &abbrechen,
+                        COPY_FILE_FAIL_IF_EXISTS))
+            return 0;
+        const DWORD fehler = Ergebnis(FALSE);
+        // A target the copy left behind all the same is removed, never one that was there before.
+        if (fehler != ERROR_FILE_EXISTS && fehler != ERROR_ALREADY_EXISTS)
+            DeleteFileW(Langform(ziel).c_str());
+        return fehler;
+    }
+
+    DWORD Verschieben(const std::wstring& quelle, const std::wstring& ziel) override
+    {
+        // Without MOVEFILE_REPLACE_EXISTING nothing is replaced; MOVEFILE_COPY_ALLOWED copies
+        // across drives and deletes the source only after a complete copy.
+        return Ergebnis(MoveFileExW(Langform(quelle).c_str(), Langform(ziel).c_str(), MOVEFILE_COPY_ALLOWED));
+    }
+
+    DWORD Loeschen(const std::wstring& pfad) override
+    {
+        const std::wstring lang = Langform(pfad);
+        const DWORD attribute = GetFileAttributesW(lang.c_str());
+        if (attribute != INVALID_FILE_ATTRIBUTES && (attribute & FILE_ATTRIBUTE_READONLY))
+            SetFileAttributesW(lang.c_str(), attribute & ~FILE_ATTRIBUTE_READONLY);
+        const DWORD fehler = Ergebnis(DeleteFileW(lang.c_str()));
+        if (fehler && attribute != INVALID_FILE_ATTRIBUTES && (attribute & FILE_ATTRIBUTE_READONLY))
+            SetFileAttributesW(lang.c_str(), attribute);
+        return fehler;
+    }
+};
+
+Dateizugriff& EchterZugriff()
+{
+    static Plattformzugriff echt;
+    return echt;
+}
+
+Austauschbar<Dateizugriff> zugriff{EchterZugriff};
+
+}  // namespace
+
+std::wstring Langform(const std::wstring& pfad)
+{
+    if (pfad.size() < MAX_PATH || pfad.starts_with(L"\\\\?\\"))
+        return pfad;
+    if (pfad.starts_with(L"\\\\"))
+        return L"\\\\?\\UNC\\" + pfad.substr(2);
+    return L"\\\\?\\" + pfad;
+}
+
+Dateizugriff& Dateien() { return zugriff(); }
+
+void DateienSetzen(Dateizugriff* anderes) { zugriff.Setzen(anderes); }
+
+}  // namespace qx

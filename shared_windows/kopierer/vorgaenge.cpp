@@ -1,0 +1,34 @@
+#include "shared_windows/kopierer/vorgaenge.h"
+
+#include "common/runtime/format.h"
+
+#include <cmath>
+
+namespace qx {
+
+std::wstring Vorgangsfrage(int vorgang)
+{
+    switch (vorgang) {
+    case 0: return L"Datei(en) verschieben?";
+    case 1: return L"Datei(en) kopieren?";
+    case 2: return L"Datei(en) löschen?";
+    default: return L"Datei(en) umbenennen?";
+    }
+}
+
+std::wstring Vorgangsgroesse(unsigned long long bytes)
+{
+    const double mb = std::round(static_cast<double>(bytes) / 10000) / 100;
+    return FormatZahl(mb, L"###,###0.0") + L" MB (" + FormatZahl(static_cast<double>(bytes), L"###,###0") + L" Bytes)";
+}
+
+std::wstring Verlaufseintrag(const Verlaufsdaten& d)
+{
+    std::wstring frage = Vorgangsfrage(d.Vorgang);
+    std::erase(frage, L'?');
+    return d.Zeit + L" " + frage + L"|" + d.Ordner1 + L"|" + d.Quellen + L"|" + d.Filter1 + L"|" + d.Ordner1b + L"|" +
+           d.Ziele + L"|" + d.Filter1b + L"|" + std::to_wstring(d.Links1_Rechts2) + L"|" + std::to_wstring(d.Vorgang) +
+           L"|" + d.Umbenannte;
+}
+
+}  // namespace qx
