@@ -8,6 +8,7 @@
 #include "common/runtime/programm.h"
 #include "common/util/dateizugriff.h"
 #include "common/util/pfade.h"
+#include "common/util/schleifentakt.h"
 #include "common/util/shelloperationen.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
@@ -56,6 +57,14 @@ void Form2_OrdnerDateien::MarkierteDateienBearbeiten(int Vorgang, int Links1_Rec
     std::wstring fehler;  // the files the platform kept
     bool verlauf = false;
     std::wstring quellen;
+    // Every entry of the loops may stop the operation (Esc, or input answered Cancel); the
+    // input test at most once per interval, the progress bar every 300 entries.
+    Schleifentakt eingabe(kEingabeAbstandMs);
+    const auto abbrechen = [&](int i) {
+        if (i % 300 == 0)
+            FortschrittKopierer(100, 10, true, Links1_Rechts2);
+        return (Abbruchwunsch_ || eingabe.Faellig()) && AbbruchKopierer(L"") == 2;
+    };
 
     [&] {
         if (Folder_SystembOrdnerTrueFalse(ordner))
@@ -71,6 +80,8 @@ void Form2_OrdnerDateien::MarkierteDateienBearbeiten(int Vorgang, int Links1_Rec
         const int zeilen = liste.ListItems.Count();
         int fehlen = 0;
         for (int i = 1; i <= zeilen; ++i) {
+            if (abbrechen(i))
+                return;
             kit::ListItem zeile = liste.ListItems(i);
             if (!zeile.Text().empty() && !vorhanden.Enthaelt(ordner + zeile.Text())) {
                 zeile.SmallIcon(L"FRAGEROT");
@@ -87,6 +98,8 @@ void Form2_OrdnerDateien::MarkierteDateienBearbeiten(int Vorgang, int Links1_Rec
         int anzahl = 0;
         unsigned long long summe = 0;
         for (int i = 1; i <= zeilen; ++i) {
+            if (abbrechen(i))
+                return;
             const kit::ListItem zeile = liste.ListItems(i);
             if (!zeile.Selected() || zeile.Text().empty())
                 continue;
@@ -126,6 +139,8 @@ void Form2_OrdnerDateien::MarkierteDateienBearbeiten(int Vorgang, int Links1_Rec
             gemeint.Hinzufuegen(pfad);
         int letzte = 0;
         for (int i = 1; i <= zeilen; ++i) {
+            if (abbrechen(i))
+                return;
             kit::ListItem zeile = liste.ListItems(i);
             zeile.Selected(false);
             if (zeile.Text().empty() || !gemeint.Enthaelt(ordner + zeile.Text()))

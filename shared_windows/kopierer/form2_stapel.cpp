@@ -8,6 +8,7 @@
 #include "common/util/dateisuche.h"
 #include "common/util/pfade.h"
 #include "common/util/programmstarter.h"
+#include "common/util/schleifentakt.h"
 
 #include <shlobj.h>
 
@@ -22,7 +23,11 @@ qx::Stapelergebnis Form2_OrdnerDateien::File_Verschieb0_Kopier1_Lösch2_Neuname3
         Labelinfo_.Refresh();
     };
     rueckmeldung.Fortschritt = [this, Links1_Rechts2] { FortschrittKopierer(100, 10, true, Links1_Rechts2); };
-    rueckmeldung.Abbrechen = [this] { return AbbruchKopierer(L"") == 2; };
+    // The platform's input test costs a round trip under Wine: at most one per interval.
+    Schleifentakt eingabe(kEingabeAbstandMs);
+    rueckmeldung.Abbrechen = [this, &eingabe] {
+        return (Abbruchwunsch_ || eingabe.Faellig()) && AbbruchKopierer(L"") == 2;
+    };
     const qx::Stapelergebnis ergebnis = qx::DateienStapel(FQuelldateien, FZieldateien, modus, rueckmeldung);
 
     if (StatusBar1.Panels.Count() >= Links1_Rechts2 && Links1_Rechts2 >= 1) {

@@ -10,6 +10,7 @@
 #include "common/util/auswahldialoge.h"
 #include "common/util/pfade.h"
 #include "common/util/programmstarter.h"
+#include "common/util/schleifentakt.h"
 #include "common/util/texte.h"
 #include "shared_windows/kopierer/dateizeilen.h"
 #include "shared_windows/kopierer/merklisten.h"
@@ -94,11 +95,13 @@ void Kopiererseite::Einlesen(const std::wstring& ordner, const std::wstring& mus
         kit::ListenModell::Massenaenderung sammeln(Zeilen);
         Zeilen.Reservieren(liste.Dateien.size());
         long long n = 0;
+        // The platform's input test costs a round trip under Wine: at most one per interval.
+        Schleifentakt eingabe(kEingabeAbstandMs);
         for (qx::Dateieintrag& datei : liste.Dateien) {
             ++n;
             if (n % 300 == 0)
                 umgebung_.FortschrittKopierer(100, 10, true, Nummer);
-            if (qx::EingabeWartet() || umgebung_.Abbruchwunsch()) {
+            if (umgebung_.Abbruchwunsch() || (eingabe.Faellig() && qx::EingabeWartet())) {
                 ListView1.BackColor(kRot);
                 if (umgebung_.AbbruchKopierer(L"") == 2) {
                     abgebrochen = true;

@@ -5,6 +5,7 @@
 #include "tests/bench/messung.h"
 #include "common/kit/fenster.h"
 #include "quendrix/form1/form1.h"
+#include "shared_windows/kopierer/dateizeilen.h"
 #include "shared_windows/kopierer/form2_ordnerdateien.h"
 
 #include <vector>
@@ -37,6 +38,11 @@ int wmain()
         const auto lauf0 = Uhr::now();
         const long gefunden = Dateizahl(ordner);
         const auto lauf1 = Uhr::now();
+        // The window-free listing alone (one walk, the entries kept, sorted by name): the part
+        // of the reading before rows, list, counts, tree and remembered list.
+        const auto liste0 = Uhr::now();
+        const std::size_t gelistet = qx::OrdnerLesen(ordner, L"*").Dateien.size();
+        const auto liste1 = Uhr::now();
 
         std::wstring pfad = ordner;
         const auto lesen0 = Uhr::now();
@@ -50,8 +56,8 @@ int wmain()
         const double lesen = Millisekunden(lesen0, lesen1);
         verhaeltnisse.push_back(lauf > 0 ? lesen / lauf : 0.0);
         std::printf("round %d, folder of %ld files: bare walk %.0f ms, OrdnerAlles1 %.0f ms (%d rows), "
-                    "ratio %.2f\n",
-                    runde, gefunden, lauf, lesen, zeilen, verhaeltnisse.back());
+                    "ratio %.2f; of it the listing and name sort %.0f ms (%zu entries)\n",
+                    runde, gefunden, lauf, lesen, zeilen, verhaeltnisse.back(), Millisekunden(liste0, liste1), gelistet);
     }
     std::printf("median ratio of %d rounds: %.2f\n", kRunden, Median(verhaeltnisse));
 
