@@ -48,15 +48,21 @@ TEST_F(KopiererBedienungExklusiv, WerkzeugtasteOeffnetDenKopiererUndEinOrdnerWir
     HWND kopierer = nullptr;
     ASSERT_TRUE(WartenBis([&] { return (kopierer = programm.Fenster(L"ABKopierer - ")) != nullptr; }, "the copier"));
 
-    // The first activation reads the saved folder into pane 1 and writes its address field;
-    // typing waits for that, and a text overwritten meanwhile is typed again, as a user would.
-    Warten(kopierer, [](const P::Ort& o) { return o.Tipp.starts_with(L"Neu einlesen? "); }, "pane 1's first reading");
+    // The first activation reads the saved folders into both panes and writes their address
+    // fields; typing waits for that (input during a reading asks whether to go on), and a text overwritten meanwhile is typed again, as a user would.
+    const auto lesungen = [&] {
+        int n = 0;
+        for (const P::Ort& ort : programm.Orte(kopierer))
+            n += ort.Gezeigt && ort.Caption.find(L" Datei(en) =") != std::wstring::npos;
+        return n;
+    };
+    EXPECT_TRUE(WartenBis([&] { return lesungen() == 2; }, "both panes' first readings"));
     const auto feld = P::MitTipp(L"Eingabe + Abschlußtaste / Menü");
     bool getippt = false;
     for (int versuch = 0; versuch < 3 && !getippt; ++versuch) {
         programm.Klicken(Warten(kopierer, feld, "pane 1's address field"));
-        programm.Taste(VK_HOME);
-        programm.Taste(VK_END, {VK_SHIFT});
+        programm.Taste(VK_HOME, {VK_CONTROL});  // the field wraps a long address: the whole text
+        programm.Taste(VK_END, {VK_CONTROL, VK_SHIFT});
         programm.Tippen(ordner);
         getippt = WartenBis([&] { return Links(kopierer, feld) && Links(kopierer, feld)->Caption == ordner; },
                             "the typed folder in pane 1's address field", std::chrono::milliseconds(5000));

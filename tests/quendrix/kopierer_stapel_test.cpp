@@ -21,8 +21,10 @@ protected:
     KopiererStapelordner()
     {
         static int n = 0;
-        const std::wstring basis = fs::temp_directory_path().wstring() + L"\\qxstapel_" +
-                                   std::to_wstring(GetCurrentProcessId()) + L"_" + std::to_wstring(++n) + L"\\";
+        wchar_t temp[MAX_PATH];
+        GetTempPathW(MAX_PATH, temp);  // ends in "\\"
+        const std::wstring basis = std::wstring(temp) + L"qxstapel_" + std::to_wstring(GetCurrentProcessId()) + L"_" +
+                                   std::to_wstring(++n) + L"\\";
         a = basis + L"a\\";
         b = basis + L"b\\";
         fs::create_directories(a);

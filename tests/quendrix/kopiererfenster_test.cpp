@@ -228,7 +228,7 @@ TEST_F(KopiererFenster, MarkierteDateienInDenPapierkorb)
         EXPECT_EQ(f.ListView1.ListItems(i).SmallIcon(), L"LOESCHEN");
     }
     EXPECT_EQ(f.ListView1.ListItems(2).Text(), L"b.txt");
-    const std::wstring verlauf = GetSetting(L"Recent_MarkierungAB", L"Recent00");
+    const std::wstring verlauf = GetSetting(L"Recent_MarkierungAB", L"Recent01");
     EXPECT_NE(verlauf.find(L" Datei(en) löschen|"), std::wstring::npos);
     EXPECT_NE(verlauf.find(links + L"a.txt" + L'\0' + links + L"c.txt" + L'\0' + L'\0' + L"|"), std::wstring::npos);
     EXPECT_EQ(f.PictureLED.Tag, L"0");
