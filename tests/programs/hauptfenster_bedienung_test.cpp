@@ -137,8 +137,6 @@ protected:
         return jetzt && EqualRect(&jetzt->Rechteck, &ort.Rechteck);
     }
 
-    P::Ort Feld(const std::wstring& tipp) { return Gezeigt(P::MitTipp(tipp), Utf8(tipp)); }
-
     // Clicks the first entry of the simple file list.
     void ErsteDateiMarkieren()
     {
@@ -243,6 +241,29 @@ TEST_F(HauptfensterBedienungExklusiv, ZurueckUndVorwaertsMitDenKnoepfen)
     programm.Bildschirmfoto(L"verlauf_zurueck");
     programm.Klicken(Knopf(L"Vorwaerts"));
     OrdnerGelesen(zwei);
+}
+
+// Del released on a marked row of the detail list, answered OK.
+TEST_F(HauptfensterBedienungExklusiv, EntfInDerDetaillisteLoeschtDieMarkierteDatei)
+{
+    programm.Datei(L"details\\bleibt.txt");
+    const std::wstring weg = programm.Datei(L"details\\weg2.txt");
+    ASSERT_TRUE(programm.Starten());
+    Adressieren(programm.Ordner() + L"\\details");
+    OrdnerGelesen(programm.Ordner() + L"\\details");
+    programm.Klicken(Gezeigt(P::MitCaption(L"D e t a i l s"), "the view label"));
+    ASSERT_TRUE(WartenBis([&] { return Gezeigt(L"SysTreeView32"); }, "the explorer view's tree"));
+    const P::Ort liste = Listenansicht("the detail list");
+    programm.Klicken(Zeile(liste, L"weg2.txt").Mitte());
+    EXPECT_TRUE(WartenBis([&] { return programm.HatFokus(liste); }, "the focus in the detail list"));
+    programm.Bildschirmfoto(L"detailliste_markiert");
+    // The question lists the marked paths, each cut to 100 characters.
+    programm.Antwort(L"MsgBox", L"1 von 2 Dateien ausgewählt", vbOK);
+    programm.Taste(VK_DELETE);
+    EXPECT_TRUE(programm.SystemfrageBestaetigen());
+    EXPECT_TRUE(WartenBis([&] { return !Vorhanden(weg) && papierkorb::Enthaelt(weg); },
+                          "the file of the detail list in the recycle bin"));
+    EXPECT_TRUE(Vorhanden(programm.Ordner() + L"\\details\\bleibt.txt"));
 }
 
 // Del in the list panel, on no row of it, takes the file marked in the main view, after the
