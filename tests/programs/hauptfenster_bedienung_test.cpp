@@ -29,6 +29,17 @@ bool Vorhanden(const std::wstring& pfad) { return GetFileAttributesW(pfad.c_str(
 class HauptfensterBedienungExklusiv : public testing::Test {
 protected:
     // Waits until the control is shown, then returns its place.
+    // Del pressed, the program's question answered OK and the shell's confirmation given:
+    // the file goes to the recycle bin.
+    void MitEntfInDenPapierkorb(const std::wstring& datei, const std::wstring& frage)
+    {
+        programm.Antwort(L"MsgBox", frage, vbOK);
+        programm.Taste(VK_DELETE);
+        EXPECT_TRUE(programm.SystemfrageBestaetigen());
+        EXPECT_TRUE(WartenBis([&] { return !Vorhanden(datei) && papierkorb::Enthaelt(datei); },
+                              "the file in the recycle bin: " + Utf8(datei)));
+    }
+
     P::Ort Gezeigt(const P::Auswahl& auswahl, const std::string& was)
     {
         std::optional<P::Ort> ort;
@@ -115,18 +126,23 @@ protected:
         return Gezeigt([](const P::Ort& ort) { return ort.Klasse == L"SysListView32"; }, was);
     }
 
-    // The list arrow rolls the list panel open.
+    // The list arrow rolls the list panel open; a click the roll did not follow is given
+    // again, as a user would.
     P::Ort PanelOeffnen()
     {
-        programm.Klicken(Zwilling(L"Liste"));
         std::optional<P::Ort> feld;
-        EXPECT_TRUE(WartenBis(
-            [&] {
-                feld = programm.Finden([](const P::Ort& ort) { return ort.Klasse == L"SysListView32"; });
-                return feld && feld->Hoehe() > 100 && Ruhend(*feld);
-            },
-            "the list panel rolled open"));
-        return feld.value_or(P::Ort{});
+        const auto offen = [&] {
+            feld = programm.Finden([](const P::Ort& ort) { return ort.Klasse == L"SysListView32"; });
+            return feld && feld->Hoehe() > 100 && Ruhend(*feld);
+        };
+        for (int versuch = 0; versuch < 3; ++versuch) {
+            programm.Klicken(Zwilling(L"Liste"));
+            if (WartenBis(offen, "the list panel rolled open", std::chrono::milliseconds(10000)))
+                return *feld;
+            programm.Bildschirmfoto(L"listenfeld_zu");
+        }
+        ADD_FAILURE() << "the list panel did not roll open";
+        return P::Ort{};
     }
 
     // The control keeps its place between two looks.
@@ -189,11 +205,7 @@ TEST_F(HauptfensterBedienungExklusiv, EntfLoeschtDieMarkierteDateiInDenPapierkor
     Adressieren(programm.Ordner() + L"\\einfach");
     OrdnerGelesen(programm.Ordner() + L"\\einfach");
     ErsteDateiMarkieren();
-    programm.Antwort(L"MsgBox", L"weg1.txt", vbOK);
-    programm.Taste(VK_DELETE);
-    EXPECT_TRUE(programm.SystemfrageBestaetigen());
-    EXPECT_TRUE(WartenBis([&] { return !Vorhanden(einfach) && papierkorb::Enthaelt(einfach); },
-                          "the file of the simple list in the recycle bin"));
+    MitEntfInDenPapierkorb(einfach, L"weg1.txt");
 }
 
 TEST_F(HauptfensterBedienungExklusiv, DetailsLabelSchaltetZwischenListeUndExplorer)
@@ -258,11 +270,7 @@ TEST_F(HauptfensterBedienungExklusiv, EntfInDerDetaillisteLoeschtDieMarkierteDat
     EXPECT_TRUE(WartenBis([&] { return programm.HatFokus(liste); }, "the focus in the detail list"));
     programm.Bildschirmfoto(L"detailliste_markiert");
     // The question lists the marked paths, each cut to 100 characters.
-    programm.Antwort(L"MsgBox", L"1 von 2 Dateien ausgewählt", vbOK);
-    programm.Taste(VK_DELETE);
-    EXPECT_TRUE(programm.SystemfrageBestaetigen());
-    EXPECT_TRUE(WartenBis([&] { return !Vorhanden(weg) && papierkorb::Enthaelt(weg); },
-                          "the file of the detail list in the recycle bin"));
+    MitEntfInDenPapierkorb(weg, L"1 von 2 Dateien ausgewählt");
     EXPECT_TRUE(Vorhanden(programm.Ordner() + L"\\details\\bleibt.txt"));
 }
 
@@ -281,11 +289,7 @@ TEST_F(HauptfensterBedienungExklusiv, EntfImListenfeldLoeschtDieDateiDerAnsicht)
     const LONG frei = zeilen.empty() ? feld.Rechteck.top + 40 : zeilen.back().Rechteck.bottom + 20;
     ASSERT_LT(frei, feld.Rechteck.bottom) << "no free place under the panel's rows";
     programm.Klicken(POINT{feld.Mitte().x, frei});
-    programm.Antwort(L"MsgBox", L"weg3.txt", vbOK);
-    programm.Taste(VK_DELETE);
-    EXPECT_TRUE(programm.SystemfrageBestaetigen());
-    EXPECT_TRUE(WartenBis([&] { return !Vorhanden(weg) && papierkorb::Enthaelt(weg); },
-                          "the file of the main view in the recycle bin"));
+    MitEntfInDenPapierkorb(weg, L"weg3.txt");
 }
 
 }  // namespace

@@ -67,28 +67,37 @@ INPUT Mauseingabe(DWORD art, POINT punkt = {})
     return eingabe;
 }
 
-// Whether the process shows a form other than its main window (the programs' forms are
-// of the window class "KitForm").
-bool AndereForm(DWORD pid, HWND hauptfenster)
+// The process's visible top-level windows of a window class.
+std::vector<HWND> SichtbareFenster(DWORD pid, const std::wstring& klasse)
 {
     struct Suche {
         DWORD pid;
-        HWND hauptfenster;
-        bool gefunden;
-    } suche{pid, hauptfenster, false};
+        const std::wstring* klasse;
+        std::vector<HWND> fenster;
+    } suche{pid, &klasse, {}};
     EnumWindows(
         [](HWND fenster, LPARAM lp) -> BOOL {
             auto* s = reinterpret_cast<Suche*>(lp);
             DWORD prozess = 0;
             GetWindowThreadProcessId(fenster, &prozess);
-            wchar_t klasse[16] = {};
-            GetClassNameW(fenster, klasse, 16);
-            s->gefunden = prozess == s->pid && fenster != s->hauptfenster && IsWindowVisible(fenster) &&
-                          std::wstring(klasse) == L"KitForm";
-            return !s->gefunden;
+            wchar_t name[32] = {};
+            GetClassNameW(fenster, name, 32);
+            if (prozess == s->pid && IsWindowVisible(fenster) && *s->klasse == name)
+                s->fenster.push_back(fenster);
+            return TRUE;
         },
         reinterpret_cast<LPARAM>(&suche));
-    return suche.gefunden;
+    return suche.fenster;
+}
+
+// Whether the process shows a form other than its main window (the programs' forms are
+// of the window class "KitForm").
+bool AndereForm(DWORD pid, HWND hauptfenster)
+{
+    for (HWND fenster : SichtbareFenster(pid, L"KitForm"))
+        if (fenster != hauptfenster)
+            return true;
+    return false;
 }
 
 // How long a person holds a key or a mouse button.
@@ -432,33 +441,21 @@ testing::AssertionResult Programmbedienung::Eingeben(const Auswahl& feld, const 
 
 testing::AssertionResult Programmbedienung::SystemfrageBestaetigen() const
 {
-    struct Suche {
-        DWORD pid;
-        HWND knopf;
-    } suche{prozess_.dwProcessId, nullptr};
+    HWND knopf = nullptr;
     const auto gefunden = [&] {
-        suche.knopf = nullptr;
-        EnumWindows(
-            [](HWND fenster, LPARAM lp) -> BOOL {
-                auto* s = reinterpret_cast<Suche*>(lp);
-                DWORD pid = 0;
-                GetWindowThreadProcessId(fenster, &pid);
-                wchar_t klasse[16] = {};
-                GetClassNameW(fenster, klasse, 16);
-                if (pid != s->pid || !IsWindowVisible(fenster) || std::wstring(klasse) != L"#32770")
-                    return TRUE;
-                const HWND ja = GetDlgItem(fenster, IDYES);
-                s->knopf = ja && IsWindowVisible(ja) ? ja : GetDlgItem(fenster, IDOK);
-                return s->knopf == nullptr;
-            },
-            reinterpret_cast<LPARAM>(&suche));
-        return suche.knopf != nullptr;
+        for (HWND box : SichtbareFenster(prozess_.dwProcessId, L"#32770")) {
+            const HWND ja = GetDlgItem(box, IDYES);
+            knopf = ja && IsWindowVisible(ja) ? ja : GetDlgItem(box, IDOK);
+            if (knopf)
+                return true;
+        }
+        return false;
     };
     auto da = WartenBis(gefunden, "a box of the platform");
     if (!da)
         return da;
     RECT r{};
-    GetWindowRect(suche.knopf, &r);
+    GetWindowRect(knopf, &r);
     Klicken(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     return testing::AssertionSuccess();
 }
