@@ -1,6 +1,7 @@
 #include "common/host/hauptfenster.h"
 #include "common/kit/orte.h"
 #include "common/platform/testbetrieb.h"
+#include "shared_windows/suche/form3_ordnersuche.h"
 #include "zelqor/form1/form1.h"
 
 #include <windows.h>
@@ -14,6 +15,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     InitCommonControlsEx(&icc);
     if (const auto testordner = qx::TestbetriebEinrichten())
         kit::OrteDateiSetzen(*testordner + L"\\orte.txt");
+    Form3_Ordnersuche::Zelqorbau = true;
     {
         zelqor::Form1 form1;
         HostSetzen(&form1);

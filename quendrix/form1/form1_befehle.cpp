@@ -100,10 +100,10 @@ void Form1::SystemSuche() { WindowsSucheOeffnen(OrdnerVonPfad(Eingabefeld_.Text(
 
 void Form1::OrdnersucheZeigen()
 {
-    // The search window takes the address once it has its path box.
     Form3_Ordnersuche& suche = kit::Fenster<Form3_Ordnersuche>();
     suche.Show();
     suche.Visible(true);
+    suche.Text1.Text(Eingabefeld_.Text());
 }
 
 void Form1::ABKopiererZeigen()

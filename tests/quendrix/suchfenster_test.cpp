@@ -1,7 +1,13 @@
+#include "common/kit/twips.h"
+#include "common/util/pfade.h"
+#include "common/util/texte.h"
 #include "shared_windows/suche/form3_ordnersuche.h"
+#include "tests/quendrix/hauptfenster_fixture.h"
 #include "tests/support/eigene_einstellungen.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
 
 namespace {
 
@@ -22,6 +28,172 @@ TEST(Suchfenster, SucheImVordergrundHaeltEsObenOhneEsZuVerschieben)
         EXPECT_TRUE(EqualRect(&jetzt, &vorher));
     }
     suche.Unload();
+}
+
+class Suchfensterlauf : public HauptfensterTest {
+protected:
+    ~Suchfensterlauf() override
+    {
+        if (suche.Loaded())
+            suche.Unload();
+    }
+    Form3_Ordnersuche& suche = kit::Fenster<Form3_Ordnersuche>();
+};
+
+TEST_F(Suchfensterlauf, OeffnenMitAdresseUndLetzterEingabe)
+{
+    Starten();
+    form1->Eingabefeld().Text(basis.Pfad());
+    form1->OrdnersucheZeigen();
+    ASSERT_TRUE(suche.Loaded());
+    EXPECT_EQ(suche.Caption(), Programm().Produktname + L" - Ordner-Datei-Suche");
+    EXPECT_EQ(suche.Text1.Text(), basis.Pfad());
+    EXPECT_EQ(suche.LabelIndexliste.Caption(), L"Indexliste erstellt  (-Fehlt noch) Aktualisieren?");
+    EXPECT_EQ(suche.LabelIndexliste.ForeColor(), RGB(255, 0, 0));
+    EXPECT_TRUE(suche.PictureLED.Visible());
+    EXPECT_FALSE(suche.PictureLEDb.Visible());
+    EXPECT_EQ(suche.ListView2.ColumnHeaders.Count(), 11);
+    suche.Text2.Text(L"meine Suche");
+    suche.Unload();
+    form1->OrdnersucheZeigen();
+    EXPECT_EQ(suche.Text2.Text(), L"meine Suche");
+}
+
+TEST_F(Suchfensterlauf, SucheOhneListeFragtUndNeinBautNichts)
+{
+    Starten();
+    form1->OrdnersucheZeigen();
+    suche.Text2.Text(L"a/b<c");
+    dialoge.Erwarte(MsgBoxFrage{L"Liste (noch) nicht gefunden", true, vbYesNoCancel | vbQuestion | vbDefaultButton3}, vbNo);
+    suche.SucheStarten();
+    EXPECT_EQ(suche.Text2.Text(), L"a\\b*c");
+    EXPECT_EQ(GetSetting(L"Recent_OrdnerDateienSuche", L"Recent01"), L"a/b<c");
+    EXPECT_FALSE(DateiVorhanden(suche.PfadIndexliste));
+    EXPECT_FALSE(suche.Laeuft());
+    EXPECT_TRUE(suche.PictureLED.Visible());
+    EXPECT_EQ(suche.LabelSuche.Caption(), L"&Suche");
+}
+
+// A second start while a search runs only stops it; closing the window during a build
+// stops the build unasked, keeps the old list and unloads.
+TEST_F(Suchfensterlauf, SchliessenWaehrendDesBausBehaeltDieAlteListe)
+{
+    Starten();
+    form1->OrdnersucheZeigen();
+    const std::wstring index = suche.PfadIndexliste;
+    TextdateiSchreiben(index, L"alte Liste", true);
+    const std::string vorher = Testordner::Inhalt(index);
+    bool geschlossen = false;
+    suche.Timer1.Timer = [&] {
+        if (suche.Laeuft() && !geschlossen) {
+            geschlossen = true;
+            PostMessageW(suche.hWnd(), WM_CLOSE, 0, 0);
+        }
+    };
+    suche.mnuIndexListeX_Click(0);
+    EXPECT_TRUE(geschlossen);
+    EXPECT_FALSE(suche.Loaded());
+    EXPECT_EQ(Testordner::Inhalt(index), vorher);
+    EXPECT_EQ(Testordner::Inhalt(index + L".tmp"), "<fehlt>");
+}
+
+// The menu caption of the list's own entry is cut before it is extended: opening the menu
+// twice gives the same caption.
+TEST_F(Suchfensterlauf, IndexmenueWaechstNicht)
+{
+    Starten();
+    form1->OrdnersucheZeigen();
+    suche.mnuIndexListe_Click();
+    const std::wstring einmal = suche.mnuIndexListeX(2).Caption();
+    suche.mnuIndexListe_Click();
+    EXPECT_EQ(suche.mnuIndexListeX(2).Caption(), einmal);
+    EXPECT_TRUE(einmal.starts_with(L"Indexliste öffnen..." + std::wstring(10, L' ') + L"Datei: "));
+    EXPECT_TRUE(einmal.ends_with(L"(-Fehlt noch)"));
+}
+
+// Input as a person gives it: a click at the control's place on the screen, keys held
+// about 100 ms.
+void Klicken(HWND fenster, POINT punkt)
+{
+    ClientToScreen(fenster, &punkt);
+    SetCursorPos(punkt.x, punkt.y);
+    INPUT eingabe[1]{};
+    eingabe[0].type = INPUT_MOUSE;
+    eingabe[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    SendInput(1, eingabe, sizeof(INPUT));
+    Sleep(100);
+    eingabe[0].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(1, eingabe, sizeof(INPUT));
+}
+
+void Taste(WORD vk, wchar_t zeichen = 0)
+{
+    INPUT eingabe{};
+    eingabe.type = INPUT_KEYBOARD;
+    eingabe.ki.wVk = zeichen ? 0 : vk;
+    eingabe.ki.wScan = zeichen;
+    eingabe.ki.dwFlags = zeichen ? KEYEVENTF_UNICODE : 0;
+    SendInput(1, &eingabe, sizeof(INPUT));
+    Sleep(100);
+    eingabe.ki.dwFlags |= KEYEVENTF_KEYUP;
+    SendInput(1, &eingabe, sizeof(INPUT));
+}
+
+using SuchfensterExklusiv = Suchfensterlauf;
+
+// As a new user: the toolbar key "Suche", a file's name and Enter, Yes to building the
+// list, Enter again: the file in the first row and its path in the path box.
+TEST_F(SuchfensterExklusiv, SucheUeberDieSymbolleisteFindetEineDatei)
+{
+    Starten();
+    const std::wstring name = L"Suchziel" + std::to_wstring(GetCurrentProcessId()) + L".txt";
+    const std::wstring ziel = basis.Datei(name);
+    form1->Eingabefeld().Text(basis.Pfad());
+    form1->Show();
+    ASSERT_TRUE(WartenBis([&] {
+        SetForegroundWindow(form1->hWnd());
+        return GetForegroundWindow() == form1->hWnd();
+    }, "the main window in front"));
+
+    const kit::Button& knopf = form1->Toolbar1.Buttons(L"Suche");
+    POINT mitte{kit::TwipsZuPixelX(knopf.Left() + knopf.Width() / 2), kit::TwipsZuPixelY(knopf.Top() + knopf.Height() / 2)};
+    POINT schirm = mitte;
+    ClientToScreen(form1->Toolbar1.hWnd(), &schirm);
+    ASSERT_EQ(WindowFromPoint(schirm), form1->Toolbar1.hWnd());
+    Klicken(form1->Toolbar1.hWnd(), mitte);
+    ASSERT_TRUE(WartenBis([&] { return suche.Loaded() && suche.Visible(); }, "the search window"));
+    EXPECT_EQ(suche.Caption(), Programm().Produktname + L" - Ordner-Datei-Suche");
+    EXPECT_EQ(suche.Text1.Text(), basis.Pfad());
+    EXPECT_EQ(suche.LabelIndexliste.Caption(), L"Indexliste erstellt  (-Fehlt noch) Aktualisieren?");
+    EXPECT_EQ(suche.LabelIndexliste.ForeColor(), RGB(255, 0, 0));
+
+    const RECT feld = suche.Text2.PixelRechteck();
+    Klicken(suche.hWnd(), {(feld.left + feld.right) / 2, (feld.top + feld.bottom) / 2});
+    ASSERT_TRUE(WartenBis([&] { return GetFocus() == suche.Text2.hWnd(); }, "the focus in the search box"));
+    SendMessageW(suche.Text2.hWnd(), EM_SETSEL, 0, -1);
+    for (const wchar_t zeichen : name)
+        Taste(0, zeichen);
+    ASSERT_TRUE(WartenBis([&] { return suche.Text2.Text() == name; }, "the typed name"));
+    dialoge.Erwarte(MsgBoxFrage{L"Liste (noch) nicht gefunden", true}, vbYes);
+    Taste(VK_RETURN);
+    ASSERT_TRUE(WartenBis([&] { return DateiVorhanden(suche.PfadIndexliste) && !suche.Laeuft(); }, "the index list"));
+    EXPECT_NE(Testordner::Inhalt(suche.PfadIndexliste).find(qx::Ansi(name)), std::string::npos);
+
+    suche.Text2.SetFocus();
+    Taste(VK_RETURN);
+    ASSERT_TRUE(WartenBis([&] { return suche.Label4.Caption().starts_with(L"Gefunden"); }, "the search's summary"));
+    EXPECT_TRUE(std::regex_match(suche.Label4.Caption(),
+                                 std::wregex(L"Gefunden: 0 Ordner und 1 Dateien, Dauer 00:00:0\\d")))
+        << qx::Ansi(suche.Label4.Caption());
+    ASSERT_GE(suche.ListView2.ListItems.Count(), 1);
+    EXPECT_EQ(qx::Klein(suche.ListView2.ListItems(1).SubItems(2)), qx::Klein(ziel));
+    EXPECT_EQ(qx::Klein(suche.Text1.Text()), qx::Klein(ziel));
+    // The search word in the path is blue and bold.
+    const int stelle = static_cast<int>(qx::Klein(suche.Text1.Text()).find(qx::Klein(name)));
+    suche.Text1.SelStart(stelle);
+    suche.Text1.SelLength(static_cast<int>(name.size()));
+    EXPECT_EQ(suche.Text1.SelColor(), RGB(0, 0, 255));
+    EXPECT_TRUE(suche.Text1.SelBold());
 }
 
 }  // namespace
