@@ -116,14 +116,17 @@ TEST_F(Suchfensterlauf, IndexmenueWaechstNicht)
 void Klicken(HWND fenster, POINT punkt)
 {
     ClientToScreen(fenster, &punkt);
-    SetCursorPos(punkt.x, punkt.y);
-    INPUT eingabe[1]{};
-    eingabe[0].type = INPUT_MOUSE;
-    eingabe[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    SendInput(1, eingabe, sizeof(INPUT));
+    INPUT eingabe{};
+    eingabe.type = INPUT_MOUSE;
+    eingabe.mi.dx = MulDiv(punkt.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+    eingabe.mi.dy = MulDiv(punkt.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+    eingabe.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &eingabe, sizeof(INPUT));
+    eingabe.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &eingabe, sizeof(INPUT));
     Sleep(100);
-    eingabe[0].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(1, eingabe, sizeof(INPUT));
+    eingabe.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &eingabe, sizeof(INPUT));
 }
 
 void Taste(WORD vk, wchar_t zeichen = 0)
@@ -150,12 +153,14 @@ TEST_F(SuchfensterExklusiv, SucheUeberDieSymbolleisteFindetEineDatei)
     const std::wstring ziel = basis.Datei(name);
     form1->Eingabefeld().Text(basis.Pfad());
     form1->Show();
+    form1->WindowState(kit::vbMaximized);
     ASSERT_TRUE(WartenBis([&] {
         SetForegroundWindow(form1->hWnd());
         return GetForegroundWindow() == form1->hWnd();
     }, "the main window in front"));
 
     const kit::Button& knopf = form1->Toolbar1.Buttons(L"Suche");
+    ASSERT_TRUE(WartenBis([&] { return knopf.Visible() && knopf.Index() > 0 && knopf.Width() > 0; }, "the key on the bar"));
     POINT mitte{kit::TwipsZuPixelX(knopf.Left() + knopf.Width() / 2), kit::TwipsZuPixelY(knopf.Top() + knopf.Height() / 2)};
     POINT schirm = mitte;
     ClientToScreen(form1->Toolbar1.hWnd(), &schirm);
@@ -163,7 +168,7 @@ TEST_F(SuchfensterExklusiv, SucheUeberDieSymbolleisteFindetEineDatei)
     Klicken(form1->Toolbar1.hWnd(), mitte);
     ASSERT_TRUE(WartenBis([&] { return suche.Loaded() && suche.Visible(); }, "the search window"));
     EXPECT_EQ(suche.Caption(), Programm().Produktname + L" - Ordner-Datei-Suche");
-    EXPECT_EQ(suche.Text1.Text(), basis.Pfad());
+    EXPECT_EQ(suche.Text1.Text(), form1->Eingabefeld().Text());
     EXPECT_EQ(suche.LabelIndexliste.Caption(), L"Indexliste erstellt  (-Fehlt noch) Aktualisieren?");
     EXPECT_EQ(suche.LabelIndexliste.ForeColor(), RGB(255, 0, 0));
 
