@@ -311,12 +311,7 @@ void Form::TippSetzen(Control& control, const std::wstring& text)
     if (!hwnd_)
         return;
     HWND traeger = control.hWnd() ? control.hWnd() : control.Behaelter()->ContainerHwnd();
-    if (!tipps_ && !text.empty()) {
-        tipps_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                 0, 0, 0, 0, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
-        SendMessageW(tipps_, TTM_SETMAXTIPWIDTH, 0, 400);
-    }
-    if (!tipps_)
+    if (text.empty() ? !tipps_ : !TippsAnlegen())
         return;
     TTTOOLINFOW info{sizeof(info)};
     info.hwnd = control.hWnd() ? hwnd_ : traeger;
@@ -348,6 +343,35 @@ void Form::TippSetzen(Control& control, const std::wstring& text)
             info.rect = control.PixelRechteck();
         SendMessageW(tipps_, TTM_SETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info));
     }
+}
+
+bool Form::TippsAnlegen()
+{
+    if (!tipps_ && hwnd_) {
+        tipps_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                 0, 0, 0, 0, hwnd_, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(tipps_, TTM_SETMAXTIPWIDTH, 0, 400);
+    }
+    return tipps_ != nullptr;
+}
+
+void Form::TippBereichSetzen(HWND fenster, UINT_PTR id, const RECT& bereich, const std::wstring& text)
+{
+    if (text.empty() ? !tipps_ : !TippsAnlegen())
+        return;
+    TTTOOLINFOW info{sizeof(info)};
+    info.hwnd = fenster;
+    info.uId = id;
+    if (text.empty()) {
+        SendMessageW(tipps_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+        return;
+    }
+    const bool da = SendMessageW(tipps_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info)) != 0;
+    std::wstring kopie = text;
+    info.uFlags = TTF_SUBCLASS;
+    info.rect = bereich;
+    info.lpszText = kopie.data();
+    SendMessageW(tipps_, da ? TTM_SETTOOLINFOW : TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
 void Form::TippEntfernen(Control& control)

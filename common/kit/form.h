@@ -76,6 +76,11 @@ public:
     // Tool tips of the form's controls (used by Control::ToolTipText).
     void TippSetzen(Control& control, const std::wstring& text);
     void TippEntfernen(Control& control);
+    // A tool tip over a rectangle of one of the form's windows (its client coordinates), one
+    // per id of that window; an empty text removes it.
+    void TippBereichSetzen(HWND fenster, UINT_PTR id, const RECT& bereich, const std::wstring& text);
+    // The form's tool-tip control; null until a tip is set.
+    HWND TippFenster() const { return tipps_; }
 
     // Events.
     virtual void Form_Load() {}
@@ -110,6 +115,7 @@ private:
     void Zeichnen();
     void Maus(UINT msg, WPARAM wParam, LPARAM lParam);
     bool ZeigerSetzen();
+    bool TippsAnlegen();
 
     HWND hwnd_ = nullptr;
     HWND owner_ = nullptr;

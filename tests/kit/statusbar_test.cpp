@@ -170,6 +170,62 @@ TEST(StatusBar, BevelPictureSimpleModeAndPanelRemoval)
     form.Unload();
 }
 
+// A panel's tip is a tool of the form's tip control over the panel's rectangle (the bar's own
+// tips keep a form from staying topmost under Wine); it follows the layout and goes with the panel.
+TEST(StatusBar, PanelTipsAreToolsOfTheFormOverThePanels)
+{
+    Leistenform form;
+    form.Load();
+    auto& leiste = form.StatusBar1;
+    EXPECT_FALSE(GetWindowLongW(leiste.hWnd(), GWL_STYLE) & SBARS_TOOLTIPS);
+    ASSERT_NE(form.TippFenster(), nullptr);
+    struct Werkzeug {
+        bool da = false;
+        std::wstring text;
+        RECT rect{};
+    };
+    auto werkzeug = [&](UINT_PTR id) {
+        wchar_t text[80] = {};
+        TTTOOLINFOW info{sizeof(info)};
+        info.hwnd = leiste.hWnd();
+        info.uId = id;
+        info.lpszText = text;
+        Werkzeug w;
+        w.da = SendMessageW(form.TippFenster(), TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info)) != 0;
+        w.text = text;
+        w.rect = info.rect;
+        return w;
+    };
+    auto teilRechteck = [&](int teil) {
+        RECT r{};
+        SendMessageW(leiste.hWnd(), SB_GETRECT, static_cast<WPARAM>(teil), reinterpret_cast<LPARAM>(&r));
+        return r;
+    };
+
+    auto gleich = [](RECT a, RECT b) { return EqualRect(&a, &b) != FALSE; };
+    Werkzeug ordner = werkzeug(1);
+    ASSERT_TRUE(ordner.da);
+    EXPECT_EQ(ordner.text, L"Klick Ordner");
+    EXPECT_TRUE(gleich(ordner.rect, teilRechteck(0)));
+    EXPECT_FALSE(werkzeug(2).da);
+
+    // A wider window widens the spring panel and its tool; the date panel gets a tip.
+    form.Move(0, 0, 12000, 7000);
+    leiste.Panels(L"Datum").ToolTipText(L"Datum");
+    ordner = werkzeug(1);
+    EXPECT_TRUE(gleich(ordner.rect, teilRechteck(0)));
+    EXPECT_EQ(werkzeug(2).text, L"Datum");
+    EXPECT_TRUE(gleich(werkzeug(2).rect, teilRechteck(1)));
+
+    // Removing the first panel moves the date panel's tip to the first part.
+    leiste.Panels.Remove(1);
+    EXPECT_EQ(werkzeug(1).text, L"Datum");
+    EXPECT_FALSE(werkzeug(2).da);
+    leiste.Panels(1).ToolTipText(L"");
+    EXPECT_FALSE(werkzeug(1).da);
+    form.Unload();
+}
+
 TEST(StatusBar, ProgressBarLaidOverPanelOneIsOnTop)
 {
     Leistenform form;

@@ -1,5 +1,6 @@
 #include "common/kit/controls/statusbar.h"
 
+#include "common/kit/form.h"
 #include "common/kit/twips.h"
 
 #include <commctrl.h>
@@ -170,7 +171,7 @@ void StatusBar::PanelListe::Clear()
 
 Control::Fensterart StatusBar::Art() const
 {
-    return {STATUSCLASSNAMEW, static_cast<DWORD>(CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER | SBARS_TOOLTIPS), 0};
+    return {STATUSCLASSNAMEW, static_cast<DWORD>(CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER), 0};
 }
 
 void StatusBar::NachErstellen()
@@ -233,6 +234,9 @@ void StatusBar::Aufteilen()
     SendMessageW(hWnd(), SB_SETPARTS, kanten.size(), reinterpret_cast<LPARAM>(kanten.data()));
     for (const auto& panel : panels)
         PanelAnwenden(*panel);
+    for (int teil = panels.Count(); teil < tippTeile_; ++teil)
+        TippAnwenden(teil, L"");
+    tippTeile_ = std::min(tippTeile_, panels.Count());
     if (panels.empty())
         SendMessageW(hWnd(), SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(L""));
 }
@@ -250,7 +254,21 @@ void StatusBar::PanelAnwenden(const Panel& panel)
     const WPARAM rand = panel.bevel_ == sbrNoBevel ? SBT_NOBORDERS : panel.bevel_ == sbrRaised ? SBT_POPOUT : 0;
     SendMessageW(hWnd(), SB_SETTEXTW, static_cast<WPARAM>(teil) | rand, reinterpret_cast<LPARAM>(text.c_str()));
     SendMessageW(hWnd(), SB_SETICON, static_cast<WPARAM>(teil), reinterpret_cast<LPARAM>(panel.icon_));
-    SendMessageW(hWnd(), SB_SETTIPTEXTW, static_cast<WPARAM>(teil), reinterpret_cast<LPARAM>(panel.tipp_.c_str()));
+    TippAnwenden(teil, panel.tipp_);
+}
+
+// The bar's own tips (SBARS_TOOLTIPS) keep a form from staying topmost under Wine: a panel's
+// tip is a tool of the form's tool-tip control over the panel's rectangle.
+void StatusBar::TippAnwenden(int teil, const std::wstring& text)
+{
+    Form* form = Formular();
+    if (!form)
+        return;
+    RECT bereich{};
+    SendMessageW(hWnd(), SB_GETRECT, static_cast<WPARAM>(teil), reinterpret_cast<LPARAM>(&bereich));
+    form->TippBereichSetzen(hWnd(), static_cast<UINT_PTR>(teil) + 1, bereich, text);
+    if (!text.empty())
+        tippTeile_ = std::max(tippTeile_, teil + 1);
 }
 
 void StatusBar::DarstellungGeaendert()
@@ -267,6 +285,11 @@ LRESULT StatusBar::Nachricht(UINT msg, WPARAM wParam, LPARAM lParam)
         Aufteilen();
         return ergebnis;
     }
+    case WM_DESTROY:
+        for (int teil = 0; teil < tippTeile_; ++teil)
+            TippAnwenden(teil, L"");
+        tippTeile_ = 0;
+        break;
     case WM_WINDOWPOSCHANGED: {
         const auto* lage = reinterpret_cast<const WINDOWPOS*>(lParam);
         if (lage->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW) || !(lage->flags & SWP_NOSIZE))

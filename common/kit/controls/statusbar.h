@@ -129,10 +129,12 @@ private:
     void Aufteilen();
     void PanelAnwenden(const Panel& panel);
     int Inhaltsbreite(const Panel& panel) const;
+    void TippAnwenden(int teil, const std::wstring& text);
 
     int style_ = sbrNormal;
     std::wstring simpleText_;
     Andocken andocken_{*this, vbAlignBottom};
+    int tippTeile_ = 0;  // parts that may have a tool of the form's tip control
 };
 
 }  // namespace kit
