@@ -18,10 +18,12 @@ public:
     {
         wchar_t temp[MAX_PATH + 1];
         GetTempPathW(MAX_PATH + 1, temp);
+        // Process ids come again: a folder an earlier process left behind is never reused.
         static int zaehler = 0;
-        pfad_ = std::wstring(temp) + L"qxtest_" + std::to_wstring(GetCurrentProcessId()) + L"_"
-                + std::to_wstring(++zaehler) + L"\\";
-        CreateDirectoryW(pfad_.c_str(), nullptr);
+        do {
+            pfad_ = std::wstring(temp) + L"qxtest_" + std::to_wstring(GetCurrentProcessId()) + L"_"
+                    + std::to_wstring(++zaehler) + L"\\";
+        } while (!CreateDirectoryW(pfad_.c_str(), nullptr) && GetLastError() == ERROR_ALREADY_EXISTS);
     }
     ~Testordner()
     {
