@@ -37,6 +37,9 @@ protected:
         if (suche.Loaded())
             suche.Unload();
     }
+    // The index lists lie in the program's temp folder: each test starts without them, as a
+    // list left by another test (or an earlier run) would change what a search asks.
+    const Umgebung eigenerTemp{L"TMP", basis.Ordner(L"temp")};
     Form3_Ordnersuche& suche = kit::Fenster<Form3_Ordnersuche>();
 };
 
