@@ -19,7 +19,7 @@
 #include "common/util/ordnerlauf.h"
 #include "quendrix/suchliste/listensuche.h"
 #include "quendrix/suchliste/suchmaschinenliste.h"
-#include "tests/bench/messung.h"
+#include "tests/bench/ordnerbaum.h"
 
 #include <windows.h>
 #include <psapi.h>
@@ -34,109 +34,25 @@ namespace {
 
 int runden = 5;
 
-struct Zeiten {
-    double Min, Median, Max;
-};
-
-// The rounds of the runs taken in turn, so that a change of the machine's load meets all of
-// them alike.
-std::vector<Zeiten> Messen(const std::vector<std::function<void()>>& laeufe)
-{
-    std::vector<std::vector<double>> zeiten(laeufe.size());
-    for (int i = 0; i < runden; ++i)
-        for (std::size_t k = 0; k < laeufe.size(); ++k) {
-            const auto von = messung::Uhr::now();
-            laeufe[k]();
-            zeiten[k].push_back(messung::Millisekunden(von, messung::Uhr::now()));
-        }
-    std::vector<Zeiten> ergebnis;
-    for (const auto& z : zeiten)
-        ergebnis.push_back({*std::min_element(z.begin(), z.end()), messung::Median(z), *std::max_element(z.begin(), z.end())});
-    return ergebnis;
-}
-
-void Zeigen(const char* was, const Zeiten& z)
-{
-    std::printf("%s: %.0f ms (min %.0f, max %.0f)\n", was, z.Median, z.Min, z.Max);
-}
-
-std::wstring Temp()
-{
-    wchar_t temp[MAX_PATH + 1];
-    GetTempPathW(MAX_PATH + 1, temp);
-    return temp;
-}
-
-void Leer(const std::wstring& pfad)
-{
-    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    CloseHandle(h);
-}
-
-// 100 folders of 200 folders each (20,000 in all beside the top ones' parent), 10 files in each.
-std::wstring BaumAnlegen(int ordner)
-{
-    const std::wstring wurzel = Temp() + L"qx_suchliste_baum_" + std::to_wstring(ordner) + L"\\";
-    if (GetFileAttributesW((wurzel + L"fertig").c_str()) != INVALID_FILE_ATTRIBUTES)
-        return wurzel;
-    CreateDirectoryW(wurzel.c_str(), nullptr);
-    const int oben = 100;
-    for (int i = 0; i < oben; ++i) {
-        const std::wstring o = wurzel + L"Ordner" + std::to_wstring(i) + L"\\";
-        CreateDirectoryW(o.c_str(), nullptr);
-        for (int k = 0; k < ordner / oben - 1; ++k) {
-            const std::wstring u = o + L"Unterordner " + std::to_wstring(k) + L"\\";
-            CreateDirectoryW(u.c_str(), nullptr);
-            for (int d = 0; d < 10; ++d)
-                Leer(u + L"Datei " + std::to_wstring(d) + L".txt");
-        }
-        for (int d = 0; d < 10; ++d)
-            Leer(o + L"Datei " + std::to_wstring(d) + L".txt");
-    }
-    Leer(wurzel + L"fertig");
-    return wurzel;
-}
+using messung::Zeigen;
+using messung::Zeiten;
 
 // One folder with `ordner` empty subfolders.
 std::wstring FlachAnlegen(int ordner)
 {
-    const std::wstring wurzel = Temp() + L"qx_suchliste_flach_" + std::to_wstring(ordner) + L"\\";
+    const std::wstring wurzel = messung::Temp() + L"qx_suchliste_flach_" + std::to_wstring(ordner) + L"\\";
     if (GetFileAttributesW((wurzel + L"fertig").c_str()) != INVALID_FILE_ATTRIBUTES)
         return wurzel;
     CreateDirectoryW(wurzel.c_str(), nullptr);
     for (int i = 0; i < ordner; ++i)
         CreateDirectoryW((wurzel + L"Unterordner " + std::to_wstring(i) + L"\\").c_str(), nullptr);
-    Leer(wurzel + L"fertig");
+    messung::LeereDatei(wurzel + L"fertig");
     return wurzel;
-}
-
-long long NackterLauf(const std::wstring& wurzel)
-{
-    long long eintraege = 0;
-    std::vector<std::wstring> stapel{wurzel};
-    WIN32_FIND_DATAW daten;
-    while (!stapel.empty()) {
-        const std::wstring ordner = stapel.back();
-        stapel.pop_back();
-        HANDLE h = FindFirstFileExW((ordner + L"*.*").c_str(), FindExInfoBasic, &daten, FindExSearchNameMatch, nullptr,
-                                    FIND_FIRST_EX_LARGE_FETCH);
-        if (h == INVALID_HANDLE_VALUE)
-            continue;
-        do {
-            if (daten.cFileName[0] == L'.' && (!daten.cFileName[1] || (daten.cFileName[1] == L'.' && !daten.cFileName[2])))
-                continue;
-            ++eintraege;
-            if (daten.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                stapel.push_back(ordner + daten.cFileName + L"\\");
-        } while (FindNextFileW(h, &daten));
-        FindClose(h);
-    }
-    return eintraege;
 }
 
 std::wstring ListeAnlegen(long long pfade)
 {
-    const std::wstring datei = Temp() + L"qx_suchliste_" + std::to_wstring(pfade) + L".txt";
+    const std::wstring datei = messung::Temp() + L"qx_suchliste_" + std::to_wstring(pfade) + L".txt";
     if (GetFileAttributesW(datei.c_str()) != INVALID_FILE_ATTRIBUTES)
         return datei;
     HANDLE h = CreateFileW(datei.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -157,21 +73,6 @@ std::wstring ListeAnlegen(long long pfade)
     return datei;
 }
 
-unsigned long long NacktesLesen(const std::wstring& datei)
-{
-    HANDLE h = CreateFileW(datei.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN,
-                           nullptr);
-    std::vector<char> block(qx::kListenblock);
-    DWORD n = 0;
-    unsigned long long summe = 0;
-    while (ReadFile(h, block.data(), static_cast<DWORD>(block.size()), &n, nullptr) && n > 0)
-        summe += static_cast<unsigned char>(block[n - 1]);
-    CloseHandle(h);
-    return summe;
-}
-
-double MB(SIZE_T bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -183,12 +84,12 @@ int wmain(int argc, wchar_t** argv)
         runden = std::max(1, _wtoi(argv[4]));
 
     std::printf("Baum anlegen (%d Ordner, %d Dateien)...\n", ordner, ordner * 10);
-    const std::wstring wurzel = BaumAnlegen(ordner);
-    const std::wstring ziel = Temp() + L"qx_suchliste_geschrieben.txt";
+    const std::wstring wurzel = messung::BaumAnlegen(ordner);
+    const std::wstring ziel = messung::Temp() + L"qx_suchliste_geschrieben.txt";
     long long eintraege = 0;
     qx::Listenschreibung ergebnis;
-    NackterLauf(wurzel);  // the tree in the file cache for both
-    const std::vector<Zeiten> lauf = Messen({[&] { eintraege = NackterLauf(wurzel); },
+    messung::NackterLauf(wurzel);  // the tree in the file cache for both
+    const std::vector<Zeiten> lauf = messung::Messen(runden, {[&] { eintraege = messung::NackterLauf(wurzel); },
                                              [&] {
                                                  kit::ListBox liste;
                                                  liste.Sorted = true;
@@ -215,8 +116,8 @@ int wmain(int argc, wchar_t** argv)
         qx::Listenschlange schlange(liste);
         ergebnis = qx::SuchlisteSchreiben(ziel, {flach}, L"", schlange, L"Quendrix", {});
     };
-    NackterLauf(flach);
-    const std::vector<Zeiten> flachLauf = Messen({[&] { eintraege = NackterLauf(flach); },
+    messung::NackterLauf(flach);
+    const std::vector<Zeiten> flachLauf = messung::Messen(runden, {[&] { eintraege = messung::NackterLauf(flach); },
                                                   [&] {
                                                       kit::ListBox liste;
                                                       liste.Sorted = true;
@@ -233,11 +134,11 @@ int wmain(int argc, wchar_t** argv)
 
     std::printf("Liste anlegen (%lld Pfade)...\n", pfade);
     const std::wstring liste = ListeAnlegen(pfade);
-    NacktesLesen(liste);
+    messung::NacktesLesen(liste, qx::kListenblock);
     PROCESS_MEMORY_COUNTERS vorher{};
     GetProcessMemoryInfo(GetCurrentProcess(), &vorher, sizeof vorher);
     long long treffer = 0;
-    const std::vector<Zeiten> suche = Messen({[&] { NacktesLesen(liste); },
+    const std::vector<Zeiten> suche = messung::Messen(runden, {[&] { messung::NacktesLesen(liste, qx::kListenblock); },
                                               [&] {
                                                   qx::Blockleser leser(liste, qx::kListenblock, "\r\n");
                                                   while (leser.Naechster()) {
@@ -258,10 +159,10 @@ int wmain(int argc, wchar_t** argv)
     Zeigen("Lesen in Bloecken", lesen);
     Zeigen("Blockleser allein", bloecke);
     std::printf("(%.0f MB, %lld Treffer), Verhaeltnis %.2f (Blockleser allein %.2f)\n",
-                MB(daten.nFileSizeLow + (static_cast<SIZE_T>(daten.nFileSizeHigh) << 32)), treffer,
+                messung::MB(daten.nFileSizeLow + (static_cast<SIZE_T>(daten.nFileSizeHigh) << 32)), treffer,
                 filter.Median / lesen.Median, bloecke.Median / lesen.Median);
-    std::printf("Arbeitsspeicher: hoechstens %.1f MB (vor dem Filter %.1f MB)\n", MB(nachher.PeakWorkingSetSize),
-                MB(vorher.PeakWorkingSetSize));
+    std::printf("Arbeitsspeicher: hoechstens %.1f MB (vor dem Filter %.1f MB)\n", messung::MB(nachher.PeakWorkingSetSize),
+                messung::MB(vorher.PeakWorkingSetSize));
     if (behalten)
         std::printf("Liste: %ls\n", liste.c_str());
     else
