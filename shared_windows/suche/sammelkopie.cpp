@@ -1,0 +1,43 @@
+#include "shared_windows/suche/sammelkopie.h"
+
+#include "common/util/pfade.h"
+#include "common/util/texte.h"
+
+namespace qx {
+
+std::wstring Sammelordner(const std::wstring& gewaehlt, const std::wstring& datum) { return gewaehlt + datum + L"\\"; }
+
+Sammelliste SammellisteBilden(const std::vector<std::wstring>& pfade, const std::wstring& gewaehlt,
+                              const std::wstring& zielordner, const std::function<bool(const std::wstring&)>& vorhanden,
+                              const std::function<bool(std::size_t fertig, std::size_t alle)>& weiter)
+{
+    Sammelliste liste;
+    const std::wstring gewaehltKlein = Klein(MitSchraegstrich(gewaehlt));
+    for (std::size_t i = 0; i < pfade.size(); ++i) {
+        if (weiter && !weiter(i, pfade.size())) {
+            liste.Abgebrochen = true;
+            return liste;
+        }
+        const std::wstring& pfad = pfade[i];
+        if (pfad.empty() || pfad.back() == L'\\')
+            continue;
+        const std::wstring ordner = OrdnerTeil(pfad);
+        if (Klein(MitSchraegstrich(ordner)) == gewaehltKlein)
+            continue;
+        if (!vorhanden(pfad)) {
+            ++liste.Fehlend;
+            continue;
+        }
+        std::wstring oben = LetzterOrdnername(pfad);
+        if (oben.size() == 2 && oben[1] == L':')
+            oben.pop_back();  // "C:" names no folder
+        liste.Quellen += pfad;
+        liste.Quellen += L'\0';
+        liste.Ziele += zielordner + oben + L"\\" + DateinameTeil(pfad);
+        liste.Ziele += L'\0';
+        ++liste.Dateien;
+    }
+    return liste;
+}
+
+}  // namespace qx
