@@ -235,12 +235,10 @@ void Form3_Ordnersuche::Gestalten()
         Label7(i).Alignment = kit::vbCenter;
         Label7(i).Erstellen(*this, 0, 0, 1000, 300);
     }
-    Label7.Click = [this](int i) {
-        if (i == 3) {
-            AbbruchSuche = true;
-            Unload();
-        }
-    };
+    Label7.MouseUp = [this](int i, int button, int, int, int) { Label7_MouseUp(i, button); };
+    Command3.MouseUp = [this](int i, int button, int, int, int) { Command3_MouseUp(i, button); };
+    ListView2.MouseUp = [this](int button, int, int, int) { ListView2_MouseUp(button); };
+    ListView2.DblClick = [this] { ListView2_DblClick(); };
     Label7(1).Enabled(false);
 
     PictureWeb1.Visible(false);

@@ -66,6 +66,12 @@ public:
     void ErgebnisSpalten(int ansicht);
     void FortschrittSuche(double wert, bool zeigen);
     void SuchwoerterMarkieren();
+    void DateinameMarkieren();
+    int PfadKopieren();
+    void MitProgrammOeffnen();
+    void DateiDirektStarten();
+    void DateiInPapierkorb();
+    void SammelKopieren();
 
     // Whether a build or search runs.
     bool Laeuft() const { return laeuft_; }
@@ -81,6 +87,10 @@ public:
     void mnuInfoX_Click(int Index);
     void StatusBar1_PanelClick(kit::Panel& panel);
     void Timer1_Timer();
+    void ListView2_MouseUp(int button);
+    void ListView2_DblClick();
+    void Label7_MouseUp(int Index, int button);
+    void Command3_MouseUp(int Index, int button);
 
     // Window variables.
     bool AbbruchSuche = false;
@@ -139,6 +149,15 @@ private:
     void TrefferZeigen();
     void ZeileAnhaengen(kit::Zeile zeile);
     void Abschliessen();
+    // The whole text of Text1 in the box's own font, black, not bold; nothing selected.
+    void Text1Zuruecksetzen();
+    // Column 3 of the marked row; empty without one.
+    std::wstring MarkierterPfad() const;
+    // The path Text1 hands to other windows: its text without line breaks.
+    std::wstring Uebergabepfad() const;
+    // Column 2, else column 3 of the row when it names an existing file; else empty.
+    std::wstring Oeffnungsdatei(const kit::ListItem& zeile) const;
+    void AnHauptfensterUebergeben(const std::wstring& pfad);
 
     kit::ListenModell ergebnisse_;
     std::vector<kit::Zeile> treffer_;  // the hits of the search, oldest first

@@ -211,6 +211,10 @@ void Form3_Ordnersuche::Form_KeyUp(int& keyCode, int shift)
     }
     if (keyCode == VK_ESCAPE)
         EscTaste();
+    else if (keyCode == VK_F1)
+        DateiDirektStarten();
+    else if (keyCode == VK_F2)
+        MitProgrammOeffnen();
 }
 
 void Form3_Ordnersuche::EscTaste()
@@ -239,6 +243,10 @@ void Form3_Ordnersuche::mnuInfoX_Click(int Index)
 {
     if (Index == 0)
         SucheInfoZeigen();
+    else if (Index == 1)
+        DateiDirektStarten();
+    else if (Index == 2)
+        MitProgrammOeffnen();
 }
 
 void Form3_Ordnersuche::SucheInfoZeigen()

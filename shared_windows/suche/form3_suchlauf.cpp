@@ -267,10 +267,7 @@ void Form3_Ordnersuche::SuchwoerterMarkieren()
     if (text.empty())
         return;
     const int stelle = Text1.SelStart();
-    Text1.SelStart(0);
-    Text1.SelLength(static_cast<int>(text.size()));
-    Text1.SelBold(false);
-    Text1.SelColor(RGB(0, 0, 0));
+    Text1Zuruecksetzen();
     const std::wstring klein = qx::Klein(text);
     for (const std::wstring& wort : woerter) {
         std::size_t ab = 0;
@@ -289,4 +286,13 @@ void Form3_Ordnersuche::SuchwoerterMarkieren()
     }
     Text1.SelLength(0);
     Text1.SelStart(stelle);
+}
+
+void Form3_Ordnersuche::Text1Zuruecksetzen()
+{
+    Text1.SelStart(0);
+    Text1.SelLength(static_cast<int>(Text1.Text().size()));
+    Text1.SelBold(false);
+    Text1.SelColor(RGB(0, 0, 0));
+    Text1.SelLength(0);
 }

@@ -1,9 +1,14 @@
 #include "common/kit/twips.h"
+#include "common/runtime/format.h"
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
+#include "shared_windows/kopierer/form2_ordnerdateien.h"
 #include "shared_windows/suche/form3_ordnersuche.h"
 #include "tests/quendrix/hauptfenster_fixture.h"
 #include "tests/support/eigene_einstellungen.h"
+#include "tests/support/papierkorb.h"
+#include "tests/support/recording_starter.h"
+#include "tests/support/shellbestaetigung.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +117,121 @@ TEST_F(Suchfensterlauf, IndexmenueWaechstNicht)
     EXPECT_EQ(suche.mnuIndexListeX(2).Caption(), einmal);
     EXPECT_TRUE(einmal.starts_with(L"Indexliste öffnen..." + std::wstring(10, L' ') + L"Datei: "));
     EXPECT_TRUE(einmal.ends_with(L"(-Fehlt noch)"));
+}
+
+// A result row as the search shows it: the name in column 2, the full path in column 3.
+kit::ListItem Ergebniszeile(Form3_Ordnersuche& suche, const std::wstring& pfad)
+{
+    kit::ListItem zeile = suche.ListView2.ListItems.Add(L"", std::to_wstring(suche.ListView2.ListItems.Count() + 1));
+    zeile.SubItems(1, DateinameTeil(pfad));
+    zeile.SubItems(2, pfad);
+    return zeile;
+}
+
+// The path box's text goes to the main window's address line in yellow; cancelling the
+// clipboard question keeps the search window on top and the used label keeps its border
+// until another label is clicked. A path that names nothing stops with its notice.
+TEST_F(Suchfensterlauf, PfadUebergabeAnDieAdresszeileUndDenKopierer)
+{
+    Starten();
+    form1->OrdnersucheZeigen();
+    suche.Text1.Text(L"kein Pfad");
+    dialoge.Erwarte(MsgBoxFrage{L"kein Pfad\r\n\r\nDer Pfad ist kein Ordner und keine Datei. Abbruch.", true}, vbOK);
+    EXPECT_EQ(suche.PfadKopieren(), 2);
+
+    const std::wstring datei = basis.Datei(L"brief.txt");
+    suche.Text1.Text(datei);
+    dialoge.Erwarte(MsgBoxFrage{L"Die Pfadzeile in die Zwischenablage kopieren? (nur Zeile, ohne Inhalt)", true,
+                                vbOKCancel | vbQuestion | vbDefaultButton2},
+                    vbCancel);
+    suche.Label7_MouseUp(4, kit::vbLeftButton);
+    EXPECT_EQ(form1->Eingabefeld().Text(), datei);
+    EXPECT_EQ(form1->Eingabefeld().BackColor(), RGB(255, 255, 0));
+    EXPECT_EQ(suche.Label7(4).BorderStyle, 1);
+    EXPECT_TRUE(GetWindowLongPtrW(suche.hWnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+    suche.Text1.Text(basis.Pfad());
+    suche.Label7_MouseUp(6, kit::vbLeftButton);
+    Form2_OrdnerDateien& kopierer = kit::Fenster<Form2_OrdnerDateien>();
+    EXPECT_TRUE(kopierer.Loaded());
+    EXPECT_EQ(kopierer.Eingabefeld.Text(), basis.Pfad());
+    EXPECT_EQ(suche.Label7(4).BorderStyle, 0);
+    EXPECT_EQ(suche.Label7(6).BorderStyle, 1);
+    kopierer.Unload();
+}
+
+// The name part of the path is marked, not a folder of the same name.
+TEST_F(Suchfensterlauf, DateinameMarkierenMarktDenLetztenTeil)
+{
+    Starten();
+    form1->OrdnersucheZeigen();
+    suche.Text1.Text(L"c:\\a\\a");
+    suche.DateinameMarkieren();
+    suche.Text1.SelStart(3);
+    suche.Text1.SelLength(1);
+    EXPECT_FALSE(suche.Text1.SelBold());
+    suche.Text1.SelStart(5);
+    suche.Text1.SelLength(1);
+    EXPECT_TRUE(suche.Text1.SelBold());
+    EXPECT_EQ(suche.Text1.SelColor(), RGB(0, 0, 255));
+}
+
+// The marked row's file goes to the recycle bin and its row stays with the delete icon; a
+// file no longer there gives its notice and the cancel sound.
+TEST_F(Suchfensterlauf, PapierkorbFuerDieMarkierteDatei)
+{
+    const ShellBestaetigung bestaetigung;
+    Starten();
+    form1->OrdnersucheZeigen();
+    const std::wstring datei = basis.Datei(L"weg.txt");
+    kit::ListItem zeile = Ergebniszeile(suche, datei);
+    suche.ListView2.SelectedItem(zeile);
+    suche.DateiInPapierkorb();
+    EXPECT_FALSE(DateiVorhanden(datei));
+    EXPECT_TRUE(papierkorb::Enthaelt(datei));
+    EXPECT_EQ(zeile.SmallIcon(), L"LOESCHEN");
+    EXPECT_EQ(zeile.Text(), L"");
+    EXPECT_TRUE(Gespielt(L"papierkorb"));
+
+    dialoge.Erwarte(MsgBoxFrage{datei + L"\r\n\r\nDatei nicht gefunden."}, vbOK);
+    suche.DateiInPapierkorb();
+    EXPECT_TRUE(Gespielt(L"abgebrochen"));
+}
+
+// Yes copies every result file into the chosen folder + date, each under its parent's
+// name; folder rows and a vanished file are skipped, the originals stay, the target is shown.
+// No with nothing marked stops.
+TEST_F(Suchfensterlauf, SammelKopieKopiertInDenOrdnerMitDatum)
+{
+    RecordingStarter starter;
+    Starten();
+    form1->OrdnersucheZeigen();
+    basis.Ordner(L"Urlaub");
+    basis.Ordner(L"Feier");
+    const std::wstring c = basis.Datei(L"Feier\\3.jpg", "drei");
+    const std::wstring eins = basis.Datei(L"Urlaub\\1.jpg", "eins"), zwei = basis.Datei(L"Feier\\2.jpg", "zwei");
+    for (const std::wstring& pfad : {eins, zwei, c, basis.Pfad() + L"Urlaub\\", basis.Pfad() + L"Feier\\weg.jpg"})
+        Ergebniszeile(suche, pfad);
+    const std::wstring ziel = basis.Ordner(L"Ziel");
+
+    dialoge.Erwarte(MsgBoxFrage{L"Sammelfunktion", true}, vbNo);
+    dialoge.Erwarte(MsgBoxFrage{L"Keine markierten Dateien gefunden. Abbruch."}, vbOK);
+    suche.SammelKopieren();
+
+    dialoge.Erwarte(MsgBoxFrage{L"Sammelfunktion", true}, vbYes);
+    dialoge.Erwarte(OrdnerFrage{L"Sammelfunktion > Ordner+Datum. Bitte einen Ordner wählen:"}, ziel);
+    const ShellBestaetigung bestaetigung;
+    suche.SammelKopieren();
+    const std::wstring sammel = ziel + FormatDatum(Jetzt(), L"yyyy-mm-dd-ddd") + L"\\";
+    EXPECT_EQ(Testordner::Inhalt(sammel + L"Urlaub\\1.jpg"), "eins");
+    EXPECT_EQ(Testordner::Inhalt(sammel + L"Feier\\2.jpg"), "zwei");
+    EXPECT_EQ(Testordner::Inhalt(sammel + L"Feier\\3.jpg"), "drei");
+    EXPECT_EQ(Testordner::Inhalt(eins), "eins");
+    ASSERT_FALSE(starter.Aufrufe().empty());
+    const StartAufruf& gezeigt = starter.Aufrufe().back();
+    const std::wstring aufruf = gezeigt.Datei + L" " + gezeigt.Parameter + L" " + gezeigt.Befehlszeile;
+    EXPECT_NE(aufruf.find(sammel.substr(0, sammel.size() - 1)), std::wstring::npos) << qx::Ansi(aufruf);
+    EXPECT_FALSE(suche.ProgressBar1.Visible());
 }
 
 // Input as a person gives it: a click at the control's place on the screen, keys held
