@@ -439,6 +439,7 @@ void Form2_DiaOrdner::AlbumOrdnersucheOeffnen()
     auto& suche = kit::Fenster<Form3_Ordnersuche>();
     suche.Show();
     suche.Visible(true);
+    suche.Text1.Text(Text1.Text());
     suche.SetFocus();
 }
 
