@@ -274,13 +274,13 @@ TEST_F(SuchfensterExklusiv, SucheUeberDieSymbolleisteFindetEineDatei)
     Starten();
     const std::wstring name = L"Suchziel" + std::to_wstring(GetCurrentProcessId()) + L".txt";
     const std::wstring ziel = basis.Datei(name);
-    form1->Eingabefeld().Text(basis.Pfad());
     form1->Show();
     form1->WindowState(kit::vbMaximized);
     ASSERT_TRUE(WartenBis([&] {
         SetForegroundWindow(form1->hWnd());
         return GetForegroundWindow() == form1->hWnd();
     }, "the main window in front"));
+    form1->Eingabefeld().Text(basis.Pfad());
 
     const kit::Button& knopf = form1->Toolbar1.Buttons(L"Suche");
     ASSERT_TRUE(WartenBis([&] { return knopf.Visible() && knopf.Index() > 0 && knopf.Width() > 0; }, "the key on the bar"));
@@ -288,10 +288,13 @@ TEST_F(SuchfensterExklusiv, SucheUeberDieSymbolleisteFindetEineDatei)
     POINT schirm = mitte;
     ClientToScreen(form1->Toolbar1.hWnd(), &schirm);
     ASSERT_EQ(WindowFromPoint(schirm), form1->Toolbar1.hWnd());
+    // The main window's start may still rewrite its address line: the path box takes what it
+    // shows at the click.
+    const std::wstring adresse = form1->Eingabefeld().Text();
     Klicken(form1->Toolbar1.hWnd(), mitte);
     ASSERT_TRUE(WartenBis([&] { return suche.Loaded() && suche.Visible(); }, "the search window"));
     EXPECT_EQ(suche.Caption(), Programm().Produktname + L" - Ordner-Datei-Suche");
-    EXPECT_EQ(suche.Text1.Text(), form1->Eingabefeld().Text());
+    EXPECT_EQ(suche.Text1.Text(), adresse);
     EXPECT_EQ(suche.LabelIndexliste.Caption(), L"Indexliste erstellt  (-Fehlt noch) Aktualisieren?");
     EXPECT_EQ(suche.LabelIndexliste.ForeColor(), RGB(255, 0, 0));
 
