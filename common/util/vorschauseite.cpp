@@ -42,6 +42,25 @@ std::wstring Seite(const wchar_t* dauer, const std::wstring& link, const std::ws
     return text;
 }
 
+// The page whose picture opens the file: the path with its escapes decoded is the picture
+// source, and in lower case the link; `zeilenende` ends the last line by CRLF.
+std::wstring GeoeffneteSeite(const std::wstring& pfad, bool zeilenende)
+{
+    const std::wstring p = UrlTextDekodieren(pfad);
+    return Seite(L"0.3", Klein(p), p, DateinameTeil(p) + L" öffnen... / Menü mit re. Maustaste") +
+           (zeilenende ? L"\r\n" : L"");
+}
+
+// Writes that page under `name` into the program's temp folder; a path that names no file
+// becomes an empty red picture's.
+std::wstring GeoeffneteSeiteSchreiben(std::wstring& pfad, const wchar_t* name, bool zeilenende)
+{
+    if (pfad.empty() || !DateiVorhanden(pfad))
+        pfad = LeeresFarbbild(RGB(255, 0, 0));
+    const std::wstring seite = MitSchraegstrich(ProgrammTempOrdner(Programm().Produktname)) + name;
+    return TextdateiSchreiben(seite, GeoeffneteSeite(pfad, zeilenende), true);
+}
+
 }  // namespace
 
 std::wstring VorschauseiteText(const std::wstring& pfad)
@@ -51,16 +70,22 @@ std::wstring VorschauseiteText(const std::wstring& pfad)
 
 std::wstring KopiererVorschauseiteText(const std::wstring& pfad)
 {
-    const std::wstring p = UrlTextDekodieren(pfad);
-    return Seite(L"0.3", Klein(p), p, DateinameTeil(p) + L" öffnen... / Menü mit re. Maustaste") + L"\r\n";
+    return GeoeffneteSeite(pfad, true);
 }
 
 std::wstring KopiererVorschauseiteSchreiben(std::wstring& pfad)
 {
-    if (pfad.empty() || !DateiVorhanden(pfad))
-        pfad = LeeresFarbbild(RGB(255, 0, 0));
-    const std::wstring seite = MitSchraegstrich(ProgrammTempOrdner(Programm().Produktname)) + kVorschauseiteKopieren;
-    return TextdateiSchreiben(seite, KopiererVorschauseiteText(pfad), true);
+    return GeoeffneteSeiteSchreiben(pfad, kVorschauseiteKopieren, true);
+}
+
+std::wstring AlbumVorschauseiteText(const std::wstring& pfad)
+{
+    return GeoeffneteSeite(pfad, false);
+}
+
+std::wstring AlbumVorschauseiteSchreiben(std::wstring& pfad)
+{
+    return GeoeffneteSeiteSchreiben(pfad, kVorschauseiteAlbum, false);
 }
 
 }  // namespace qx

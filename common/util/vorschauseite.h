@@ -9,6 +9,7 @@ namespace qx {
 
 inline constexpr wchar_t kVorschauseiteDetails[] = L"~VorschaufensterDetails.html";
 inline constexpr wchar_t kVorschauseiteKopieren[] = L"~VorschaufensterKopieren.html";
+inline constexpr wchar_t kVorschauseiteAlbum[] = L"~VorschaufensterAlbum.html";
 
 // The main window's page for the file: 19 lines, each ended by CRLF but the last (the
 // writer ends it). The link is the path with its escapes decoded, in lower case; the
@@ -24,5 +25,10 @@ std::wstring KopiererVorschauseiteText(const std::wstring& pfad);
 // page) and gives the page's path, empty when it could not be written. A path that names
 // no file becomes, in the caller's variable, that of an empty red picture.
 std::wstring KopiererVorschauseiteSchreiben(std::wstring& pfad);
+
+// The album editor's page and its writer: as the copier's, but the last line has no CRLF
+// of its own (the writer's CRLF ends it).
+std::wstring AlbumVorschauseiteText(const std::wstring& pfad);
+std::wstring AlbumVorschauseiteSchreiben(std::wstring& pfad);
 
 }  // namespace qx

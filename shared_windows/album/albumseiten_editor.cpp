@@ -174,24 +174,6 @@ Album EditoralbumAufbauen(const Editoralbum& e)
     return a;
 }
 
-std::wstring AlbumVorschauseite(const std::wstring& pfad)
-{
-    std::vector<std::wstring> z = {
-        L"<!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0 Transitional//EN&quot;><html><head><title>Vorschau</title>",
-        L"<meta http-equiv=Page-Exit content=blendTrans(Duration=0.3,Transition=12)>",
-        L"<style type=text/css>",
-        L"<!--"};
-    z.insert(z.end(), std::begin(kLinkregeln), std::end(kLinkregeln));
-    for (const wchar_t* zeile : {L"//-->", L"</style>", L"</head>", L"<body title=Menü_re.Maustaste>",
-                                 L"<font face=arial size=2 color=silver>", L""})
-        z.push_back(zeile);
-    z.push_back(L"<a target=_self href=\"" + Klein(pfad) + L"\"><img src=\"" + pfad + L"\" alt=\"" + DateinameTeil(pfad) +
-                L" öffnen... / Menü mit re. Maustaste\" border=0 vspace=0 hspace=0 width=\"100%\" height=\"100%\"></a>");
-    for (const wchar_t* zeile : {L"", L"", L"<center>Menü: rechte Maustaste</center>", L"</font></body></html>"})
-        z.push_back(zeile);
-    return Zeilen(z);
-}
-
 std::wstring TitelVorschauseite(const std::wstring& titel, const std::wstring& hintergrund)
 {
     std::wstring t = titel;

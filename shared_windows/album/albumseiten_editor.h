@@ -56,8 +56,7 @@ struct Editoralbum {
 };
 Album EditoralbumAufbauen(const Editoralbum& e);
 
-// The preview page of one file, and the title preview page with its background.
-std::wstring AlbumVorschauseite(const std::wstring& pfad);
+// The title preview page with its background.
 std::wstring TitelVorschauseite(const std::wstring& titel, const std::wstring& hintergrund);
 
 // The template title with the maker's address and domain.

@@ -17,6 +17,7 @@
 #include "common/util/pfade.h"
 #include "common/util/programmstarter.h"
 #include "common/util/texte.h"
+#include "common/util/vorschauseite.h"
 #include "shared_windows/album/albumlayout.h"
 #include "shared_windows/diaschau/form2_diafenster.h"
 #include "shared_windows/diaschau/form2_diafenstertrans.h"
@@ -153,7 +154,7 @@ void Form2_DiaOrdner::Form_Unload(int&)
     SaveSetting(L"Optionen", L"LetzerAlbumFilterSchalter", Option1(0).Tag);
     AlbumDiaEinstellungen(2);
     BrowserLeeren();
-    const std::wstring vorschau = qx::MitSchraegstrich(ProgrammTempOrdner(Programm().Produktname)) + L"~VorschaufensterAlbum.html";
+    const std::wstring vorschau = qx::MitSchraegstrich(ProgrammTempOrdner(Programm().Produktname)) + qx::kVorschauseiteAlbum;
     if (DateiVorhanden(vorschau))
         DeleteFileW(vorschau.c_str());
     Timer2.Enabled(false);

@@ -3,14 +3,12 @@
 #include "common/dialogs/dialoge.h"
 #include "common/kit/fenster.h"
 #include "common/runtime/format.h"
-#include "common/runtime/programm.h"
-#include "common/util/leeresfarbbild.h"
 #include "common/util/pfade.h"
 #include "common/util/programmstarter.h"
 #include "common/util/shelloperationen.h"
-#include "common/util/textdateien.h"
 #include "common/util/texte.h"
 #include "common/util/ton.h"
+#include "common/util/vorschauseite.h"
 #include "shared_windows/album/albumseiten_editor.h"
 #include "shared_windows/diaschau/form2_diafenster.h"
 
@@ -25,15 +23,12 @@ void Form2_DiaOrdner::VorschauDateiZeigen(std::wstring Pfad)
 {
     if (!Pfad.empty())
         Text1.Text(Pfad);
-    if (Pfad.empty() || !DateiVorhanden(Pfad))
-        Pfad = qx::LeeresFarbbild(kRot);
     PictureWeb1.ZOrder(0);
     PictureWeb1.Visible(true);
     PictureWebMenu1.ZOrder(0);
     PictureWebMenu1.Visible(true);
-    Pfad = UrlTextDekodieren(Pfad);
-    const std::wstring seite = qx::MitSchraegstrich(ProgrammTempOrdner(Programm().Produktname)) + L"~VorschaufensterAlbum.html";
-    if (TextdateiSchreiben(seite, qx::AlbumVorschauseite(Pfad), true).empty() || !WebBrowser2)
+    const std::wstring seite = qx::AlbumVorschauseiteSchreiben(Pfad);
+    if (seite.empty() || !WebBrowser2)
         return;
     WebBrowser2->Navigate(seite);
     WebBrowser2->Tag = seite;

@@ -5,6 +5,7 @@
 #include "common/util/pfade.h"
 #include "common/util/textdateien.h"
 #include "common/util/texte.h"
+#include "common/util/vorschauseite.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +142,7 @@ TEST(AlbumEditorSeiten, GesperrteSeiteBleibtGanz)
 
 TEST(AlbumEditorSeiten, VorschauSeiten)
 {
-    const std::string seite = qx::Ansi(qx::AlbumVorschauseite(L"C:\\Bilder\\Foto Ä.JPG"));
+    const std::string seite = qx::Ansi(qx::AlbumVorschauseiteText(L"C:\\Bilder\\Foto Ä.JPG"));
     EXPECT_EQ(seite, Testordner::Inhalt(qxtest::GoldenPfad(L"albumeditor_vorschau.html")));
     const std::wstring titel = qx::TitelVorschauseite(L"Oben\r\n<font face=arial>A\r\nB</font>", L"#FFFFFF");
     EXPECT_NE(titel.find(L"\r\nOben\r\n<font face=arial>A<br>B</font>\r\n</body></html>"), std::wstring::npos);
