@@ -3,10 +3,10 @@
 #include "common/kit/form.h"
 #include "common/runtime/fehler.h"
 #include "common/util/albumseiten.h"
+#include "common/util/arbeitszustand.h"
 #include "common/util/auswahldialoge.h"
 #include "quendrix/design/aussehen.h"
 #include "quendrix/design/designbilder.h"
-#include "quendrix/form1/arbeitszustand.h"
 #include "quendrix/form1/explorerteil.h"
 #include "quendrix/form1/hoststeuerelemente.h"
 #include "quendrix/form1/listenteil.h"
@@ -64,7 +64,7 @@ public:
     // One long job at a time (arbeitszustand.h): loads, filters and page writes mark their
     // job with Arbeit(); the window's commands go through Befehl and wait while one runs.
     void Befehl(const std::wstring& Name, std::function<void()> Ausfuehren);
-    [[nodiscard]] Arbeitszustand::Arbeit Arbeit() { return arbeitszustand_.Beginnen(); }
+    [[nodiscard]] qx::Arbeitszustand::Arbeit Arbeit() { return arbeitszustand_.Beginnen(); }
 
     // The explorer view: drive tree and detail list.
     void Laufwerke();
@@ -341,7 +341,7 @@ private:
     static kit::Button* Knopf(kit::Toolbar& leiste, const std::wstring& key);
 
     ULONGLONG startTicks_ = 0;  // the run time is measured in ticks, so midnight does not break it
-    Arbeitszustand arbeitszustand_;
+    qx::Arbeitszustand arbeitszustand_;
 
     // Aktualisieren; neuLesen reads the detail list even when it shows the address already.
     void AdresseLesen(std::wstring Adresse, bool neuLesen);

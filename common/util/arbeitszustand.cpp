@@ -1,8 +1,8 @@
-#include "quendrix/form1/arbeitszustand.h"
+#include "common/util/arbeitszustand.h"
 
 #include <algorithm>
 
-namespace quendrix {
+namespace qx {
 
 void Arbeitszustand::Befehl(const std::wstring& name, std::function<void()> befehl)
 {
@@ -49,4 +49,4 @@ void Arbeitszustand::Verlassene()
         laufend_.pop_back();
 }
 
-}  // namespace quendrix
+}  // namespace qx

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-namespace quendrix {
+namespace qx {
 
-// The main window's one long job at a time. Loads, filters and page writes let pending
+// A window's one long job at a time. Loads, filters and page writes let pending
 // messages run so that Esc is seen; a command of the window that arrives meanwhile would
 // start a second job inside the first. Such commands go through Befehl: while a job runs
 // they wait, and run in order once the outermost job has ended.
@@ -52,4 +52,4 @@ private:
     std::vector<std::pair<std::wstring, std::function<void()>>> wartend_;
 };
 
-}  // namespace quendrix
+}  // namespace qx
