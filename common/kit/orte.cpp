@@ -61,6 +61,57 @@ void Schreiben(std::ofstream& datei, const Container& container)
     }
 }
 
+// A menu entry's text as the user reads it: without the mnemonic's "&", without the key after the TAB.
+std::wstring Menuetext(HMENU menu, int i)
+{
+    wchar_t puffer[512] = {};
+    GetMenuStringW(menu, static_cast<UINT>(i), puffer, 512, MF_BYPOSITION);
+    std::wstring text;
+    for (const wchar_t* z = puffer; *z && *z != L'\t'; ++z) {
+        if (*z == L'&' && z[1] == L'&')
+            ++z;
+        else if (*z == L'&')
+            continue;
+        text += *z;
+    }
+    return text;
+}
+
+// The entries of a menu on the screen: "Menüleiste" for the bar, "Menüpunkt" for an open
+// popup, with a ninth field 1 for a checked entry. Separators are left out.
+void MenueSchreiben(std::ofstream& datei, HWND fenster, HMENU menu, const char* art)
+{
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        MENUITEMINFOW info{sizeof(info)};
+        info.fMask = MIIM_FTYPE | MIIM_STATE;
+        RECT r{};
+        if (!GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info) || (info.fType & MFT_SEPARATOR) ||
+            !GetMenuItemRect(fenster, menu, static_cast<UINT>(i), &r))
+            continue;
+        datei << art << '\t' << Feld(Menuetext(menu, i)) << "\t\t" << r.left << '\t' << r.top << '\t' << r.right << '\t'
+              << r.bottom << '\t' << ((info.fState & MFS_GRAYED) ? 0 : 1) << '\t' << ((info.fState & MFS_CHECKED) ? 1 : 0)
+              << "\r\n";
+    }
+}
+
+// The form's menu bar and every menu the thread shows open now.
+void MenuesSchreiben(std::ofstream& datei, HWND form)
+{
+    if (HMENU leiste = GetMenu(form))
+        MenueSchreiben(datei, form, leiste, "Menüleiste");
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND fenster, LPARAM lp) -> BOOL {
+            wchar_t klasse[16] = {};
+            GetClassNameW(fenster, klasse, 16);
+            if (std::wstring(klasse) == L"#32768" && IsWindowVisible(fenster))
+                if (auto* menu = reinterpret_cast<HMENU>(SendMessageW(fenster, MN_GETHMENU, 0, 0)))
+                    MenueSchreiben(*reinterpret_cast<std::ofstream*>(lp), fenster, menu, "Menüpunkt");
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&datei));
+}
+
 }  // namespace
 
 void OrteDateiSetzen(const std::wstring& pfad) { OrteDatei() = pfad; }
@@ -77,6 +128,7 @@ bool OrteMelden(Form& form)
         return false;
     std::ofstream datei(std::filesystem::path(OrteDatei()), std::ios::binary | std::ios::trunc);
     Schreiben(datei, form);
+    MenuesSchreiben(datei, form.hWnd());
     return datei.good();
 }
 

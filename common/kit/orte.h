@@ -14,7 +14,9 @@ class Form;
 // control into that file and returning 1:
 //   window class ("-" for a windowless control) TAB caption TAB tool tip TAB left TAB top
 //   TAB right TAB bottom (screen pixels) TAB 1 when shown, else 0
-// Tabs and line breaks inside texts are written as blanks.
+// then the menu bar's entries ("Menüleiste") and the entries of every open menu ("Menüpunkt"),
+// each with its text as the user reads it and no tool tip, 1 when enabled, and a ninth field,
+// 1 when checked. Tabs and line breaks inside texts are written as blanks.
 void OrteDateiSetzen(const std::wstring& pfad);
 UINT OrteNachricht();
 bool OrteMelden(Form& form);

@@ -172,4 +172,43 @@ TEST_F(IkonmacherBedienungExklusiv, MenuepunkteBlendenDieOrdnerlisteEinUndAus)
     EXPECT_TRUE(WartenBis([&] { return !FeldGezeigt(L"ListBox"); }, "the folder's file list hidden"));
 }
 
+// The two entries carry a check mark while the folder's file list is shown, seen in the
+// menus as they open.
+TEST_F(IkonmacherBedienungExklusiv, MenuepunkteTragenDenHakenDerOrdnerliste)
+{
+    Oeffnen();
+    const std::wstring ordnerliste = L"Ordnerliste          Ein/Ausblenden";
+    const std::wstring dateienliste = L"Dateienliste vom Ordner           Ein/Ausblenden";
+    // The open menu's entry once it is on the screen.
+    const auto punkt = [&](const std::wstring& menue, const std::wstring& text) {
+        EXPECT_TRUE(programm.Menue({menue}, ikon));
+        std::optional<P::Ort> gefunden;
+        EXPECT_TRUE(WartenBis(
+            [&] {
+                for (const P::Ort& ort : programm.Menuepunkte(ikon))
+                    if (ort.Caption == text)
+                        gefunden = ort;
+                return gefunden.has_value();
+            },
+            "the entry " + Utf8(text)));
+        return gefunden.value_or(P::Ort{});
+    };
+    // Clicked again, the bar's entry closes its menu (Esc would, on its release, also hide the list).
+    const auto zu = [&](const std::wstring& menue) {
+        EXPECT_TRUE(programm.Menue({menue}, ikon));
+        EXPECT_TRUE(WartenBis([&] { return programm.Menuepunkte(ikon).empty(); }, "the menu closed"));
+    };
+    EXPECT_FALSE(punkt(L"Datei", ordnerliste).Haken);
+    zu(L"Datei");
+    const P::Ort eintrag = punkt(L"Bearbeiten", dateienliste);
+    EXPECT_FALSE(eintrag.Haken);
+    programm.Klicken(eintrag);
+    EXPECT_TRUE(WartenBis([&] { return FeldGezeigt(L"ListBox"); }, "the folder's file list shown"));
+    EXPECT_TRUE(punkt(L"Datei", ordnerliste).Haken);
+    programm.Bildschirmfoto(L"ikonmacher_haken");
+    zu(L"Datei");
+    EXPECT_TRUE(punkt(L"Bearbeiten", dateienliste).Haken);
+    zu(L"Bearbeiten");
+}
+
 }  // namespace

@@ -277,7 +277,7 @@ std::vector<Programmbedienung::Ort> Programmbedienung::Orte(HWND fenster) const
             continue;
         orte.push_back({f[0], f[1], f[2], RECT{_wtoi(f[3].c_str()), _wtoi(f[4].c_str()), _wtoi(f[5].c_str()),
                                              _wtoi(f[6].c_str())},
-                        f[7] == L"1"});
+                        f[7] == L"1", f.size() > 8 && f[8] == L"1"});
     }
     return orte;
 }
@@ -286,7 +286,7 @@ std::optional<Programmbedienung::Ort> Programmbedienung::Finden(const Auswahl& a
 {
     std::optional<Ort> gefunden;
     for (const Ort& ort : Orte(fenster))
-        if (ort.Gezeigt && auswahl(ort))
+        if (ort.Gezeigt && !ort.Klasse.starts_with(L"Menü") && auswahl(ort))
             gefunden = ort;
     return gefunden;
 }
@@ -405,6 +405,39 @@ std::vector<Programmbedienung::Zeile> Programmbedienung::Zeilen(const Ort& liste
     }
     VirtualFreeEx(prozess_.hProcess, fern, 0, MEM_RELEASE);
     return zeilen;
+}
+
+std::vector<Programmbedienung::Ort> Programmbedienung::Menuepunkte(HWND fenster) const
+{
+    std::vector<Ort> punkte;
+    for (const Ort& ort : Orte(fenster))
+        if (ort.Klasse == L"Menüpunkt")
+            punkte.push_back(ort);
+    return punkte;
+}
+
+testing::AssertionResult Programmbedienung::Menue(std::initializer_list<std::wstring> pfad, HWND fenster) const
+{
+    bool leiste = true;
+    for (const std::wstring& text : pfad) {
+        std::optional<Ort> eintrag;
+        auto da = WartenBis(
+            [&] {
+                eintrag.reset();
+                for (const Ort& ort : Orte(fenster))
+                    if (ort.Klasse == (leiste ? L"Menüleiste" : L"Menüpunkt") && ort.Caption == text)
+                        eintrag = ort;
+                return eintrag && eintrag->Gezeigt && eintrag->Hoehe() > 0;
+            },
+            "the menu entry \"" + qx::Utf8(text) + "\"");
+        if (!da) {
+            Bildschirmfoto(L"menue_fehlt");
+            return da;
+        }
+        Klicken(*eintrag);
+        leiste = false;
+    }
+    return testing::AssertionSuccess();
 }
 
 bool Programmbedienung::HatFokus(const Ort& ort) const

@@ -39,7 +39,8 @@ public:
         std::wstring Caption;
         std::wstring Tipp;
         RECT Rechteck{};  // screen pixels
-        bool Gezeigt = false;
+        bool Gezeigt = false;  // for a menu entry: enabled
+        bool Haken = false;    // a menu entry's check mark
         POINT Mitte() const { return {(Rechteck.left + Rechteck.right) / 2, (Rechteck.top + Rechteck.bottom) / 2}; }
         int Hoehe() const { return Rechteck.bottom - Rechteck.top; }
     };
@@ -82,7 +83,7 @@ public:
     HWND Fenster(const std::wstring& teil = L"") const;
     // The controls of a window as it lists them now.
     std::vector<Ort> Orte(HWND fenster = nullptr) const;
-    // The frontmost shown control that fits (the last one listed), if any.
+    // The frontmost shown control that fits (the last one listed; menu entries aside), if any.
     std::optional<Ort> Finden(const Auswahl& auswahl, HWND fenster = nullptr) const;
 
     // Input, as a person gives it. Each waits first until the program waits for input, so
@@ -103,6 +104,14 @@ public:
         POINT Mitte() const { return {(Rechteck.left + Rechteck.right) / 2, (Rechteck.top + Rechteck.bottom) / 2}; }
     };
     std::vector<Zeile> Zeilen(const Ort& liste, int spalte = 0) const;
+
+    // Opens a menu path as a user does with the mouse: clicks the entry of the window's menu
+    // bar, then each entry of the menus that open, by their texts as the user reads them
+    // (without "&" and the key); the last entry is clicked too. Fails when an entry does not
+    // show up on the screen.
+    testing::AssertionResult Menue(std::initializer_list<std::wstring> pfad, HWND fenster = nullptr) const;
+    // The entries of the open menus, as a window lists them (class "Menüpunkt").
+    std::vector<Ort> Menuepunkte(HWND fenster = nullptr) const;
 
     // Whether the control at this place holds the program's keyboard focus.
     bool HatFokus(const Ort& ort) const;
