@@ -101,6 +101,10 @@ private:
     void OrdnernameHervorheben();
     void OrdnerEinlesen(const std::wstring& Pfad);
     void DateilisteSortieren(int Nr);
+    // The order number as DateilisteSortieren takes it (0 outside 0 to 5), and its columns'
+    // widths, sort and list colour.
+    static int Sortiernummer(int Nr);
+    void SpaltenOrdnen(int Nr);
     void ListView1_ColumnClick(int spalte);
     void Zaehlen(bool auswahl);
     void Label1_Change();

@@ -177,21 +177,29 @@ void Form2_DiaOrdner::OrdnerEinlesen(const std::wstring& Pfad)
     Label1_Change();
 
     ListView1.Visible(false);
-    ListView1.ColumnHeaders.Clear();
     ListView1.Sorted(false);
     zeilen_.Leeren();
+    // The seven columns are made once; a later read only gives them their widths again.
     const int breite = ListView1.Width();
-    ListView1.ColumnHeaders.Add(L"", L"Sortieren", breite - 1000, kit::lvwColumnLeft, L"PFEIL");
+    if (ListView1.ColumnHeaders.Count() != 7) {
+        ListView1.ColumnHeaders.Clear();
+        for (int i = 1; i <= 6; ++i)
+            ListView1.ColumnHeaders.Add(L"", L"Sortieren", 0, kit::lvwColumnLeft, L"PFEIL");
+        ListView1.ColumnHeaders.Add(L"", L"Eing.", 0);
+    }
     for (int i = 2; i <= 6; ++i)
-        ListView1.ColumnHeaders.Add(L"", L"Sortieren", 0, kit::lvwColumnLeft, L"PFEIL");
-    ListView1.ColumnHeaders.Add(L"", L"Eing.", 1000);
+        ListView1.ColumnHeaders(i).Width(0);
+    ListView1.ColumnHeaders(1).Width(breite - 1000);
+    ListView1.ColumnHeaders(7).Width(1000);
 
     const int stellen = qx::Stellenzahl(gefiltert);
     long long summe = 0;
     long gezaehlt = 0;
     int markiert = -1;
     bool abgebrochen = false;
-    Schleifentakt eingabe(kEingabeAbstandMs);
+    Schleifentakt eingabe(kEingabeAbstandMs), schritt(kSchrittAbstandMs);
+    // The bar shows only once a read has lasted one step: each step lets the window draw.
+    schritt.Faellig();
     {
         kit::ListenModell::Massenaenderung aenderung(zeilen_);
         zeilen_.Reservieren(dateien.size());
@@ -201,7 +209,7 @@ void Form2_DiaOrdner::OrdnerEinlesen(const std::wstring& Pfad)
                 break;
             }
             ++gezaehlt;
-            if (gezaehlt % 300 == 0)
+            if (gezaehlt % 300 == 0 && schritt.Faellig())
                 FortschrittAlbum(100, 10, true);
             auto zeile = std::make_unique<qx::Albumzeile>();
             zeile->Text = d.name;
@@ -221,6 +229,8 @@ void Form2_DiaOrdner::OrdnerEinlesen(const std::wstring& Pfad)
         kit::ListItem zeile = ListView1.ListItems(markiert);
         ListView1.SelectedItem(zeile);
     }
+    // Columns and order are set while the list is hidden: a shown list draws each change.
+    SpaltenOrdnen(Sortiernummer(static_cast<int>(ValGanz(Option1(0).Tag))));
     ListView1.Visible(true);
 
     if (kit::ListItem gewaehlt = ListView1.SelectedItem())
@@ -296,16 +306,31 @@ void Form2_DiaOrdner::Zaehlen(bool auswahl)
     Label3.ForeColor(t.Label3Rot ? RGB(255, 0, 0) : RGB(0, 0, 0));
 }
 
+int Form2_DiaOrdner::Sortiernummer(int Nr) { return Nr < 0 || Nr > 5 ? 0 : Nr; }
+
 void Form2_DiaOrdner::DateilisteSortieren(int Nr)
 {
-    if (Nr < 0 || Nr > 5)
-        Nr = 0;
+    Nr = Sortiernummer(Nr);
     Option1(0).Tag = std::to_wstring(Nr);
     Command1(4).BackColor(kWeiss);
     Command1(2).BackColor(zeilen_.Anzahl() > 0 ? kHellgruen : kit::vbButtonFace);
     for (int i = 0; i <= 5; ++i)
         Option1(i).BackColor(kit::vbButtonFace);
     Option1(Nr).BackColor(Nr == 5 ? kWeiss : kHellgruen);
+    SpaltenOrdnen(Nr);
+    if (Nr == 5) {
+        ListView1.BackColor(kit::vbWindowBackground);
+        AuswahlAnzahl();
+    } else {
+        AlbumseitenAnzahl();
+    }
+    ListView1.SetFocus();
+    if (kit::ListItem gewaehlt = ListView1.SelectedItem())
+        gewaehlt.EnsureVisible();
+}
+
+void Form2_DiaOrdner::SpaltenOrdnen(int Nr)
+{
     const int w = ListView1.Width();
     if (Nr < 5 && ListView1.ColumnHeaders.Count() == 7) {
         struct Ordnung {
@@ -333,15 +358,6 @@ void Form2_DiaOrdner::DateilisteSortieren(int Nr)
         if (Nr != 2)
             ListView1.BackColor(kHellgruen);
     }
-    if (Nr == 5) {
-        ListView1.BackColor(kit::vbWindowBackground);
-        AuswahlAnzahl();
-    } else {
-        AlbumseitenAnzahl();
-    }
-    ListView1.SetFocus();
-    if (kit::ListItem gewaehlt = ListView1.SelectedItem())
-        gewaehlt.EnsureVisible();
 }
 
 void Form2_DiaOrdner::ListView1_ColumnClick(int spalte)
