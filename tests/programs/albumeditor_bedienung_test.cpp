@@ -19,6 +19,17 @@ using P = Programmbedienung;
 
 bool Vorhanden(const std::wstring& pfad) { return GetFileAttributesW(pfad.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+// A value of the program's settings under "Optionen".
+std::wstring Einstellung(const wchar_t* name)
+{
+    wchar_t wert[512] = L"";
+    DWORD groesse = sizeof wert;
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\VB and VBA Program Settings\\Quendrix\\Optionen", name, RRF_RT_REG_SZ,
+                     nullptr, wert, &groesse) != ERROR_SUCCESS)
+        return {};
+    return wert;
+}
+
 std::string Inhalt(const std::wstring& pfad)
 {
     std::ifstream datei(std::filesystem::path(pfad), std::ios::binary);
@@ -44,8 +55,9 @@ protected:
     }
 
     // The fixture folder typed into the main window's address line (the start-up writes its
-    // own folder there once: typed again until the line holds it), then "Album" on the toolbar.
-    HWND AlbumMitOrdnerOeffnen()
+    // own folder there once: typed again until the line holds it), then "Album" on the toolbar;
+    // dateien: the files of the folder.
+    HWND AlbumMitOrdnerOeffnen(int dateien = 4)
     {
         const auto zeile = P::MitTipp(L"Eingabe + Abschlußtaste / Menü");
         bool getippt = false;
@@ -65,8 +77,8 @@ protected:
             programm.Bildschirmfoto(L"album_fehlt");
             return nullptr;
         }
-        EXPECT_TRUE(WartenBis([&] { return Zaehlung(album).starts_with(L"Filter: 4 von 4 Dateien, 1 S."); },
-                              "the count of the folder"));
+        const std::wstring zaehlung = L"Filter: " + std::to_wstring(dateien) + L" von " + std::to_wstring(dateien) + L" Dateien, 1 S.";
+        EXPECT_TRUE(WartenBis([&] { return Zaehlung(album).starts_with(zaehlung); }, "the count of the folder"));
         return album;
     }
 
@@ -92,6 +104,31 @@ protected:
             }
         }
         return groesste;
+    }
+
+    // The shown control whose caption ends with the text (the address box shows a path).
+    std::optional<P::Ort> MitEnde(HWND fenster, const std::wstring& ende)
+    {
+        for (const P::Ort& ort : programm.Orte(fenster))
+            if (ort.Gezeigt && ort.Caption.ends_with(ende))
+                return ort;
+        return std::nullopt;
+    }
+
+    // A click on the list row of that name.
+    void ZeileKlicken(HWND album, const std::wstring& name)
+    {
+        std::optional<P::Zeile> gefunden;
+        EXPECT_TRUE(WartenBis(
+            [&] {
+                for (const P::Zeile& zeile : programm.Zeilen(Dateiliste(album)))
+                    if (zeile.Text == name && zeile.Rechteck.bottom > zeile.Rechteck.top)
+                        gefunden = zeile;
+                return gefunden.has_value();
+            },
+            "the row " + std::string(name.begin(), name.end())));
+        if (gefunden)
+            programm.Klicken(gefunden->Mitte());
     }
 
     P programm;
@@ -172,6 +209,111 @@ TEST_F(AlbumeditorBedienungExklusiv, RolladenVorschauUndTitelEditor)
     EXPECT_TRUE(WartenBis([&] { return !programm.Finden(P::MitCaption(L"Speichern..."), album).has_value(); },
                           "the album button hidden in the saving mode"));
     programm.Bildschirmfoto(L"album_titel");
+}
+
+// Esc pressed and released while the roller rolls open closes it for good; Esc before a read
+// makes the read's first check ask, and Cancel there leaves the list empty with the cancel hint.
+TEST_F(AlbumeditorBedienungExklusiv, EscHaeltRolladenUndEinlesenAn)
+{
+    ASSERT_TRUE(programm.Starten());
+    HWND album = AlbumMitOrdnerOeffnen();
+    ASSERT_TRUE(album);
+    const auto rolladen = [&] {
+        int n = 0;
+        for (const P::Ort& ort : programm.Orte(album))
+            n += ort.Gezeigt && ort.Klasse == L"SysListView32" && ort.Hoehe() > 0 ? 1 : 0;
+        return n > 1;
+    };
+    programm.Klicken(Gezeigt(album, P::MitTipp(L"Liste der Ordner / Gemerkte Ordner"), "the roller key"));
+    programm.Taste(VK_ESCAPE);
+    EXPECT_TRUE(WartenBis([&] { return !rolladen(); }, "the roller closed by Esc"));
+
+    programm.Taste(VK_ESCAPE);
+    programm.Antwort(L"MsgBox", L"Der Vorgang wurde durch eine Eingabe unterbrochen.", vbCancel);
+    programm.Klicken(Gezeigt(album, P::MitCaption(L"Neu einlesen? Abbrechen mit [Esc]"), "the read-again hint"));
+    EXPECT_TRUE(WartenBis([&] { return Zaehlung(album).starts_with(L"Filter: 0 von 4 Dateien"); }, "the cancelled read"));
+    EXPECT_TRUE(programm.Finden(P::MitCaption(L"Abbruch. Neu einlesen? Abbrechen mit [Esc]"), album).has_value());
+    EXPECT_TRUE(programm.Zeilen(Dateiliste(album)).empty());
+    EXPECT_FALSE(rolladen());
+    programm.Bildschirmfoto(L"album_esc_abbruch");
+}
+
+// Damaged pictures (empty, cut off after the header, text named .jpg) are listed, previewed one
+// after the other by the step button, the space bar and the auto-advance without harm, and
+// written into the temporary album.
+TEST_F(AlbumeditorBedienungExklusiv, BeschaedigteBilderVorschauUndAlbum)
+{
+    programm.Datei(L"album\\halb.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xFF\xDB\x00\x43\x00\x08", 27));
+    programm.Datei(L"album\\leer.jpg", "");
+    programm.Datei(L"album\\x.jpg", "kein Bild\r\n");
+    ASSERT_TRUE(programm.Starten());
+    HWND album = AlbumMitOrdnerOeffnen(7);
+    ASSERT_TRUE(album);
+
+    ZeileKlicken(album, L"halb.jpg");
+    programm.Klicken(Gezeigt(album, P::MitTipp(L"Vorschau  [Alt+V]"), "the preview button"));
+    Gezeigt(album, P::MitCaption(L"&Abbrechen [Esc]"), "the preview's button strip");
+    EXPECT_TRUE(WartenBis([&] { return MitEnde(album, L"\\halb.jpg").has_value(); }, "the cut-off picture previewed"));
+    programm.Bildschirmfoto(L"album_vorschau_halb");
+    programm.Klicken(Gezeigt(album, P::MitTipp(L"Nächste Datei  [Leertaste]"), "the next button"));
+    EXPECT_TRUE(WartenBis([&] { return MitEnde(album, L"\\leer.jpg").has_value(); }, "the empty picture previewed"));
+    programm.Bildschirmfoto(L"album_vorschau_leer");
+    programm.Taste(VK_SPACE);
+    EXPECT_TRUE(WartenBis([&] { return MitEnde(album, L"\\x.jpg").has_value(); }, "the text named .jpg previewed"));
+    programm.Bildschirmfoto(L"album_vorschau_x");
+    programm.Klicken(Gezeigt(album, P::MitCaption(L"Dia"), "the auto-advance button"));
+    EXPECT_TRUE(WartenBis([&] { return MitEnde(album, L"\\zeta.txt").has_value(); }, "the auto-advance to the last row",
+                          std::chrono::seconds(30)));
+    ASSERT_TRUE(programm.Laeuft());
+    programm.Taste(VK_ESCAPE);
+    EXPECT_TRUE(WartenBis([&] { return !programm.Finden(P::MitCaption(L"&Abbrechen [Esc]"), album).has_value(); },
+                          "the preview closed"));
+
+    programm.Klicken(Gezeigt(album, P::MitCaption(L"&Album  (1 S.)"), "the album button"));
+    std::wstring seite;
+    EXPECT_TRUE(WartenBis(
+        [&] {
+            // The command line names the page in quotes.
+            for (const P::Protokollzeile& zeile : programm.Protokoll())
+                for (const std::wstring& feld : zeile)
+                    if (feld.ends_with(L"_001.html\""))
+                        seite = feld.substr(1, feld.size() - 2);
+            return !seite.empty();
+        },
+        "the temporary album opened"));
+    const std::string text = Inhalt(seite);
+    for (const char* name : {"halb.jpg", "leer.jpg", "x.jpg"})
+        EXPECT_NE(text.find(std::string("alt=\"") + name + "\""), std::string::npos) << name;
+    EXPECT_TRUE(programm.Laeuft());
+}
+
+// The title editor: a typed title accepted by OK goes into its preview page; "HG-Farbe" with
+// the right button opens the colour-name window without a question first.
+TEST_F(AlbumeditorBedienungExklusiv, TitelOkUndHintergrundfarbeRechts)
+{
+    ASSERT_TRUE(programm.Starten());
+    HWND album = AlbumMitOrdnerOeffnen();
+    ASSERT_TRUE(album);
+    programm.Klicken(Gezeigt(album, P::MitTipp(L"Albumseiten in den Ordner speichern / temporär zeigen"), "the album switch"));
+    Gezeigt(album, P::MitCaption(L"Standardtitel"), "the title editor");
+    const P::Ort titel = Gezeigt(album, [](const P::Ort& o) { return o.Klasse == L"RichEdit50W" && o.Hoehe() > 60; },
+                                 "the title box");
+    programm.Klicken(titel);
+    programm.Taste('A', {VK_CONTROL});
+    programm.Tippen(L"Sommer am See");
+    EXPECT_TRUE(WartenBis([&] { return MitEnde(album, L"Sommer am See").has_value(); }, "the typed title"));
+    programm.Klicken(Gezeigt(album, P::MitCaption(L"&OK"), "the OK button"));
+    EXPECT_TRUE(WartenBis([&] { return Einstellung(L"letzteAlbumWebTitel") == L"Sommer am See"; }, "the accepted title kept"));
+    programm.Bildschirmfoto(L"album_titel_ok");
+
+    programm.Klicken(Gezeigt(album, P::MitCaption(L"HG-Farbe"), "the background colour button"), true);
+    HWND farbnamen = nullptr;
+    EXPECT_TRUE(WartenBis([&] { return (farbnamen = programm.Fenster(L"Farbnamen")) != nullptr; }, "the colour-name window"));
+    programm.Bildschirmfoto(L"album_farbnamen");
+    if (farbnamen)
+        programm.Klicken(Gezeigt(farbnamen, P::MitCaption(L"&Abbrechen [Esc]"), "the colour window's cancel button"));
+    EXPECT_TRUE(WartenBis([&] { return programm.Fenster(L"Farbnamen") == nullptr; }, "the colour-name window closed"));
+    EXPECT_TRUE(programm.Laeuft());
 }
 
 }  // namespace
