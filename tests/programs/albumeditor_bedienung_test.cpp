@@ -316,4 +316,33 @@ TEST_F(AlbumeditorBedienungExklusiv, TitelOkUndHintergrundfarbeRechts)
     EXPECT_TRUE(programm.Laeuft());
 }
 
+// A filter typed and applied by its button narrows the list; pictures per page typed after a
+// click on their label: a refused number changes nothing, an accepted one recounts the pages.
+TEST_F(AlbumeditorBedienungExklusiv, FilterUndBilderProSeite)
+{
+    ASSERT_TRUE(programm.Starten());
+    HWND album = AlbumMitOrdnerOeffnen();
+    ASSERT_TRUE(album);
+    const auto filter = P::MitTipp(L"Filter, z.B. *.jpg;*.png  (Enter = Filtern)");
+    programm.Klicken(Gezeigt(album, filter, "the filter box"));
+    programm.Taste(VK_HOME);
+    programm.Taste(VK_END, {VK_SHIFT});
+    programm.Tippen(L"*.jpg");
+    EXPECT_TRUE(WartenBis([&] { return Gezeigt(album, filter, "the filter box").Caption == L"*.jpg"; }, "the typed filter"));
+    programm.Klicken(Gezeigt(album, P::MitTipp(L"Filter anwenden"), "the filter button"));
+    EXPECT_TRUE(WartenBis([&] { return Zaehlung(album).starts_with(L"Filter: 2 von 4 Dateien, 1 S."); }, "the filtered count"));
+
+    programm.Antwort(L"InputBox", L"Anzahl eingeben:", L"abc");
+    programm.Antwort(L"MsgBox", L"Fehler. Abbruch", vbOK);
+    programm.Klicken(Gezeigt(album, P::MitCaption(L"1 Seite = 30 Bild(er)"), "the pictures per page"));
+    EXPECT_TRUE(WartenBis([&] { return programm.Protokolliert({L"Frage", L"MsgBox", L"Fehler. Abbruch"}); }, "the refusal"));
+    EXPECT_EQ(Einstellung(L"AlbumbilderproSeite"), L"");
+
+    programm.Antwort(L"InputBox", L"Anzahl eingeben:", L"1");
+    programm.Klicken(Gezeigt(album, P::MitCaption(L"1 Seite = 30 Bild(er)"), "the pictures per page"));
+    EXPECT_TRUE(WartenBis([&] { return Zaehlung(album).starts_with(L"Filter: 2 von 4 Dateien, 2 S."); }, "two pages"));
+    EXPECT_EQ(Einstellung(L"AlbumbilderproSeite"), L"1");
+    EXPECT_TRUE(programm.Finden(P::MitCaption(L"1 Seite = 1 Bild"), album).has_value());
+}
+
 }  // namespace
