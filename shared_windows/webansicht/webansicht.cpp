@@ -4,6 +4,8 @@
 #include "common/kit/controls/picturebox.h"
 #include "common/kit/twips.h"
 #include "common/util/bilddatei.h"
+#include "shared_windows/webansicht/bildadresse.h"
+#include "shared_windows/webansicht/bildspeicher.h"
 #include "common/util/pfade.h"
 #include "common/util/programmstarter.h"
 #include "common/util/textdateien.h"
@@ -81,11 +83,13 @@ public:
         adresse_ = adresse;
         ziel_ = adresse;
         bild_.clear();
+        ausSeite_ = false;
         if (!IstWebadresse(adresse) && IstSeite(adresse)) {
             const std::wstring seite = SeiteLesen(adresse);
-            bild_ = SeitenBild(seite);
+            bild_ = BildpfadAufloesen(adresse, SeitenBild(seite));
+            ausSeite_ = !bild_.empty();
             const std::wstring link = SeitenZiel(seite);
-            ziel_ = link.empty() ? bild_ : link;
+            ziel_ = link.empty() ? bild_ : IstWebadresse(link) ? link : BildpfadAufloesen(adresse, link);
         } else if (!IstWebadresse(adresse)) {
             bild_ = adresse;
         }
@@ -117,8 +121,8 @@ private:
     {
         if (bild_.empty())
             return false;
-        const auto punkte = BilddateiDekodieren(bild_);
-        if (!punkte || breite <= 0 || hoehe <= 0)
+        const auto punkte = Bildspeicher::Gemeinsam().Holen(bild_, breite, hoehe);
+        if (!punkte)
             return false;
         const double mass = std::min(double(breite) / punkte->Breite, double(hoehe) / punkte->Hoehe);
         const int b = std::max(1, int(punkte->Breite * mass));
@@ -131,18 +135,22 @@ private:
         return true;
     }
 
-    // The target's shell icon with its name under it; a web address as its text alone.
+    // The target's shell icon with its name under it, and "(Bild nicht lesbar)" when the
+    // page's picture does not decode; a web address as its text alone.
     void SymbolZeichnen(HDC dc, int breite, int hoehe) const
     {
+        const std::wstring& datei = ausSeite_ ? bild_ : ziel_;
         int oben = std::max(0, hoehe / 2 - 32);
-        if (!IstWebadresse(ziel_)) {
-            if (HICON symbol = DateiSymbol(ziel_, false)) {
+        if (!IstWebadresse(datei)) {
+            if (HICON symbol = DateiSymbol(datei, false)) {
                 DrawIconEx(dc, (breite - 32) / 2, oben, symbol, 32, 32, 0, nullptr, DI_NORMAL);
                 DestroyIcon(symbol);
             }
             oben += 40;
         }
-        const std::wstring text = IstWebadresse(ziel_) ? ziel_ : DateinameTeil(ziel_);
+        std::wstring text = IstWebadresse(datei) ? datei : DateinameTeil(datei);
+        if (ausSeite_)
+            text += L"\r\n(Bild nicht lesbar)";
         RECT feld{4, oben, breite - 4, hoehe};
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -154,6 +162,7 @@ private:
     kit::PictureBox& flaeche_;
     std::wstring adresse_;
     std::wstring bild_;  // the file to show as a picture
+    bool ausSeite_ = false;  // bild_ is a page's picture, so a failed decode is said
     std::wstring ziel_;  // what a click opens
 };
 
