@@ -1,0 +1,111 @@
+#include "shared_windows/bildbetrachter/form2.h"
+
+#include "common/dialogs/dialoge.h"
+#include "common/kit/twips.h"
+#include "common/runtime/programm.h"
+#include "common/util/bildeingepasst.h"
+#include "common/util/bildschirmfoto.h"
+#include "common/util/pfade.h"
+#include "shared_windows/bildbetrachter/diaregeln.h"
+
+#include <cstring>
+
+namespace {
+
+// The pixels as a 32-bit bitmap the caller owns.
+HBITMAP Bitmap(const qx::Bildpunkte& bild)
+{
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), bild.Breite, -bild.Hoehe, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap && bits)
+        std::memcpy(bits, bild.Pixel.data(), bild.Pixel.size() * 4);
+    return bitmap;
+}
+
+}  // namespace
+
+void Form2::BildflaecheSetzen(int breite, int hoehe)
+{
+    Picture1.Move(0, 0, kit::PixelZuTwipsX(breite), kit::PixelZuTwipsY(hoehe));
+    Image1.Move(0, 0, Picture1.ScaleWidth(), Picture1.ScaleHeight());
+    PictureWeb.Move(0, 0, Picture1.ScaleWidth(), Picture1.ScaleHeight());
+    WebBrowser2->Anordnen();
+}
+
+// The picture of the shown file gives the size; Image1 stays empty, the web view shows it.
+void Form2::FormatAnwenden()
+{
+    using Art = qx::Bildformat::Art;
+    const qx::Bildformat format = qx::BildformatLesen(Combo1.Text());
+    const SIZE bild = qx::BilddateiGroesse(Image1.Tag);
+    switch (format.art) {
+    case Art::Abbrechen:
+        Frame1.Visible(false);
+        Combo1.Visible(false);
+        Label2.Visible(false);
+        break;
+    case Art::Fenster:
+        Frame1.Visible(false);
+        Combo1.Visible(false);
+        Form_Resize();
+        break;
+    case Art::Original:
+        Frame1.Visible(false);
+        Combo1.Visible(false);
+        if (bild.cx > 0 && bild.cy > 0)
+            BildflaecheSetzen(bild.cx, bild.cy);
+        break;
+    case Art::Verhaeltnis:
+        if (bild.cx <= 0 || bild.cy <= 0)
+            return;
+        BildflaecheSetzen(format.a * bild.cx, format.b * bild.cy);
+        break;
+    case Art::Groesse: BildflaecheSetzen(format.a, format.b); break;
+    case Art::Nichts: return;
+    }
+    Frame1.Tag.clear();
+}
+
+// Yes copies the shown file at its own size, No the picture area as it is drawn. The
+// shown file is decoded for the copy; when it cannot be, the clipboard keeps what it held.
+void Form2::BildKopieren()
+{
+    const int antwort = Dialog().MsgBox(L"Ja = Das Bild im Originalformat kopieren\r\n\r\nNein = Das Bild im "
+                                        L"Fensterformat kopieren "
+                                            + Label1.Caption() + L"\r\n",
+                                        vbYesNoCancel | vbQuestion | vbDefaultButton3 | vbMsgBoxSetForeground);
+    if (antwort == vbYes) {
+        const auto bild = qx::BilddateiVoll(Image1.Tag);
+        if (!bild) {
+            const SIZE groesse = qx::BilddateiGroesse(Image1.Tag);
+            Dialog().MsgBox(
+                Image1.Tag + L"\r\n\r\n"
+                    + (static_cast<long long>(groesse.cx) * groesse.cy > qx::kVollbildPunkteHoechstens
+                           ? L"Das Bild ist zu groß zum Kopieren (mehr als 100 Megapixel)."
+                           : L"Die Datei ist kein lesbares Bild. Die Zwischenablage bleibt unverändert."),
+                vbInformation, Programm().Produktname);
+            return;
+        }
+        HBITMAP bitmap = Bitmap(*bild);
+        qx::BildInZwischenablage(bitmap);
+        DeleteObject(bitmap);
+        Combo1.Text(L"Originalgröße");
+        FormatAnwenden();
+    } else if (antwort == vbNo) {
+        PictureWeb.Refresh();
+        const int b = kit::TwipsZuPixelX(PictureWeb.ScaleWidth()), h = kit::TwipsZuPixelY(PictureWeb.ScaleHeight());
+        HDC quelle = PictureWeb.hDC();
+        if (!quelle || b <= 0 || h <= 0)
+            return;
+        HDC dc = CreateCompatibleDC(quelle);
+        HBITMAP bitmap = CreateCompatibleBitmap(quelle, b, h);
+        HGDIOBJ alt = SelectObject(dc, bitmap);
+        BitBlt(dc, 0, 0, b, h, quelle, 0, 0, SRCCOPY);
+        SelectObject(dc, alt);
+        DeleteDC(dc);
+        qx::BildInZwischenablage(bitmap);
+        DeleteObject(bitmap);
+    }
+}
