@@ -17,14 +17,14 @@ struct Knopf {
     const wchar_t* schrift;
     const wchar_t* tipp;
 };
-// Marlett's glyphs for the steps: first, back, middle, forward, last; then "Dia", "i" and
-// Marlett's cross.
+// The faces: triangles for the steps (with a bar at first and last), a dot for the middle,
+// "Dia", "i" and Marlett's cross.
 constexpr Knopf kKnoepfe[] = {
-    {L"9", L"Marlett", L"Bild am Anfang"},
-    {L"3", L"Marlett", L"Rückwärts"},
+    {L"|\u25C4", L"Arial", L"Bild am Anfang"},
+    {L"\u25C4", L"Arial", L"Rückwärts"},
     {L"h", L"Marlett", L"Listen-Mitte"},
-    {L"4", L"Marlett", L"Vorwärts  [Leertaste]"},
-    {L":", L"Marlett", L"Bild am Ende"},
+    {L"\u25BA", L"Arial", L"Vorwärts  [Leertaste]"},
+    {L"\u25BA|", L"Arial", L"Bild am Ende"},
     {L"Dia", L"MS Sans Serif", L"Diashow, Bilder automatisch nacheinander zeigen"},
     {L"i", L"MS Sans Serif", L"Infos Datei"},
     {L"r", L"Marlett", L"Dia-Leiste ausblenden    Esc-Taste"},
@@ -249,7 +249,8 @@ void Form2::Form_Resize()
     Label1.Move(0, 0, leiste, Combo1.Height());
 
     FrameDia.Move(0, std::max(0, H - status - 2 * h), W, 2 * h);
-    const int b = std::max(1, (W - ComboDia(0).Width() - 140) / (8 + 2));
+    // The filter box takes four button widths, so the bar holds 8 + 4 of them.
+    const int b = std::max(1, (W - ComboDia(0).Width() - 140) / (8 + 4));
     ComboDia(0).Move(0, 0, ComboDia(0).Width(), h);
     ComboDia(1).Move(ComboDia(0).Width(), 0, 4 * b, h);
     int links = ComboDia(1).Left() + ComboDia(1).Width();
@@ -270,8 +271,13 @@ void Form2::Form_Resize()
 
 // ---- Keys and mouse ----
 
+void Form2::Form_KeyDown(int& keyCode, int) { gedrueckt_ = keyCode; }
+
 void Form2::Form_KeyUp(int& keyCode, int)
 {
+    if (keyCode != gedrueckt_)
+        return;
+    gedrueckt_ = 0;
     switch (keyCode) {
     case VK_ESCAPE:
         if (TimerDia.Enabled())

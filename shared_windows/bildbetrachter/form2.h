@@ -29,6 +29,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
+    void Form_KeyDown(int& keyCode, int shift) override;
     void Form_KeyUp(int& keyCode, int shift) override;
     void Form_Unload(int& cancel) override;
     void Form_DblClick() override;
@@ -93,6 +94,10 @@ private:
     std::wstring LeerbildSchreiben();
     // Picture1 at w x h pixels at the top left, Image1 filling it.
     void BildflaecheSetzen(int breite, int hoehe);
+
+    // The key last pressed down in this window: a key released here that went down
+    // elsewhere (the Enter that chose "Diashow..." in the main window's menu) does nothing.
+    int gedrueckt_ = 0;
     // The shown file's picture at its own size into Image1 (for the size formats).
     void BildLaden();
 };
