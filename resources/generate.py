@@ -13,7 +13,9 @@ together with the resource-script fragments that name them:
 Every picture except the design backgrounds has the key colour RGB(255, 0, 255)
 at (0, 0) and around its shape.
 """
+import math
 import os
+import random
 import sys
 
 sys.dont_write_bytecode = True  # keep the source folder clean
@@ -197,7 +199,25 @@ def pictures():
     put('icons', KOPIERER_PFEILE[0], 16, 16, hover(glyph_picture('pfeilunten', 16, 16), 16, 16))
     put('icons', KOPIERER_PFEILE[1], 10, 24, arrow_button(10, 24, (3, 0, 10, 19), False, True))
     put('icons', KOPIERER_PFEILE[2], 10, 24, arrow_button(10, 24, (3, 0, 10, 19), True, True))
+    put('dialog', 'ALUMINIUMLINIE2', 640, 40, aluminium_bar(640, 40))
     return out
+
+
+def aluminium_bar(w, h):
+    """The slide-show window's bar: brushed aluminium, lit at the top edge, shaded at the foot."""
+    rnd = random.Random(2)
+    streaks = [rnd.uniform(-7, 7) for _ in range(h)]
+    flat = []
+    for y in range(h):
+        t = y / (h - 1)
+        base = 222 - 46 * t if y > 1 else 248
+        for x in range(w):
+            v = base + streaks[y] + rnd.uniform(-3, 3) + 4 * math.sin(x * 0.02 + y * 0.7)
+            if y == h - 1:
+                v = 120
+            v = max(0, min(255, int(v)))
+            flat += (v, v + 2 if v < 254 else v, min(255, v + 6))
+    return bytes(flat)
 
 
 def app_icon(glyph):

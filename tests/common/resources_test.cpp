@@ -59,6 +59,8 @@ std::vector<Eintrag> AlleRessourcen()
     dazu({L"GELOESCHT", L"FRAGE", L"FRAGEROT", L"lt", L"LISTEHOCH", L"LISTERUNTER", L"LISTEALLEENTFERNEN",
           L"LISTEALLEWIEDERHERSTELLEN", L"LISTEREIHENFOLGE"},
          L"", Art::Form);
+    // The slide-show window's bar.
+    dazu({L"ALUMINIUMLINIE2"}, L"", Art::Form);
     for (const wchar_t* design : {L"GRAU", L"GELB", L"HOLZ", L"HOLZHELL", L"HOLZRAHMEN", L"KUPFER", L"KUPFERTAPETE",
                                   L"TAPETEBLAU", L"TAPETEGRUEN", L"MINT", L"ROT", L"OCKER", L"ROSA", L"MARMOR", L"BUNT",
                                   L"ALUMINIUM"})
