@@ -59,8 +59,6 @@ std::vector<Eintrag> AlleRessourcen()
     dazu({L"GELOESCHT", L"FRAGE", L"FRAGEROT", L"lt", L"LISTEHOCH", L"LISTERUNTER", L"LISTEALLEENTFERNEN",
           L"LISTEALLEWIEDERHERSTELLEN", L"LISTEREIHENFOLGE"},
          L"", Art::Form);
-    // The slide-show window's bar.
-    dazu({L"ALUMINIUMLINIE2"}, L"", Art::Form);
     for (const wchar_t* design : {L"GRAU", L"GELB", L"HOLZ", L"HOLZHELL", L"HOLZRAHMEN", L"KUPFER", L"KUPFERTAPETE",
                                   L"TAPETEBLAU", L"TAPETEGRUEN", L"MINT", L"ROT", L"OCKER", L"ROSA", L"MARMOR", L"BUNT",
                                   L"ALUMINIUM"})
@@ -248,6 +246,14 @@ TEST(Ressourcen, UnbekannterNameFehlt)
 {
     EXPECT_EQ(BildLaden(L"GIBTESNICHT"), nullptr);
     EXPECT_FALSE(RessourceVorhanden(L"SPEICHERNHARFE", L"MUSIK"));  // a sound code without a resource
+}
+
+TEST(Ressourcen, DieLeisteDerDiaschauIstEinFlacherBalken)
+{
+    Bild bild;
+    ASSERT_TRUE(BildLesen(L"ALUMINIUMLINIE2", bild));
+    EXPECT_GE(bild.breite, 8 * bild.hoehe);
+    EXPECT_EQ(std::count(bild.punkte.begin(), bild.punkte.end(), Schluesselfarbe), 0);
 }
 
 }  // namespace
