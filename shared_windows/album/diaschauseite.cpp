@@ -46,7 +46,7 @@ Diaschaunamen DiaschauNamen(const std::wstring& ersterName, const std::wstring& 
 Diaseitenadressen DiaseitenAdressen(const Diaschaunamen& namen, int i, const std::wstring& bild, bool test,
                                     const std::wstring& ordner, const std::wstring& temp,
                                     const std::wstring& abbrechenRelativ, const std::wstring& abbrechenAbsolut,
-                                    bool endlos, bool block)
+                                    bool endlos)
 {
     const int n = int(namen.Namen.size());
     auto seite = [&](int j) { return test ? L"file:///" + Vorwaerts(temp + namen.Namen[j]) : namen.Namen[j]; };
@@ -56,10 +56,16 @@ Diaseitenadressen DiaseitenAdressen(const Diaschaunamen& namen, int i, const std
     a.Nachher = seite(i == n - 1 ? 0 : i + 1);
     a.Abbrechen = test ? L"file:///" + Vorwaerts(abbrechenAbsolut) : Vorwaerts(abbrechenRelativ);
     a.Weiter = i == n - 1 && !endlos ? a.Abbrechen : a.Nachher;
-    if (block)
-        for (int j = 0; j < n; ++j)
-            a.Block.emplace_back(test ? L"file:///" + temp + namen.Namen[j] : namen.Namen[j], namen.Erste + j);
     return a;
+}
+
+std::wstring DiaschauLinkblock(const Diaschaunamen& namen, bool test, const std::wstring& temp, int anzahl)
+{
+    std::wstring block = L"\r\n<font size=3>\r\n";
+    for (int j = 0; j < anzahl && j < int(namen.Namen.size()); ++j)
+        block += L"<a href=\"" + (test ? L"file:///" + temp : std::wstring()) + namen.Namen[j] + L"\">-"
+                 + std::to_wstring(namen.Erste + j) + L"-</a>\r\n";
+    return block + L"</font>\r\n";
 }
 
 std::wstring Diaschauseite(const Diaschauwerte& w, const Diaseitenadressen& a, int k, int n)
@@ -78,13 +84,6 @@ std::wstring Diaschauseite(const Diaschauwerte& w, const Diaseitenadressen& a, i
         kopfzeile = L"<center>" + w.Ueberschrift + L"</center>";
     else if (ValGanz(w.Hoehe) <= 80)
         kopfzeile = L"<p>&nbsp;</p>";
-    std::wstring block;
-    if (!a.Block.empty()) {
-        block = L"\r\n<font size=3>\r\n";
-        for (const auto& [adresse, m] : a.Block)
-            block += L"<a href=\"" + adresse + L"\">-" + std::to_wstring(m) + L"-</a>\r\n";
-        block += L"</font>\r\n";
-    }
     const std::wstring zeilen[] = {
         L"<!doctype html public &quot;-//W3C//DTD HTML 4.0 Transitional//EN&quot;>",
         L"<html>",
@@ -135,19 +134,26 @@ std::wstring Diaschauseite(const Diaschauwerte& w, const Diaseitenadressen& a, i
         w.Unterschrift.empty() ? L"" : w.Unterschrift + L"<br>\r\n",
         L"",
         L"<!--Unterschrifttextende++++++++++++++++++++++-->",
-        block,
+    };
+    // Line 46, the link block, holds only page names and numbers, which the replacements
+    // never change: it is put in afterwards, so a long block is not searched on every page.
+    const std::wstring hinten[] = {
         w.Programmzeile.empty() ? L""
                                 : L"<br><font size=1 color=silver title=\"" + w.Dank + L"\">&copy; " + w.Programmzeile
                                       + L"</font>",
         L"</font>",
         L"</body>",
     };
+    auto ersetzt = [&](std::wstring text) {
+        return ErsetzenAlle(ErsetzenAlle(text, L"DiaBild", a.Bild), L"&quot;", L"\"");
+    };
     std::wstring text;
     for (const std::wstring& zeile : zeilen)
         text += zeile + L"\r\n";
-    text += L"</html>";
-    text = ErsetzenAlle(text, L"DiaBild", a.Bild);
-    return ErsetzenAlle(text, L"&quot;", L"\"");
+    std::wstring ende;
+    for (const std::wstring& zeile : hinten)
+        ende += zeile + L"\r\n";
+    return ersetzt(std::move(text)) + a.Block + L"\r\n" + ersetzt(std::move(ende) + L"</html>");
 }
 
 std::wstring DiaseiteDeaktiviert(const std::wstring& seite)

@@ -38,9 +38,14 @@ struct Diaschauwerte {
 // The addresses of one page.
 struct Diaseitenadressen {
     std::wstring Bild, Vorher, Nachher, Weiter, Abbrechen;
-    // The link block: (address, number) of every page; empty: no block.
-    std::vector<std::pair<std::wstring, int>> Block;
+    // The link block's lines (DiaschauLinkblock), the same on every page of a run; empty:
+    // no block.
+    std::wstring Block;
 };
+
+// The link block of a run, built once: a link "-m-" to each of the first `anzahl` pages
+// (the album run: the page names; the test run: "file:///", the temp folder and the name).
+std::wstring DiaschauLinkblock(const Diaschaunamen& namen, bool test, const std::wstring& temp, int anzahl);
 
 // Page k of n: the 50 lines, each ended by CRLF but the last (the writer adds it).
 std::wstring Diaschauseite(const Diaschauwerte& werte, const Diaseitenadressen& adressen, int k, int n);
@@ -48,11 +53,11 @@ std::wstring Diaschauseite(const Diaschauwerte& werte, const Diaseitenadressen& 
 // The addresses of page k (0-based index i of n) for the album folder run (relative ones) or
 // the test run ("file:///" ones). bild is the picture's file name; ordner the album folder,
 // temp the temp folder (both ending "\"); abbrechenRelativ / abbrechenAbsolut the cancel
-// target in its two forms; endlos the loop; block whether the link block is built.
+// target in its two forms; endlos the loop. The link block is left to the caller.
 Diaseitenadressen DiaseitenAdressen(const Diaschaunamen& namen, int i, const std::wstring& bild, bool test,
                                     const std::wstring& ordner, const std::wstring& temp,
                                     const std::wstring& abbrechenRelativ, const std::wstring& abbrechenAbsolut,
-                                    bool endlos, bool block);
+                                    bool endlos);
 
 // The disabled copy of a page for the preview: no refresh, no links.
 std::wstring DiaseiteDeaktiviert(const std::wstring& seite);

@@ -52,9 +52,11 @@ protected:
     std::vector<std::wstring> Seite(int i, bool test, bool endlos, qx::Diaschauwerte werte = {})
     {
         const auto namen = qx::DiaschauNamen(L"diaschau001.htm", L"htm", n);
-        const auto a = qx::DiaseitenAdressen(namen, i, L"Foto Nr#" + std::to_wstring(i + 1) + L".JPG", test,
-                                             L"C:\\Fotos\\Urlaub\\", L"C:\\Temp\\Quendrix\\", L"../index.htm",
-                                             L"C:\\Fotos\\index.htm", endlos, n > 1);
+        auto a = qx::DiaseitenAdressen(namen, i, L"Foto Nr#" + std::to_wstring(i + 1) + L".JPG", test,
+                                       L"C:\\Fotos\\Urlaub\\", L"C:\\Temp\\Quendrix\\", L"../index.htm",
+                                       L"C:\\Fotos\\index.htm", endlos);
+        if (n > 1)
+            a.Block = qx::DiaschauLinkblock(namen, test, L"C:\\Temp\\Quendrix\\", n);
         return Zeilen(qx::Diaschauseite(werte, a, i + 1, n));
     }
     int n = 12;
