@@ -6,6 +6,7 @@
 #include "common/runtime/format.h"
 #include "common/util/pfade.h"
 #include "common/util/programmstarter.h"
+#include "shared_windows/webansicht/navigationsschutz.h"
 #include "common/util/bildschirmfoto.h"
 
 #include <algorithm>
@@ -91,6 +92,7 @@ void Form2::Gestalten()
     PictureWeb.Visible(false);
     PictureWeb.Erstellen(Picture1, 0, 0, 8000, 5000);
     WebBrowser2 = qx::WebansichtErstellen(PictureWeb);
+    qx::NavigationsschutzSetzen(*WebBrowser2);
     Image1.Stretch(true);
     Image1.MousePointer(kit::vbSizeAll);
     Image1.ToolTipText(L"Kopieren... = Rechte Maustaste");
