@@ -45,14 +45,17 @@ std::optional<Bildpunkte> BilddateiDekodieren(const std::wstring& pfad)
 HBITMAP BilddateiLaden(const std::wstring& pfad)
 {
     const auto bild = BilddateiDekodieren(pfad);
-    if (!bild)
-        return nullptr;
+    return bild ? BildpunkteBitmap(*bild) : nullptr;
+}
+
+HBITMAP BildpunkteBitmap(const Bildpunkte& bild)
+{
     BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), bild->Breite, -bild->Hoehe, 1, 32, BI_RGB};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), bild.Breite, -bild.Hoehe, 1, 32, BI_RGB};
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (bitmap && bits)
-        std::memcpy(bits, bild->Pixel.data(), bild->Pixel.size() * 4);
+        std::memcpy(bits, bild.Pixel.data(), bild.Pixel.size() * 4);
     return bitmap;
 }
 

@@ -23,6 +23,8 @@ std::optional<Bildpunkte> BilddateiDekodieren(const std::wstring& pfad);
 
 // The same as a 32-bit bitmap the caller owns; nullptr when it cannot be decoded.
 HBITMAP BilddateiLaden(const std::wstring& pfad);
+// The pixels as a 32-bit bitmap the caller owns.
+HBITMAP BildpunkteBitmap(const Bildpunkte& bild);
 
 // The shell's icon of the file (32 pixels, or 16 with klein); the caller destroys it.
 HICON DateiSymbol(const std::wstring& pfad, bool klein);

@@ -8,6 +8,7 @@
 #include "common/util/programmstarter.h"
 #include "shared_windows/webansicht/navigationsschutz.h"
 #include "common/util/bildschirmfoto.h"
+#include "common/util/knopfschrift.h"
 
 #include <algorithm>
 
@@ -30,27 +31,6 @@ constexpr Knopf kKnoepfe[] = {
     {L"i", L"MS Sans Serif", L"Infos Datei"},
     {L"r", L"Marlett", L"Dia-Leiste ausblenden    Esc-Taste"},
 };
-
-void KnopfMalen(kit::PictureBox& knopf, int index)
-{
-    knopf.AutoRedraw(true);
-    knopf.Cls();
-    HDC dc = knopf.hDC();
-    if (!dc)
-        return;
-    const int b = kit::TwipsZuPixelX(knopf.ScaleWidth()), h = kit::TwipsZuPixelY(knopf.ScaleHeight());
-    kit::Schrift schrift;
-    schrift.Name = kKnoepfe[index].schrift;
-    schrift.Size = 10;
-    schrift.Bold = true;
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(0, 0, 0));
-    HGDIOBJ alt = SelectObject(dc, kit::SchriftHandle(schrift));
-    RECT r{0, 0, b, h};
-    DrawTextW(dc, kKnoepfe[index].text, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, alt);
-    knopf.Refresh();
-}
 
 }  // namespace
 
@@ -258,7 +238,7 @@ void Form2::Form_Resize()
     int links = ComboDia(1).Left() + ComboDia(1).Width();
     for (int i = 0; i < 8; ++i) {
         CommandDia(i).Move(links, 0, b, h);
-        KnopfMalen(CommandDia(i), i);
+        qx::KnopfBeschriften(CommandDia(i), kKnoepfe[i].text, kKnoepfe[i].schrift);
         links += b;
     }
     Slider1.Move(0, h, std::max(0, Width() - 100), h);

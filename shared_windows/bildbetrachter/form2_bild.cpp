@@ -8,24 +8,6 @@
 #include "common/util/pfade.h"
 #include "shared_windows/bildbetrachter/diaregeln.h"
 
-#include <cstring>
-
-namespace {
-
-// The pixels as a 32-bit bitmap the caller owns.
-HBITMAP Bitmap(const qx::Bildpunkte& bild)
-{
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), bild.Breite, -bild.Hoehe, 1, 32, BI_RGB};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap && bits)
-        std::memcpy(bits, bild.Pixel.data(), bild.Pixel.size() * 4);
-    return bitmap;
-}
-
-}  // namespace
-
 void Form2::BildflaecheSetzen(int breite, int hoehe)
 {
     Picture1.Move(0, 0, kit::PixelZuTwipsX(breite), kit::PixelZuTwipsY(hoehe));
@@ -88,7 +70,7 @@ void Form2::BildKopieren()
                 vbInformation, Programm().Produktname);
             return;
         }
-        HBITMAP bitmap = Bitmap(*bild);
+        HBITMAP bitmap = qx::BildpunkteBitmap(*bild);
         qx::BildInZwischenablage(bitmap);
         DeleteObject(bitmap);
         Combo1.Text(L"Originalgröße");
