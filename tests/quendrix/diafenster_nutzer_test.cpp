@@ -1,0 +1,137 @@
+#include "common/kit/fenster.h"
+#include "common/runtime/einstellungen.h"
+#include "common/util/textdateien.h"
+#include "shared_windows/diaschau/form2_diafenster.h"
+#include "shared_windows/diaschau/form2_diafenstertrans.h"
+#include "shared_windows/webansicht/webansicht.h"
+#include "tests/common/util_testhilfen.h"
+#include "tests/quendrix/albumliste.h"
+#include "tests/quendrix/testbilder.h"
+#include "tests/support/eigene_einstellungen.h"
+#include "tests/support/eingabefolge.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/testhost.h"
+#include "tests/support/warten.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+POINT Mitte(HWND fenster)
+{
+    RECT r{};
+    GetWindowRect(fenster, &r);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// The middle of a row (from 1) of a list view on the screen.
+POINT Zeilenmitte(const kit::ListView& liste, int zeile)
+{
+    RECT r{};
+    r.left = LVIR_BOUNDS;
+    SendMessageW(liste.hWnd(), LVM_GETITEMRECT, zeile - 1, reinterpret_cast<LPARAM>(&r));
+    POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ClientToScreen(liste.hWnd(), &p);
+    return p;
+}
+
+class DiaFensterNutzerExklusiv : public testing::Test {
+protected:
+    DiaFensterNutzerExklusiv()
+    {
+        testbilder::Bmp(ordner / L"a.bmp", 320, 200, 0x3366CC);
+        testbilder::Jpeg(ordner / L"b.jpg", 640, 480);
+        ordner.Datei(L"c kaputt.jpg", "kein Bild");
+        liste.Load();
+        for (const wchar_t* name : {L"a.bmp", L"b.jpg", L"c kaputt.jpg"})
+            liste.ListView1.ListItems.Add(L"", name);
+        liste.ListView1.SelectedItem(liste.ListView1.ListItems(1));
+    }
+    ~DiaFensterNutzerExklusiv() override
+    {
+        kit::Fenster<Form2_DiaFenster>().Unload();
+        kit::Fenster<Form2_DiaFensterTrans>().Unload();
+        liste.Unload();
+    }
+    int Zeile() const
+    {
+        const kit::ListItem z = liste.ListView1.SelectedItem();
+        return z ? z.Index() : 0;
+    }
+    // As the album editor opens it, in front.
+    Form2_DiaFenster& Oeffnen(int effekt)
+    {
+        SaveSetting(L"Optionen", L"DiaFensterÜbergangseffekt", std::to_wstring(effekt));
+        auto& dia = kit::Fenster<Form2_DiaFenster>();
+        dia.AlbumListe = &liste.ListView1;
+        dia.PictureWeb1.Tag = ordner.Pfad();
+        dia.Show();
+        SetForegroundWindow(dia.hWnd());
+        EXPECT_TRUE(WartenBis([&] { return GetForegroundWindow() == dia.hWnd() && !dia.AlbumOrdner.empty(); },
+                              "the slide-show window in front"));
+        return dia;
+    }
+
+    EigeneEinstellungen einstellungen;
+    TestHost host;
+    ScriptedDialogs dialoge;
+    Testordner ordner;
+    Albumliste liste;
+};
+
+// The user steps with the arrow keys, picks an effect from the list with the mouse and
+// leaves with Esc.
+TEST_F(DiaFensterNutzerExklusiv, PfeiltasteEffektwahlMitDerMausUndEsc)
+{
+    auto& dia = Oeffnen(28);
+    {
+        Tasten rechts({{VK_RIGHT}});
+        EXPECT_TRUE(WartenBis([&] { return Zeile() == 2; }, "the next row"));
+    }
+    EXPECT_EQ(qx::SeitenBild(qx::AusAnsi(Testordner::Inhalt(dia.WebBrowser2->LocationURL()))), ordner / L"b.jpg");
+    BildschirmfotoAblegen(L"diafenster.bmp");
+
+    {
+        Mausklick effekt(Mitte(dia.CommandWeb1(6).hWnd()));
+        EXPECT_TRUE(WartenBis([&] { return dia.ComboListView1.Visible(); }, "the effect list"));
+    }
+    BildschirmfotoAblegen(L"diafenster_effekte.bmp");
+    {
+        Mausklick zeile(Zeilenmitte(dia.ComboListView1, 25));  // effect 24
+        EXPECT_TRUE(WartenBis([&] { return dia.Übergangseffekt == 24; }, "the chosen effect"));
+    }
+    EXPECT_FALSE(dia.ComboListView1.Visible());
+    EXPECT_EQ(dia.CommandWeb1(6).Caption(), L"Effekt 24");
+    EXPECT_EQ(Zeile(), 2) << "the current row shown again with the new effect";
+
+    SetForegroundWindow(dia.hWnd());
+    Tasten esc({{VK_ESCAPE}});
+    EXPECT_TRUE(WartenBis([&] { return !dia.Loaded(); }, "the window closed"));
+    EXPECT_EQ(GetSetting(L"Optionen", L"DiaFensterÜbergangseffekt"), L"24");
+}
+
+// A fading show: the first Esc ends the show and its overlay, the second the window.
+TEST_F(DiaFensterNutzerExklusiv, UeberblendeteSchauEndetMitZweimalEsc)
+{
+    auto& dia = Oeffnen(30);
+    auto& trans = kit::Fenster<Form2_DiaFensterTrans>();
+    {
+        Tasten f1({{VK_F1}});
+        EXPECT_TRUE(WartenBis([&] { return trans.Loaded() && trans.Timer2.Enabled(); }, "the show running"));
+    }
+    EXPECT_TRUE(WartenBis([&] { return !trans.Timer1.Enabled(); }, "the first fade over"));
+    BildschirmfotoAblegen(L"diafenster_ueberblendung.bmp");
+    SetForegroundWindow(dia.hWnd());
+    {
+        Tasten esc({{VK_ESCAPE}});
+        EXPECT_TRUE(WartenBis([&] { return !trans.Loaded(); }, "the overlay gone"));
+    }
+    EXPECT_TRUE(dia.Loaded());
+    EXPECT_TRUE(dia.PictureMenu.Visible());
+    SetForegroundWindow(dia.hWnd());
+    Tasten esc({{VK_ESCAPE}});
+    EXPECT_TRUE(WartenBis([&] { return !dia.Loaded(); }, "the window closed"));
+}
+
+}  // namespace
