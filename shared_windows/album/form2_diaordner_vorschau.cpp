@@ -157,8 +157,9 @@ void Form2_DiaOrdner::DateiOeffnenFragen()
 void Form2_DiaOrdner::DiaFensterOeffnen()
 {
     auto& dia = kit::Fenster<Form2_DiaFenster>();
-    // The slide-show window reads the folder when it is activated: handed over first.
-    dia.Tag = AlbumOrdner;
+    // The slide-show window takes the folder and the list when it is activated: handed over first.
+    dia.PictureWeb1.Tag = AlbumOrdner;
+    dia.AlbumListe = &ListView1;
     dia.Show();
     dia.Visible(true);
     dia.SetFocus();
