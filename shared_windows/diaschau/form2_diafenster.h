@@ -108,6 +108,7 @@ private:
     // Zoom of effect 29: the directions of left, top, width, height and the start rectangle.
     int zoomRichtung_[4] = {1, 1, 1, 1};
     RECT zoomStart_{};
+    int zoomTakt_ = 0;
     // Slider drag: grab position, dragging.
     int greifX_ = 0;
     bool ziehen_ = false;

@@ -238,7 +238,10 @@ void Form2_DiaFenster::TimerBewegung_Timer()
         h = sh;
     }
     WebFlaeche.Move(l, t, b, h);
-    WebBrowser2->Anordnen();
+    // The view is drawn again every 20 steps (100 twips), not at each: a drawing decodes
+    // the picture at the new size.
+    if (++zoomTakt_ % 20 == 0)
+        WebBrowser2->Anordnen();
 }
 
 void Form2_DiaFenster::EffektlisteFuellen()

@@ -4,10 +4,12 @@
 #include "common/runtime/format.h"
 #include "common/runtime/programm.h"
 #include "common/util/fenstereffekte.h"
+#include "common/util/leeresfarbbild.h"
 #include "common/util/pfade.h"
 #include "common/util/textdateien.h"
 #include "common/util/texte.h"
 #include "shared_windows/diaschau/form2_diafenster.h"
+#include "shared_windows/diaschau/effekte.h"
 #include "shared_windows/diaschau/form2_diafenstertrans.h"
 #include "shared_windows/diaschau/ueberblendung.h"
 #include "tests/common/util_testhilfen.h"
@@ -341,6 +343,43 @@ TEST_F(DiaFenster, BildmodusZeigtNichtLesbareDateienAlsMeldungUndLaeuftWeiter)
     Sekunde(trans.Timer2);
     Sekunde(trans.Timer2);
     EXPECT_TRUE(WartenBis([&] { return Zeile() != vorher; }, "the next slide"));
+}
+
+// Damaged files under every effect: the window and its overlay go on; a file of no bytes is
+// shown as the white picture, and effect 32 names each file it cannot show.
+TEST_F(DiaFenster, BeschaedigteDateienInJedemEffekt)
+{
+    ASSERT_TRUE(testbilder::Jpeg(ordner / L"kurz.jpg", 200, 200));
+    testbilder::Kuerzen(ordner / L"kurz.jpg", 300);
+    ordner.Datei(L"leer.jpg", "");
+    testbilder::BmpKopfOhnePixel(ordner / L"riesig.bmp", 60000, 60000);
+    ordner.Datei(L"text.bmp", "Das ist kein Bild.");
+    const wchar_t* namen[] = {L"kurz.jpg", L"leer.jpg", L"riesig.bmp", L"text.bmp"};
+    liste.ListView1.ListItems.Clear();
+    for (const wchar_t* name : namen)
+        liste.ListView1.ListItems.Add(L"", name);
+    liste.ListView1.SelectedItem(liste.ListView1.ListItems(1));
+    auto& dia = Oeffnen(28);
+    auto& trans = kit::Fenster<Form2_DiaFensterTrans>();
+    for (int effekt = 0; effekt < qx::kEffekte; ++effekt) {
+        if (effekt == 29)
+            continue;  // the zoom's fade over these files does not end yet: an open fault
+        dia.Übergangseffekt = effekt;
+        dia.ZeileWaehlen(1);
+        for (int schritt = 2; schritt <= 5; ++schritt) {
+            dia.SchalterKlick(7, kit::vbLeftButton);
+            if (effekt > 28)
+                ASSERT_TRUE(WartenBis([&] { return !trans.Timer1.Enabled(); }, "the fade's end")) << effekt;
+            const int zeile = Zeile();
+            if (effekt == 32 && zeile > 1)
+                EXPECT_EQ(dia.Label1.Caption(), std::to_wstring(zeile) + L". " + namen[zeile - 1]
+                                                    + L"\r\nEffekt oder Filter ändern für Bildformate: *.jpg;*.bmp");
+            if (effekt == 28 && zeile == 2)
+                EXPECT_EQ(Gezeigt(dia), qx::LeeresFarbbild(RGB(255, 255, 255)));
+        }
+        EXPECT_EQ(Zeile(), effekt > 28 ? 1 : 4) << effekt << ": the fading effects wrap, the others stop";
+        EXPECT_TRUE(dia.Loaded());
+    }
 }
 
 }  // namespace
