@@ -1,4 +1,5 @@
 #include "shared_windows/album/form2_diaordner.h"
+#include "shared_windows/diaschau/form2_diafenster.h"
 #include "tests/quendrix/hauptfenster_fixture.h"
 #include "tests/support/recording_starter.h"
 
@@ -194,6 +195,24 @@ TEST_F(AlbumEditor, DiaWeiterJedeDritteSekundeBisZumEnde)
     EXPECT_FALSE(album.TimerDia1.Enabled());
     EXPECT_EQ(album.CommandWeb1(1).BackColor(), static_cast<COLORREF>(kit::vbButtonFace));
     EXPECT_EQ(album.CommandWeb1(4).BackColor(), RGB(255, 0, 0));
+}
+
+// The slide button opens the slide-show window on the album folder, playing the list from
+// its selected row.
+TEST_F(AlbumEditor, DiaknopfOeffnetDasDiafensterAufDerGewaehltenZeile)
+{
+    Form2_DiaOrdner& album = Oeffnen();
+    album.Text3.Text(L"bild01.jpg;bild02.jpg;bild03.jpg");
+    Klick(album.Command1(4));
+    ASSERT_EQ(album.ListView1.ListItems.Count(), 3);
+    album.ListView1.SelectedItem(album.ListView1.ListItems(2));
+    Klick(album.Command1(9));
+    auto& dia = kit::Fenster<Form2_DiaFenster>();
+    EXPECT_TRUE(WartenBis([&] { return dia.Loaded() && !dia.AlbumOrdner.empty(); }, "the slide-show window"));
+    EXPECT_EQ(dia.AlbumOrdner, album.AlbumOrdner);
+    EXPECT_EQ(dia.AlbumListe, &album.ListView1);
+    EXPECT_EQ(dia.LabelPosInfo.Caption(), L"2 von 3  bild02.jpg");
+    dia.Unload();
 }
 
 // A start entry naming a file the filter leaves out widens the filter by its extension, reads
