@@ -3,11 +3,30 @@
 #include <wincodec.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <initializer_list>
 
 namespace qx {
 
 namespace {
+
+// False for an uncompressed bitmap file shorter than the rows its header claims: the imaging
+// component would set aside and read them all before it scales.
+bool BitmapVollstaendig(const std::wstring& pfad)
+{
+    std::ifstream ein(pfad.c_str(), std::ios::binary | std::ios::ate);
+    const long long laenge = ein ? static_cast<long long>(ein.tellg()) : 0;
+    BITMAPFILEHEADER datei{};
+    BITMAPINFOHEADER kopf{};
+    ein.seekg(0);
+    if (!ein.read(reinterpret_cast<char*>(&datei), sizeof datei))
+        return false;
+    if (!ein.read(reinterpret_cast<char*>(&kopf), sizeof kopf) || kopf.biSize < sizeof kopf || (kopf.biCompression != BI_RGB && kopf.biCompression != BI_BITFIELDS))
+        return true;
+    const long long zeile = (static_cast<long long>(std::abs(kopf.biWidth)) * kopf.biBitCount + 31) / 32 * 4;
+    return static_cast<long long>(datei.bfOffBits) + zeile * std::abs(static_cast<long long>(kopf.biHeight)) <= laenge;
+}
 
 // Owns the imaging objects of one decode.
 struct Dekoder {
@@ -22,6 +41,10 @@ struct Dekoder {
             || FAILED(fabrik->CreateDecoderFromFilename(pfad.c_str(), nullptr, GENERIC_READ,
                                                         WICDecodeMetadataCacheOnDemand, &decoder))
             || FAILED(decoder->GetFrame(0, &rahmen)) || FAILED(rahmen->GetSize(&breite, &hoehe)))
+            breite = hoehe = 0;
+        GUID format{};
+        if (breite && SUCCEEDED(decoder->GetContainerFormat(&format)) && format == GUID_ContainerFormatBmp
+            && !BitmapVollstaendig(pfad))
             breite = hoehe = 0;
     }
     ~Dekoder()

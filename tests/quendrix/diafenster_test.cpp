@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -157,6 +158,14 @@ protected:
     static std::wstring Gezeigt(Form2_DiaFenster& dia)
     {
         return qx::SeitenBild(qx::AusAnsi(Testordner::Inhalt(dia.WebBrowser2->LocationURL())));
+    }
+    // The overlay's fade run to its end tick by tick, as its timer runs it; false when it
+    // does not end.
+    static bool FadeZuEnde(Form2_DiaFensterTrans& trans)
+    {
+        for (int tick = 0; trans.Timer1.Enabled() && tick < 300; ++tick)
+            trans.Timer1_Timer();
+        return !trans.Timer1.Enabled();
     }
     // One clock second on; waits until the timer has taken it.
     void Sekunde(const kit::Timer& timer)
@@ -345,9 +354,11 @@ TEST_F(DiaFenster, BildmodusZeigtNichtLesbareDateienAlsMeldungUndLaeuftWeiter)
     EXPECT_TRUE(WartenBis([&] { return Zeile() != vorher; }, "the next slide"));
 }
 
-// Damaged files under every effect: the window and its overlay go on; a file of no bytes is
-// shown as the white picture, and effect 32 names each file it cannot show.
-TEST_F(DiaFenster, BeschaedigteDateienInJedemEffekt)
+// Damaged files under each effect of a range: the window and its overlay go on; a file of
+// no bytes is shown as the white picture, and effect 32 names each file it cannot show.
+class DiaFensterBeschaedigt : public DiaFenster, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(DiaFensterBeschaedigt, DateienInJedemEffekt)
 {
     ASSERT_TRUE(testbilder::Jpeg(ordner / L"kurz.jpg", 200, 200));
     testbilder::Kuerzen(ordner / L"kurz.jpg", 300);
@@ -361,15 +372,13 @@ TEST_F(DiaFenster, BeschaedigteDateienInJedemEffekt)
     liste.ListView1.SelectedItem(liste.ListView1.ListItems(1));
     auto& dia = Oeffnen(28);
     auto& trans = kit::Fenster<Form2_DiaFensterTrans>();
-    for (int effekt = 0; effekt < qx::kEffekte; ++effekt) {
-        if (effekt == 29)
-            continue;  // the zoom's fade over these files does not end yet: an open fault
+    for (int effekt = GetParam().first; effekt <= GetParam().second; ++effekt) {
         dia.Übergangseffekt = effekt;
         dia.ZeileWaehlen(1);
         for (int schritt = 2; schritt <= 5; ++schritt) {
             dia.SchalterKlick(7, kit::vbLeftButton);
             if (effekt > 28)
-                ASSERT_TRUE(WartenBis([&] { return !trans.Timer1.Enabled(); }, "the fade's end")) << effekt;
+                ASSERT_TRUE(FadeZuEnde(trans)) << effekt;
             const int zeile = Zeile();
             if (effekt == 32 && zeile > 1)
                 EXPECT_EQ(dia.Label1.Caption(), std::to_wstring(zeile) + L". " + namen[zeile - 1]
@@ -381,5 +390,10 @@ TEST_F(DiaFenster, BeschaedigteDateienInJedemEffekt)
         EXPECT_TRUE(dia.Loaded());
     }
 }
+
+// The page effects, the zoom and the fades, each group a test of its own.
+INSTANTIATE_TEST_SUITE_P(Effekte, DiaFensterBeschaedigt,
+                         testing::Values(std::pair{0, 28}, std::pair{29, 29}, std::pair{30, 31},
+                                         std::pair{32, qx::kEffekte - 1}));
 
 }  // namespace
