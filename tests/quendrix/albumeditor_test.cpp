@@ -197,9 +197,12 @@ TEST_F(AlbumEditor, DiaWeiterJedeDritteSekundeBisZumEnde)
     EXPECT_EQ(album.CommandWeb1(4).BackColor(), RGB(255, 0, 0));
 }
 
+// The slide-show window opens maximized over the screen: alone.
+class AlbumEditorDiaExklusiv : public AlbumEditor {};
+
 // The slide button opens the slide-show window on the album folder, playing the list from
 // its selected row.
-TEST_F(AlbumEditor, DiaknopfOeffnetDasDiafensterAufDerGewaehltenZeile)
+TEST_F(AlbumEditorDiaExklusiv, DiaknopfOeffnetDasDiafensterAufDerGewaehltenZeile)
 {
     Form2_DiaOrdner& album = Oeffnen();
     album.Text3.Text(L"bild01.jpg;bild02.jpg;bild03.jpg");

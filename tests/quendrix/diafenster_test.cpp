@@ -109,10 +109,11 @@ TEST(DiaFensterRegeln, HilfsprogrammSchieberUndEffektnummer)
 }
 
 // The slide-show window on a folder of two pictures, a damaged "picture" and a text file;
-// its clocks count seconds by a clock the test moves.
-class DiaFenster : public testing::Test {
+// its clocks count seconds by a clock the test moves. The window opens maximized over the
+// screen, so these run alone.
+class DiaFensterExklusiv : public testing::Test {
 protected:
-    DiaFenster()
+    DiaFensterExklusiv()
     {
         testbilder::Bmp(ordner / L"a.bmp", 40, 30, 0x3366CC);
         testbilder::Jpeg(ordner / L"b.jpg", 64, 48);
@@ -126,7 +127,7 @@ protected:
         uhr.wMonth = 1;
         uhr.wDay = 1;
     }
-    ~DiaFenster() override
+    ~DiaFensterExklusiv() override
     {
         kit::Fenster<Form2_DiaFenster>().Unload();
         kit::Fenster<Form2_DiaFensterTrans>().Unload();
@@ -186,7 +187,7 @@ protected:
     SYSTEMTIME uhr{};
 };
 
-TEST_F(DiaFenster, OeffnetAufDerGewaehltenZeileMitDemGespeichertenEffekt)
+TEST_F(DiaFensterExklusiv, OeffnetAufDerGewaehltenZeileMitDemGespeichertenEffekt)
 {
     auto& dia = Oeffnen(28);
     EXPECT_EQ(dia.Caption(), L"DiaFenster - " + Programm().Produktname);
@@ -216,7 +217,7 @@ TEST_F(DiaFenster, OeffnetAufDerGewaehltenZeileMitDemGespeichertenEffekt)
     EXPECT_EQ(dia.CommandWeb1(0).BackColor(), GetSysColor(COLOR_BTNFACE));
 }
 
-TEST_F(DiaFenster, EinDiaVonNSekundenBleibtNPlusEinsUndDieSchauEndetAufDerLetztenZeile)
+TEST_F(DiaFensterExklusiv, EinDiaVonNSekundenBleibtNPlusEinsUndDieSchauEndetAufDerLetztenZeile)
 {
     auto& dia = Oeffnen(25, L"2");
     EXPECT_NE(Testordner::Inhalt(dia.WebBrowser2->LocationURL()).find("height=\"87%\""), std::string::npos);
@@ -242,7 +243,7 @@ TEST_F(DiaFenster, EinDiaVonNSekundenBleibtNPlusEinsUndDieSchauEndetAufDerLetzte
     EXPECT_EQ(dia.CommandWeb1(7).BackColor(), RGB(255, 0, 0));
 }
 
-TEST_F(DiaFenster, EffektlisteAbbrechenAendertNichtsEineZeileSetztDenEffekt)
+TEST_F(DiaFensterExklusiv, EffektlisteAbbrechenAendertNichtsEineZeileSetztDenEffekt)
 {
     auto& dia = Oeffnen(28);
     dia.SchalterKlick(6, kit::vbLeftButton);
@@ -263,7 +264,7 @@ TEST_F(DiaFenster, EffektlisteAbbrechenAendertNichtsEineZeileSetztDenEffekt)
               L"<meta http-equiv=Page-Exit content=\"RevealTrans (Duration=1,Transition=5)\" >");
 }
 
-TEST_F(DiaFenster, EscMitVerborgenerLeisteZeigtSieEscDanachSchliesst)
+TEST_F(DiaFensterExklusiv, EscMitVerborgenerLeisteZeigtSieEscDanachSchliesst)
 {
     auto& dia = Oeffnen(28);
     auto taste = [&](int vk) {
@@ -289,7 +290,7 @@ TEST_F(DiaFenster, EscMitVerborgenerLeisteZeigtSieEscDanachSchliesst)
 }
 
 // The overlay's fade, logged alpha by alpha.
-TEST_F(DiaFenster, UeberblendungVorUndZurueckMitIhremAlphaVerlauf)
+TEST_F(DiaFensterExklusiv, UeberblendungVorUndZurueckMitIhremAlphaVerlauf)
 {
     auto& dia = Oeffnen(33);
     auto& trans = kit::Fenster<Form2_DiaFensterTrans>();
@@ -322,7 +323,7 @@ TEST_F(DiaFenster, UeberblendungVorUndZurueckMitIhremAlphaVerlauf)
     EXPECT_EQ(dia.Caption(), L"4. " + ordner / L"d.txt");
 }
 
-TEST_F(DiaFenster, BildmodusZeigtNichtLesbareDateienAlsMeldungUndLaeuftWeiter)
+TEST_F(DiaFensterExklusiv, BildmodusZeigtNichtLesbareDateienAlsMeldungUndLaeuftWeiter)
 {
     auto& dia = Oeffnen(32, L"1");
     auto& trans = kit::Fenster<Form2_DiaFensterTrans>();
@@ -356,9 +357,9 @@ TEST_F(DiaFenster, BildmodusZeigtNichtLesbareDateienAlsMeldungUndLaeuftWeiter)
 
 // Damaged files under each effect of a range: the window and its overlay go on; a file of
 // no bytes is shown as the white picture, and effect 32 names each file it cannot show.
-class DiaFensterBeschaedigt : public DiaFenster, public testing::WithParamInterface<std::pair<int, int>> {};
+class DiaFensterBeschaedigtExklusiv : public DiaFensterExklusiv, public testing::WithParamInterface<std::pair<int, int>> {};
 
-TEST_P(DiaFensterBeschaedigt, DateienInJedemEffekt)
+TEST_P(DiaFensterBeschaedigtExklusiv, DateienInJedemEffekt)
 {
     ASSERT_TRUE(testbilder::Jpeg(ordner / L"kurz.jpg", 200, 200));
     testbilder::Kuerzen(ordner / L"kurz.jpg", 300);
@@ -392,7 +393,7 @@ TEST_P(DiaFensterBeschaedigt, DateienInJedemEffekt)
 }
 
 // The page effects, the zoom and the fades, each group a test of its own.
-INSTANTIATE_TEST_SUITE_P(Effekte, DiaFensterBeschaedigt,
+INSTANTIATE_TEST_SUITE_P(Effekte, DiaFensterBeschaedigtExklusiv,
                          testing::Values(std::pair{0, 28}, std::pair{29, 29}, std::pair{30, 31},
                                          std::pair{32, qx::kEffekte - 1}));
 
