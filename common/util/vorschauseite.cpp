@@ -6,8 +6,6 @@
 #include "common/util/textdateien.h"
 #include "common/util/texte.h"
 
-#include <iterator>
-
 namespace qx {
 
 namespace {
@@ -17,25 +15,11 @@ namespace {
 std::wstring Seite(const wchar_t* dauer, const std::wstring& link, const std::wstring& quelle,
                    const std::wstring& alt)
 {
-    const wchar_t* kopf[] = {
-        L"<!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0 Transitional//EN&quot;><html><head><title>Vorschau</title>",
-        L"<style type=text/css>",
-        L"<!--",
-        L"A:link {font-family: verdana; color: limegreen; text-decoration: none;}",
-        L"A:visited {font-family: verdana;color: SlateGray; text-decoration: none;}",
-        L"A:active {font-family: verdana;color: red; text-decoration: none;}",
-        L"A:hover {font-family: verdana;color: navy; text-decoration: underline; background:yellow}",
-        L"//-->",
-        L"</style>",
-        L"</head>",
-        L"<body title=Menü_re.Maustaste>",
-        L"<font face=arial size=2 color=silver>",
-        L"",
-    };
-    std::wstring text = std::wstring(kopf[0]) + L"\r\n";
+    std::wstring text = L"<!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0 Transitional//EN&quot;><html><head>"
+                        L"<title>Vorschau</title>\r\n";
     text += L"<meta http-equiv=Page-Exit content=blendTrans(Duration=" + std::wstring(dauer) + L",Transition=12)>\r\n";
-    for (size_t i = 1; i < std::size(kopf); ++i)
-        text += std::wstring(kopf[i]) + L"\r\n";
+    text += kSeitenLinkstil;
+    text += L"</head>\r\n<body title=Menü_re.Maustaste>\r\n<font face=arial size=2 color=silver>\r\n\r\n";
     text += L"<a target=_self href=\"" + link + L"\"><img src=\"" + quelle + L"\" alt=\"" + alt
             + L"\" border=0 vspace=0 hspace=0 width=\"100%\" height=\"100%\"></a>\r\n";
     text += L"\r\n\r\n<center>Menü: rechte Maustaste</center>\r\n</font></body></html>";

@@ -11,6 +11,16 @@ inline constexpr wchar_t kVorschauseiteDetails[] = L"~VorschaufensterDetails.htm
 inline constexpr wchar_t kVorschauseiteKopieren[] = L"~VorschaufensterKopieren.html";
 inline constexpr wchar_t kVorschauseiteAlbum[] = L"~VorschaufensterAlbum.html";
 
+// The style block of these pages and of the slide pages (link colours), from "<style" to
+// "</style>", each line ended by CRLF.
+inline constexpr wchar_t kSeitenLinkstil[] =
+    L"<style type=text/css>\r\n<!--\r\n"
+    L"A:link {font-family: verdana; color: limegreen; text-decoration: none;}\r\n"
+    L"A:visited {font-family: verdana;color: SlateGray; text-decoration: none;}\r\n"
+    L"A:active {font-family: verdana;color: red; text-decoration: none;}\r\n"
+    L"A:hover {font-family: verdana;color: navy; text-decoration: underline; background:yellow}\r\n"
+    L"//-->\r\n</style>\r\n";
+
 // The main window's page for the file: 19 lines, each ended by CRLF but the last (the
 // writer ends it). The link is the path with its escapes decoded, in lower case; the
 // picture source is the path as given.

@@ -2,6 +2,7 @@
 
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
+#include "common/util/vorschauseite.h"
 
 namespace qx {
 
@@ -46,14 +47,8 @@ std::wstring DiaSeiteText(const std::wstring& pfad, int effekt, bool leisteSicht
         L"<!-- Direckt von Datei, expires content=Sek. -->",
         L"<meta http-equiv=cache-control content=no-cache>",
         L"<meta http-equiv=expires content=0>",
-        L"<style type=text/css>",
-        L"<!--",
-        L"A:link {font-family: verdana; color: limegreen; text-decoration: none;}",
-        L"A:visited {font-family: verdana;color: SlateGray; text-decoration: none;}",
-        L"A:active {font-family: verdana;color: red; text-decoration: none;}",
-        L"A:hover {font-family: verdana;color: navy; text-decoration: underline; background:yellow}",
-        L"//-->",
-        L"</style>",
+    };
+    const std::wstring rumpf[] = {
         L"",
         L"</head>",
         L"<body bgcolor=" + std::wstring(weiss ? L"white" : L"#000030") + L">",
@@ -66,6 +61,9 @@ std::wstring DiaSeiteText(const std::wstring& pfad, int effekt, bool leisteSicht
     };
     std::wstring text;
     for (const std::wstring& zeile : zeilen)
+        text += zeile + L"\r\n";
+    text += kSeitenLinkstil;
+    for (const std::wstring& zeile : rumpf)
         text += zeile + L"\r\n";
     return text + L"</font></body></html>";
 }

@@ -47,12 +47,15 @@ TEST(DiaSeite, UebergangUndBildzeileJeEffekt)
         const auto zeilen = Zeilen(qx::DiaSeiteText(pfad, fall.effekt, fall.leiste, 381));
         ASSERT_EQ(zeilen.size(), 24u) << fall.effekt;
         EXPECT_EQ(zeilen[0], L"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">");
-        if (fall.uebergang)
+        if (fall.uebergang) {
             EXPECT_EQ(zeilen[2], fall.uebergang) << fall.effekt;
-        if (fall.body)
+        }
+        if (fall.body) {
             EXPECT_EQ(zeilen[16], fall.body) << fall.effekt;
-        if (fall.bild)
+        }
+        if (fall.bild) {
             EXPECT_EQ(zeilen[19], fall.bild) << fall.effekt;
+        }
         EXPECT_EQ(zeilen[22], L"<center>Menü: rechte Maustaste</center>");
         EXPECT_EQ(zeilen[23], L"</font></body></html>");
     }
