@@ -3,6 +3,7 @@
 #include "common/kit/fenster.h"
 #include "shared_windows/bildbetrachter/form2.h"
 #include "tests/quendrix/testbilder.h"
+#include "tests/support/eingabe.h"
 #include "tests/support/eingabefolge.h"
 
 #include <string>
@@ -50,6 +51,30 @@ TEST_F(BildbetrachterNutzerExklusiv, DiashowAusDemMenueUndPfeiltasten)
     Tasten links({{VK_LEFT}, {VK_LEFT}, {VK_LEFT}});  // before the first comes the last
     EXPECT_TRUE(WartenBis([&] { return betrachter.Image1.Tag == ordner + L"a.bmp"; }, "the first entry"));
     EXPECT_TRUE(WartenBis([&] { return betrachter.Image1.Tag == ordner + L"c kaputt.jpg"; }, "the last entry"));
+
+    // The bar's next button wraps to the first entry.
+    {
+        Mausklick weiter(FensterMitte(betrachter.CommandDia(3).hWnd()));
+        EXPECT_TRUE(WartenBis([&] { return betrachter.Image1.Tag == ordner + L"a.bmp"; }, "the first entry again"));
+    }
+
+    // The right button on the shown picture copies it: Yes puts it on the clipboard.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    dialoge.Erwarte(MsgBoxFrage{L"Ja = Das Bild im Originalformat kopieren", true}, vbYes);
+    MausKlick(FensterMitte(betrachter.PictureWeb.hWnd()), true);
+    EXPECT_TRUE(WartenBis([&] { return IsClipboardFormatAvailable(CF_DIB) != FALSE; }, "the picture on the clipboard"));
+
+    // The show button starts the show; Esc stops it and hides the bar.
+    {
+        Mausklick schau(FensterMitte(betrachter.CommandDia(5).hWnd()));
+        EXPECT_TRUE(WartenBis([&] { return betrachter.TimerDia.Enabled(); }, "the show running"));
+    }
+    SetForegroundWindow(betrachter.hWnd());
+    Tasten esc({{VK_ESCAPE}});
+    EXPECT_TRUE(WartenBis([&] { return !betrachter.TimerDia.Enabled() && !betrachter.FrameDia.Visible(); },
+                          "the show stopped and the bar hidden"));
     betrachter.Unload();
 }
 

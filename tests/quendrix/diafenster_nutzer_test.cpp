@@ -111,6 +111,47 @@ TEST_F(DiaFensterNutzerExklusiv, PfeiltasteEffektwahlMitDerMausUndEsc)
     EXPECT_EQ(GetSetting(L"Optionen", L"DiaFensterÜbergangseffekt"), L"24");
 }
 
+// The bar's keys and buttons as the user uses them: F11 hides the bar and Esc brings it
+// back, End and Home jump, the step buttons stop at the end (turning red), the show button
+// starts the slide clock and F1 stops it.
+TEST_F(DiaFensterNutzerExklusiv, LeisteTastenUndKnoepfe)
+{
+    auto& dia = Oeffnen(28);
+    {
+        Tasten f11({{VK_F11}});
+        EXPECT_TRUE(WartenBis([&] { return !dia.PictureMenu.Visible(); }, "the bar hidden"));
+    }
+    {
+        Tasten esc({{VK_ESCAPE}});
+        EXPECT_TRUE(WartenBis([&] { return dia.PictureMenu.Visible(); }, "the bar back"));
+    }
+    EXPECT_TRUE(dia.Loaded());
+    {
+        Tasten ende({{VK_END}});
+        EXPECT_TRUE(WartenBis([&] { return Zeile() == 3; }, "the last row"));
+    }
+    {
+        Tasten anfang({{VK_HOME}});
+        EXPECT_TRUE(WartenBis([&] { return Zeile() == 1; }, "the first row"));
+    }
+    for (int zeile = 2; zeile <= 3; ++zeile) {
+        Mausklick weiter(Mitte(dia.CommandWeb1(7).hWnd()));
+        EXPECT_TRUE(WartenBis([&] { return Zeile() == zeile; }, "the next row"));
+    }
+    EXPECT_TRUE(WartenBis([&] { return dia.CommandWeb1(7).BackColor() == RGB(255, 0, 0); }, "the end's button red"));
+    {
+        Mausklick zurueck(Mitte(dia.CommandWeb1(0).hWnd()));
+        EXPECT_TRUE(WartenBis([&] { return Zeile() == 2; }, "the row before"));
+    }
+    {
+        Mausklick schau(Mitte(dia.CommandWeb1(2).hWnd()));
+        EXPECT_TRUE(WartenBis([&] { return dia.TimerDia1.Enabled(); }, "the slide clock running"));
+    }
+    SetForegroundWindow(dia.hWnd());
+    Tasten f1({{VK_F1}});
+    EXPECT_TRUE(WartenBis([&] { return !dia.TimerDia1.Enabled(); }, "the slide clock stopped"));
+}
+
 // A fading show: the first Esc ends the show and its overlay, the second the window.
 TEST_F(DiaFensterNutzerExklusiv, UeberblendeteSchauEndetMitZweimalEsc)
 {
