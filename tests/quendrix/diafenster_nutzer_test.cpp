@@ -1,4 +1,5 @@
 #include "common/kit/fenster.h"
+#include "common/kit/twips.h"
 #include "common/runtime/einstellungen.h"
 #include "common/util/textdateien.h"
 #include "shared_windows/diaschau/form2_diafenster.h"
@@ -150,6 +151,31 @@ TEST_F(DiaFensterNutzerExklusiv, LeisteTastenUndKnoepfe)
     SetForegroundWindow(dia.hWnd());
     Tasten f1({{VK_F1}});
     EXPECT_TRUE(WartenBis([&] { return !dia.TimerDia1.Enabled(); }, "the slide clock stopped"));
+}
+
+// In picture mode the user hides the slide counter by clicking it; the number stays kept.
+TEST_F(DiaFensterNutzerExklusiv, ZaehlerImBildmodusPerKlickAusUndEin)
+{
+    auto& dia = Oeffnen(32);
+    auto& trans = kit::Fenster<Form2_DiaFensterTrans>();
+    ASSERT_TRUE(WartenBis([&] { return trans.Loaded() && !trans.Timer1.Enabled() && dia.Label1.Visible(); },
+                          "the first slide and its counter"));
+    const std::wstring zahl = dia.Label1.Caption();
+    // Two points of the label, apart by more than a double click allows.
+    auto punkt = [&](int viertel) {
+        POINT p{kit::TwipsZuPixelX(dia.Label1.Left() + dia.Label1.Width() * viertel / 4),
+                kit::TwipsZuPixelY(dia.Label1.Top() + dia.Label1.Height() / 2)};
+        ClientToScreen(dia.hWnd(), &p);
+        return p;
+    };
+    ASSERT_GT(punkt(3).x - punkt(1).x, GetSystemMetrics(SM_CXDOUBLECLK));
+    {
+        Mausklick aus(punkt(1));
+        EXPECT_TRUE(WartenBis([&] { return dia.Label1.Tag == zahl; }, "the counter hidden"));
+    }
+    EXPECT_EQ(dia.Label1.Caption(), L"   ");
+    Mausklick ein(punkt(3));
+    EXPECT_TRUE(WartenBis([&] { return dia.Label1.Caption() == zahl; }, "the counter shown again"));
 }
 
 // A fading show: the first Esc ends the show and its overlay, the second the window.
