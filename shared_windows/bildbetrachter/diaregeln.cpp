@@ -23,6 +23,24 @@ int DiaIndexNach(int index, int anzahl, DiaSchritt schritt)
     return 0;
 }
 
+Formatfolge FormatFolge(const Bildformat& format, int bildBreite, int bildHoehe)
+{
+    using Art = Bildformat::Art;
+    const bool bild = bildBreite > 0 && bildHoehe > 0;
+    switch (format.art) {
+    case Art::Abbrechen: return {true, true, false, 0, 0, true};
+    case Art::Fenster: return {true, false, true, 0, 0, true};
+    case Art::Original: return {true, false, false, bild ? bildBreite : 0, bild ? bildHoehe : 0, true};
+    case Art::Verhaeltnis:
+        if (!bild)
+            return {};
+        return {false, false, false, format.a * bildBreite, format.b * bildHoehe, true};
+    case Art::Groesse: return {false, false, false, format.a, format.b, true};
+    case Art::Nichts: return {};
+    }
+    return {};
+}
+
 Bildformat BildformatLesen(const std::wstring& text)
 {
     std::wstring t;

@@ -34,6 +34,20 @@ struct Bildformat {
 // "abbrechen", "fenster-format", "original", a ratio "a:b" without an "x", a size "a x b".
 Bildformat BildformatLesen(const std::wstring& text);
 
+// What a viewer does for a size format and the picture's own size (0 x 0 when unknown):
+// hide the format bar (with "abbrechen" also its label), lay the window out again, or set
+// the picture area to breite x hoehe pixels; `angewandt` false when nothing changed (a ratio
+// without a picture size, an unread format), so the bar keeps its pending state.
+struct Formatfolge {
+    bool leisteAus = false;
+    bool labelAus = false;
+    bool fensterlayout = false;
+    int breite = 0, hoehe = 0;  // 0: the picture area stays
+    bool angewandt = false;
+    bool operator==(const Formatfolge&) const = default;
+};
+Formatfolge FormatFolge(const Bildformat& format, int bildBreite, int bildHoehe);
+
 // The 27 entries of the size box, with the last typed format (empty: "B x H").
 std::vector<std::wstring> BildformatListe(const std::wstring& letztesFormat);
 

@@ -54,6 +54,29 @@ TEST(DiaRegeln, SizeFormats)
     EXPECT_EQ(qx::BildformatListe(L"640 x 480")[3], L"640 x 480  [letztes Format]");
 }
 
+// Each format against a picture of 40 x 30 and one whose size is unknown.
+TEST(DiaRegeln, WhatAFormatDoesToTheViewer)
+{
+    using F = qx::Formatfolge;
+    struct Fall {
+        Bildformat format;
+        int b, h;
+        F erwartet;
+    } faelle[] = {
+        {{Art::Abbrechen}, 40, 30, {true, true, false, 0, 0, true}},
+        {{Art::Fenster}, 40, 30, {true, false, true, 0, 0, true}},
+        {{Art::Original}, 40, 30, {true, false, false, 40, 30, true}},
+        {{Art::Original}, 0, 0, {true, false, false, 0, 0, true}},
+        {{Art::Verhaeltnis, 2, 3}, 40, 30, {false, false, false, 80, 90, true}},
+        {{Art::Verhaeltnis, 2, 3}, 0, 0, {}},
+        {{Art::Groesse, 800, 600}, 0, 0, {false, false, false, 800, 600, true}},
+        {{Art::Nichts}, 40, 30, {}},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(qx::FormatFolge(fall.format, fall.b, fall.h), fall.erwartet)
+            << int(fall.format.art) << " " << fall.b << "x" << fall.h;
+}
+
 TEST(DiaRegeln, PatternOfTheShownPicture)
 {
     struct Fall {

@@ -29,35 +29,20 @@ void Form2::BildflaecheSetzen(int breite, int hoehe)
 
 void Form2::FormatAnwenden()
 {
-    using Art = qx::Bildformat::Art;
-    const qx::Bildformat format = qx::BildformatLesen(Combo1.Text());
     const SIZE bild = Image1.Picture().Groesse();
-    switch (format.art) {
-    case Art::Abbrechen:
+    const qx::Formatfolge folge = qx::FormatFolge(qx::BildformatLesen(Combo1.Text()), bild.cx, bild.cy);
+    if (folge.leisteAus) {
         Frame1.Visible(false);
         Combo1.Visible(false);
-        Label2.Visible(false);
-        break;
-    case Art::Fenster:
-        Frame1.Visible(false);
-        Combo1.Visible(false);
-        Form_Resize();
-        break;
-    case Art::Original:
-        Frame1.Visible(false);
-        Combo1.Visible(false);
-        if (bild.cx > 0 && bild.cy > 0)
-            BildflaecheSetzen(bild.cx, bild.cy);
-        break;
-    case Art::Verhaeltnis:
-        if (bild.cx <= 0 || bild.cy <= 0)
-            return;
-        BildflaecheSetzen(format.a * bild.cx, format.b * bild.cy);
-        break;
-    case Art::Groesse: BildflaecheSetzen(format.a, format.b); break;
-    case Art::Nichts: return;
     }
-    Frame1.Tag.clear();
+    if (folge.labelAus)
+        Label2.Visible(false);
+    if (folge.fensterlayout)
+        Form_Resize();
+    if (folge.breite > 0 && folge.hoehe > 0)
+        BildflaecheSetzen(folge.breite, folge.hoehe);
+    if (folge.angewandt)
+        Frame1.Tag.clear();
 }
 
 void Form2::BildKopieren()
