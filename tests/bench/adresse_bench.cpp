@@ -6,7 +6,9 @@
 // from the key's release, since the address line acts on it.
 // Run: bash scripts/bench.sh adresse_bench [ROUNDS]
 #include "tests/bench/messung.h"
+#include "tests/support/eingabe.h"
 #include "tests/support/programmbedienung.h"
+#include "tests/support/warten.h"
 
 #include <array>
 #include <string>
@@ -22,16 +24,6 @@ constexpr DWORD kFrist = 60000;
 // The stages after the Enter key, in ms from its release.
 enum Stufe { kVoll, kRuhig, kStufen };
 using Zeiten = std::array<double, kStufen>;
-
-void Taste(WORD taste, bool los)
-{
-    INPUT eingabe{};
-    eingabe.type = INPUT_KEYBOARD;
-    eingabe.ki.wVk = taste;
-    eingabe.ki.wScan = static_cast<WORD>(MapVirtualKeyW(taste, MAPVK_VK_TO_VSC));
-    eingabe.ki.dwFlags = los ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &eingabe, sizeof(INPUT));
-}
 
 int Zeilen(HWND liste)
 {
@@ -53,12 +45,12 @@ bool Eintippen(const P& programm, const std::wstring& adresse)
         programm.Taste(VK_HOME);
         programm.Taste(VK_END, {VK_SHIFT});
         programm.Tippen(adresse);
-        for (int i = 0; i < 100; ++i) {
+        const auto gezeigt = [&] {
             const auto jetzt = programm.Finden(zeile);
-            if (jetzt && jetzt->Caption == adresse)
-                return true;
-            Sleep(20);
-        }
+            return jetzt && jetzt->Caption == adresse;
+        };
+        if (WartenBis(gezeigt, "the typed address", std::chrono::milliseconds(2000)))
+            return true;
     }
     return false;
 }
@@ -70,10 +62,10 @@ bool Laden(const P& programm, HWND liste, long dateien, Zeiten& z, double& gehal
     DWORD_PTR antwort = 0;
     SendMessageTimeoutW(programm.Hauptfenster(), WM_NULL, 0, 0, SMTO_NORMAL, kFrist, &antwort);
     const auto runter = Uhr::now();
-    Taste(VK_RETURN, false);
-    Sleep(100);
+    Senden({Tasteneingabe(VK_RETURN, false)});
+    Halten();
     const auto los = Uhr::now();
-    Taste(VK_RETURN, true);
+    Senden({Tasteneingabe(VK_RETURN, true)});
     gehalten = Millisekunden(runter, los);
     while (Zeilen(liste) != dateien) {
         if (Millisekunden(los, Uhr::now()) > kFrist)

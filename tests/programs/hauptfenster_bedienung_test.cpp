@@ -69,17 +69,19 @@ protected:
     }
 
     // A picture button: the mouse over the normal picture shows the twin with the tool tip.
+    // A toolbar key of the same tool tip ("Liste") is not one.
     P::Ort Zwilling(const std::wstring& tipp)
     {
+        const auto bildknopf = [&](const P::Ort& ort) { return ort.Tipp == tipp && !ort.Klasse.starts_with(L"Knopf:"); };
         std::optional<P::Ort> zwilling;
         for (const P::Ort& ort : programm.Orte())
-            if (ort.Tipp == tipp)
+            if (bildknopf(ort))
                 zwilling = ort;
         EXPECT_TRUE(zwilling.has_value()) << Utf8(tipp);
         if (!zwilling)
             return {};
         programm.MausHin(zwilling->Mitte());
-        return Gezeigt(P::MitTipp(tipp), "the picture button " + Utf8(tipp));
+        return Gezeigt(bildknopf, "the picture button " + Utf8(tipp));
     }
 
     bool Protokolliert(const std::wstring& teil)
@@ -126,31 +128,29 @@ protected:
         return Gezeigt([](const P::Ort& ort) { return ort.Klasse == L"SysListView32"; }, was);
     }
 
-    // The list arrow rolls the list panel open; a click the roll did not follow is given
-    // again, as a user would.
+    // The list arrow rolls the list panel open.
     P::Ort PanelOeffnen()
     {
+        // Open once the panel is tall and has kept its place for 200 ms (its roll has ended).
         std::optional<P::Ort> feld;
+        RECT zuletzt{};
+        ULONGLONG seit = 0;
         const auto offen = [&] {
             feld = programm.Finden([](const P::Ort& ort) { return ort.Klasse == L"SysListView32"; });
-            return feld && feld->Hoehe() > 100 && Ruhend(*feld);
+            if (!feld || feld->Hoehe() <= 100)
+                return false;
+            if (!EqualRect(&feld->Rechteck, &zuletzt)) {
+                zuletzt = feld->Rechteck;
+                seit = GetTickCount64();
+            }
+            return GetTickCount64() - seit >= 200;
         };
-        for (int versuch = 0; versuch < 3; ++versuch) {
-            programm.Klicken(Zwilling(L"Liste"));
-            if (WartenBis(offen, "the list panel rolled open", std::chrono::milliseconds(10000)))
-                return *feld;
-            programm.Bildschirmfoto(L"listenfeld_zu");
-        }
+        programm.Klicken(Zwilling(L"Liste"));
+        if (WartenBis(offen, "the list panel rolled open"))
+            return *feld;
+        programm.Bildschirmfoto(L"listenfeld_zu");
         ADD_FAILURE() << "the list panel did not roll open";
         return P::Ort{};
-    }
-
-    // The control keeps its place between two looks.
-    bool Ruhend(const P::Ort& ort)
-    {
-        Sleep(100);
-        const auto jetzt = programm.Finden([&](const P::Ort& o) { return o.Klasse == ort.Klasse; });
-        return jetzt && EqualRect(&jetzt->Rechteck, &ort.Rechteck);
     }
 
     // Clicks the first entry of the simple file list.

@@ -1,33 +1,11 @@
 #include "common/kit/fenster.h"
 #include "shared_windows/kopierer/form2_ordnerdateien.h"
 #include "tests/quendrix/hauptfenster_fixture.h"
+#include "tests/support/eingabe.h"
 
 #include <commctrl.h>
 
 namespace {
-
-// Holds the mouse button about as long as a person does, letting messages run meanwhile.
-void Halten()
-{
-    const ULONGLONG ende = GetTickCount64() + 100;
-    while (GetTickCount64() < ende) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        kit::DoEvents();
-    }
-}
-
-// A click with the button at a point of the screen, sent as input.
-void Klicken(POINT bildschirm, bool rechts = false)
-{
-    SetCursorPos(bildschirm.x, bildschirm.y);
-    INPUT eingabe{};
-    eingabe.type = INPUT_MOUSE;
-    eingabe.mi.dwFlags = rechts ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-    SendInput(1, &eingabe, sizeof eingabe);
-    Halten();
-    eingabe.mi.dwFlags = rechts ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-    SendInput(1, &eingabe, sizeof eingabe);
-}
 
 POINT Mitte(HWND fenster, RECT r)
 {
@@ -60,7 +38,7 @@ TEST_F(KopiererExklusiv, WerkzeugtasteOeffnetDenKopiererUndSortierknoepfeWirken)
     RECT knopf{};
     ASSERT_TRUE(SendMessageW(leiste.hWnd(), TB_GETITEMRECT, stelle - 1, reinterpret_cast<LPARAM>(&knopf)));
     SetForegroundWindow(form1->hWnd());
-    Klicken(Mitte(leiste.hWnd(), knopf));
+    MausKlick(Mitte(leiste.hWnd(), knopf));
 
     Form2_OrdnerDateien& kopierer = kit::Fenster<Form2_OrdnerDateien>();
     ASSERT_TRUE(WartenBis([&] { return kopierer.Loaded() && kopierer.Aktiviert && kopierer.Visible(); },
@@ -70,12 +48,12 @@ TEST_F(KopiererExklusiv, WerkzeugtasteOeffnetDenKopiererUndSortierknoepfeWirken)
     ASSERT_TRUE(WartenBis([&] { return IsWindowVisible(kopierer.Option1b(2).hWnd()) != FALSE; }, "pane 2's buttons"));
 
     SetForegroundWindow(kopierer.hWnd());
-    Klicken(Mitte(kopierer.Option1b(2)));
+    MausKlick(Mitte(kopierer.Option1b(2)));
     EXPECT_TRUE(WartenBis([&] { return kopierer.Option1b(0).Tag == L"2"; }, "pane 2 sorted by size"));
     EXPECT_EQ(kopierer.Option1b(2).BackColor(), kit::SystemFarbe(COLOR_INFOBK));
 
     dialoge.Erwarte(MsgBoxFrage{L"Kleine Info zu Bit und Byte", true}, vbOK);
-    Klicken(Mitte(kopierer.Option1(2)), true);
+    MausKlick(Mitte(kopierer.Option1(2)), true);
     EXPECT_TRUE(WartenBis([&] { return dialoge.Offen() == 0; }, "the size information box"));
     EXPECT_EQ(kopierer.Option1(0).Tag, L"0");  // a right click sorts nothing
 }

@@ -6,6 +6,7 @@
 #include "shared_windows/suche/form3_ordnersuche.h"
 #include "tests/quendrix/hauptfenster_fixture.h"
 #include "tests/support/eigene_einstellungen.h"
+#include "tests/support/eingabe.h"
 #include "tests/support/papierkorb.h"
 #include "tests/support/recording_starter.h"
 #include "tests/support/shellbestaetigung.h"
@@ -234,35 +235,11 @@ TEST_F(Suchfensterlauf, SammelKopieKopiertInDenOrdnerMitDatum)
     EXPECT_FALSE(suche.ProgressBar1.Visible());
 }
 
-// Input as a person gives it: a click at the control's place on the screen, keys held
-// about 100 ms.
+// A click at a point of a window's client area, as a person gives it.
 void Klicken(HWND fenster, POINT punkt)
 {
     ClientToScreen(fenster, &punkt);
-    INPUT eingabe{};
-    eingabe.type = INPUT_MOUSE;
-    eingabe.mi.dx = MulDiv(punkt.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
-    eingabe.mi.dy = MulDiv(punkt.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
-    eingabe.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &eingabe, sizeof(INPUT));
-    eingabe.mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &eingabe, sizeof(INPUT));
-    Sleep(100);
-    eingabe.mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &eingabe, sizeof(INPUT));
-}
-
-void Taste(WORD vk, wchar_t zeichen = 0)
-{
-    INPUT eingabe{};
-    eingabe.type = INPUT_KEYBOARD;
-    eingabe.ki.wVk = zeichen ? 0 : vk;
-    eingabe.ki.wScan = zeichen;
-    eingabe.ki.dwFlags = zeichen ? KEYEVENTF_UNICODE : 0;
-    SendInput(1, &eingabe, sizeof(INPUT));
-    Sleep(100);
-    eingabe.ki.dwFlags |= KEYEVENTF_KEYUP;
-    SendInput(1, &eingabe, sizeof(INPUT));
+    MausKlick(punkt);
 }
 
 using SuchfensterExklusiv = Suchfensterlauf;
@@ -302,16 +279,15 @@ TEST_F(SuchfensterExklusiv, SucheUeberDieSymbolleisteFindetEineDatei)
     Klicken(suche.hWnd(), {(feld.left + feld.right) / 2, (feld.top + feld.bottom) / 2});
     ASSERT_TRUE(WartenBis([&] { return GetFocus() == suche.Text2.hWnd(); }, "the focus in the search box"));
     SendMessageW(suche.Text2.hWnd(), EM_SETSEL, 0, -1);
-    for (const wchar_t zeichen : name)
-        Taste(0, zeichen);
+    TextTippen(name);
     ASSERT_TRUE(WartenBis([&] { return suche.Text2.Text() == name; }, "the typed name"));
     dialoge.Erwarte(MsgBoxFrage{L"Liste (noch) nicht gefunden", true}, vbYes);
-    Taste(VK_RETURN);
+    TasteDruecken(VK_RETURN);
     ASSERT_TRUE(WartenBis([&] { return DateiVorhanden(suche.PfadIndexliste) && !suche.Laeuft(); }, "the index list"));
     EXPECT_NE(Testordner::Inhalt(suche.PfadIndexliste).find(qx::Ansi(name)), std::string::npos);
 
     suche.Text2.SetFocus();
-    Taste(VK_RETURN);
+    TasteDruecken(VK_RETURN);
     ASSERT_TRUE(WartenBis([&] { return suche.Label4.Caption().starts_with(L"Gefunden"); }, "the search's summary"));
     EXPECT_TRUE(std::regex_match(suche.Label4.Caption(),
                                  std::wregex(L"Gefunden: 0 Ordner und 1 Dateien, Dauer 00:00:0\\d")))

@@ -3,6 +3,7 @@
 #include "common/kit/orte.h"
 #include "common/platform/testbetrieb.h"
 #include "common/runtime/utf8.h"
+#include "tests/support/eingabe.h"
 #include "tests/support/warten.h"
 
 #include <commctrl.h>
@@ -14,18 +15,6 @@
 
 namespace {
 
-// The build folder comes from ctest as a Linux path; Wine reaches it as "\\?\unix\...".
-std::wstring Gebaut(const std::wstring& relativ)
-{
-    wchar_t ordner[1024] = {};
-    GetEnvironmentVariableW(L"QX_BUILD_DIR", ordner, 1024);
-    std::wstring pfad = std::wstring(L"\\\\?\\unix") + ordner + L"/" + relativ;
-    for (auto& zeichen : pfad)
-        if (zeichen == L'/')
-            zeichen = L'\\';
-    return pfad;
-}
-
 std::wstring TestName()
 {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
@@ -34,37 +23,6 @@ std::wstring TestName()
         if (!isalnum(static_cast<unsigned char>(zeichen)))
             zeichen = '_';
     return qx::AusUtf8(name);
-}
-
-void Senden(std::initializer_list<INPUT> eingaben)
-{
-    std::vector<INPUT> liste(eingaben);
-    SendInput(static_cast<UINT>(liste.size()), liste.data(), sizeof(INPUT));
-}
-
-INPUT Tasteneingabe(WORD taste, bool los)
-{
-    INPUT eingabe{};
-    eingabe.type = INPUT_KEYBOARD;
-    eingabe.ki.wVk = taste;
-    eingabe.ki.wScan = static_cast<WORD>(MapVirtualKeyW(taste, MAPVK_VK_TO_VSC));
-    eingabe.ki.dwFlags = los ? KEYEVENTF_KEYUP : 0;
-    if (taste == VK_DELETE || taste == VK_LEFT || taste == VK_RIGHT || taste == VK_UP || taste == VK_DOWN ||
-        taste == VK_HOME || taste == VK_END || taste == VK_PRIOR || taste == VK_NEXT || taste == VK_INSERT)
-        eingabe.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
-    return eingabe;
-}
-
-INPUT Mauseingabe(DWORD art, POINT punkt = {})
-{
-    INPUT eingabe{};
-    eingabe.type = INPUT_MOUSE;
-    eingabe.mi.dwFlags = art;
-    if (art & MOUSEEVENTF_ABSOLUTE) {
-        eingabe.mi.dx = MulDiv(punkt.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        eingabe.mi.dy = MulDiv(punkt.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    }
-    return eingabe;
 }
 
 // The process's visible top-level windows of a window class.
@@ -100,10 +58,18 @@ bool AndereForm(DWORD pid, HWND hauptfenster)
     return false;
 }
 
-// How long a person holds a key or a mouse button.
-void Halten() { Sleep(100); }
-
 }  // namespace
+
+std::wstring Gebaut(const std::wstring& relativ)
+{
+    wchar_t ordner[1024] = {};
+    GetEnvironmentVariableW(L"QX_BUILD_DIR", ordner, 1024);
+    std::wstring pfad = std::wstring(L"\\\\?\\unix") + ordner + L"/" + relativ;
+    for (auto& zeichen : pfad)
+        if (zeichen == L'/')
+            zeichen = L'\\';
+    return pfad;
+}
 
 Programmbedienung::Auswahl Programmbedienung::MitTipp(std::wstring tipp)
 {
@@ -323,29 +289,13 @@ void Programmbedienung::Doppelklicken(POINT punkt) const
 void Programmbedienung::Taste(WORD taste, std::initializer_list<WORD> mit) const
 {
     Ruhig();
-    for (WORD umschalter : mit)
-        Senden({Tasteneingabe(umschalter, false)});
-    Senden({Tasteneingabe(taste, false)});
-    Halten();
-    Senden({Tasteneingabe(taste, true)});
-    for (auto it = std::rbegin(mit); it != std::rend(mit); ++it)
-        Senden({Tasteneingabe(*it, true)});
+    TasteDruecken(taste, mit);
 }
 
 void Programmbedienung::Tippen(const std::wstring& text) const
 {
     Ruhig();
-    for (wchar_t zeichen : text) {
-        INPUT runter{};
-        runter.type = INPUT_KEYBOARD;
-        runter.ki.wScan = zeichen;
-        runter.ki.dwFlags = KEYEVENTF_UNICODE;
-        INPUT hoch = runter;
-        hoch.ki.dwFlags |= KEYEVENTF_KEYUP;
-        Senden({runter});
-        Sleep(20);
-        Senden({hoch});
-    }
+    TextTippen(text);
 }
 
 std::vector<Programmbedienung::Zeile> Programmbedienung::Zeilen(const Ort& liste, int spalte) const
