@@ -63,7 +63,31 @@ std::vector<std::wstring> Teilen(const std::wstring& text, std::wstring_view tre
     return teile;
 }
 
-bool EingabeWartet() { return GetInputState() != 0; }
+bool EingabeWartet()
+{
+    // Only a press stops the work: the release of the key or button that started it comes
+    // later and is no wish to stop (Ctrl+S would cancel its own save). Releases stay queued
+    // for their controls; while only they wait, the queue is searched again every 50 ms.
+    thread_local ULONGLONG naechsteSuche = 0;
+    if (!GetInputState()) {
+        naechsteSuche = 0;
+        return false;
+    }
+    if (GetTickCount64() < naechsteSuche)
+        return false;
+    constexpr UINT kDruecke[] = {WM_KEYDOWN,       WM_SYSKEYDOWN,    WM_LBUTTONDOWN,   WM_LBUTTONDBLCLK,
+                                 WM_RBUTTONDOWN,   WM_RBUTTONDBLCLK, WM_MBUTTONDOWN,   WM_MBUTTONDBLCLK,
+                                 WM_XBUTTONDOWN,   WM_NCLBUTTONDOWN, WM_NCRBUTTONDOWN, WM_NCMBUTTONDOWN,
+                                 WM_NCXBUTTONDOWN, WM_NCLBUTTONDBLCLK};
+    MSG nachricht;
+    for (const UINT druck : kDruecke)
+        if (PeekMessageW(&nachricht, nullptr, druck, druck, PM_NOREMOVE | PM_NOYIELD | PM_QS_INPUT)) {
+            naechsteSuche = 0;
+            return true;
+        }
+    naechsteSuche = GetTickCount64() + 50;
+    return false;
+}
 
 namespace {
 

@@ -98,7 +98,8 @@ std::wstring ErsetzenAlle(const std::wstring& text, std::wstring_view suche, std
 // there are separators.
 std::vector<std::wstring> Teilen(const std::wstring& text, std::wstring_view trenner);
 
-// Whether a key or mouse button waits in the input queue: long loops stop then.
+// Whether a key or mouse button pressed waits in the input queue: long loops stop then.
+// Releases do not count.
 bool EingabeWartet();
 
 // ZeitspanneText counted from the local time jetzt.

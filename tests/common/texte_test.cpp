@@ -135,6 +135,22 @@ TEST(ListeKuerzenExklusiv, WartendeEingabeBeendetDieArbeit)
     EXPECT_EQ(ListeKuerzen(lang, std::wstring(L";"), L"|", 10, 2, L"..", 2, false, true), L"x|x|..|x|x");
 }
 
+// A key released that was pressed before the work began (Ctrl+S's S) does not stop it;
+// a press does, also one that comes while the release still waits.
+TEST(EingabeWartetExklusiv, NurEinDruckBeendetDieArbeit)
+{
+    WartendeEingabe taste(WartendeEingabe::NurLoslassen);
+    EXPECT_FALSE(qx::EingabeWartet());
+    EXPECT_FALSE(qx::EingabeWartet());
+    taste.Senden(WartendeEingabe::DrueckenUndLoslassen);
+    // The queue is searched again within 50 ms; no message may run meanwhile.
+    const ULONGLONG ende = GetTickCount64() + 30000;
+    bool gesehen = false;
+    while (!gesehen && GetTickCount64() < ende)
+        gesehen = qx::EingabeWartet();
+    EXPECT_TRUE(gesehen);
+}
+
 TEST(Namen, NamenPruefen)
 {
     const std::wstring zeichen =

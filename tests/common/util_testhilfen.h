@@ -124,30 +124,41 @@ private:
 };
 
 // A key press waiting in this thread's input queue while the object lives, as long
-// loops see it when the user presses a key. The key goes to a window of this thread
-// brought to the front; the end removes the window and its pending input.
+// loops see it when the user presses a key (or only the release of a key pressed before
+// the loop began). The key goes to a window of this thread brought to the front; the end
+// removes the window and its pending input.
 // Injected input goes to whichever thread owns the foreground window of the display, so
 // tests that use this run one at a time (their suite's name ends in "Exklusiv", see
 // tests/CMakeLists.txt). A window of a test running beside it may still take the
 // foreground between bringing this one to the front and the key: then it is sent again.
 class WartendeEingabe {
 public:
-    WartendeEingabe()
+    enum Art { DrueckenUndLoslassen, NurLoslassen };
+
+    explicit WartendeEingabe(Art art = DrueckenUndLoslassen)
     {
         fenster_ = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"Eingabe", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40,
                                    nullptr, nullptr, nullptr, nullptr);
         Leeren();
+        Senden(art);
+    }
+    // Sends the key again, the queue left as it is.
+    void Senden(Art art)
+    {
         INPUT taste[2] = {};
         taste[0].type = INPUT_KEYBOARD;
         taste[0].ki.wVk = VK_F13;
         taste[1] = taste[0];
         taste[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        const bool druck = art == DrueckenUndLoslassen;
         // Checked right after sending: waiting lets messages run, which would take the key.
         const auto angekommen = [&] {
             SetForegroundWindow(fenster_);
             SetFocus(fenster_);
-            SendInput(2, taste, sizeof(INPUT));
-            return GetInputState() != 0;
+            SendInput(druck ? 2 : 1, druck ? taste : taste + 1, sizeof(INPUT));
+            MSG msg;
+            return druck ? PeekMessageW(&msg, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) != 0
+                         : GetInputState() != 0;
         };
         EXPECT_TRUE(WartenBis(angekommen, "the injected key in this thread's input queue"));
     }
