@@ -17,15 +17,16 @@ public:
 
     DWORD Kopieren(const std::wstring& quelle, const std::wstring& ziel) override
     {
-        // CopyFileEx removes a target it began itself when the copy fails.
+        const std::wstring lang = Langform(ziel);
+        const bool vorher = GetFileAttributesW(lang.c_str()) != INVALID_FILE_ATTRIBUTES;
         BOOL abbrechen = FALSE;
-        if (CopyFileExW(Langform(quelle).c_str(), Langform(ziel).c_str(), nullptr, nullptr, &abbrechen,
-                        COPY_FILE_FAIL_IF_EXISTS))
+        if (CopyFileExW(Langform(quelle).c_str(), lang.c_str(), nullptr, nullptr, &abbrechen, COPY_FILE_FAIL_IF_EXISTS))
             return 0;
         const DWORD fehler = Ergebnis(FALSE);
-        // A target the copy left behind all the same is removed, never one that was there before.
-        if (fehler != ERROR_FILE_EXISTS && fehler != ERROR_ALREADY_EXISTS)
-            DeleteFileW(Langform(ziel).c_str());
+        // A part the failed copy left behind is removed, never a file that was there before
+        // (a source that cannot be opened fails before the existing target is looked at).
+        if (!vorher)
+            DeleteFileW(lang.c_str());
         return fehler;
     }
 
