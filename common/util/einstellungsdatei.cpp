@@ -1,6 +1,7 @@
 #include "common/util/einstellungsdatei.h"
 
 #include "common/runtime/format.h"
+#include "common/runtime/utf8.h"
 #include "common/util/pfade.h"
 #include "common/util/textdateien.h"
 #include "common/util/texte.h"
@@ -111,11 +112,7 @@ std::string EinstellungsdateiBytes(const std::wstring& text)
         WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, zeile.data(), laenge, bytes.data(), n, nullptr, nullptr);
         return bytes;
     }
-    const int m = WideCharToMultiByte(CP_UTF8, 0, zeile.data(), laenge, nullptr, 0, nullptr, nullptr);
-    std::string bytes(kUtf8Kennung);
-    bytes.resize(kUtf8Kennung.size() + static_cast<size_t>(m));
-    WideCharToMultiByte(CP_UTF8, 0, zeile.data(), laenge, bytes.data() + kUtf8Kennung.size(), m, nullptr, nullptr);
-    return bytes;
+    return std::string(kUtf8Kennung) + Utf8(zeile);
 }
 
 DWORD EinstellungsdateiSchreiben(const std::wstring& pfad, const std::wstring& text)

@@ -1,5 +1,7 @@
 #include "common/util/seitentext.h"
 
+#include "common/runtime/utf8.h"
+
 #include <windows.h>
 
 namespace qx {
@@ -59,26 +61,13 @@ char32_t Codepunkt(std::wstring_view name, std::size_t& i)
     return c;
 }
 
-// "%XX" for each byte of the character in UTF-8.
-std::wstring Prozentkodiert(char32_t c)
+// "%XX" for each byte of the character in UTF-8 (a lone surrogate as U+FFFD).
+std::wstring Prozentkodiert(std::wstring_view zeichen)
 {
-    unsigned char bytes[4];
-    int n = 0;
-    if (c < 0x800) {
-        bytes[n++] = static_cast<unsigned char>(0xC0 | (c >> 6));
-    } else if (c < 0x10000) {
-        bytes[n++] = static_cast<unsigned char>(0xE0 | (c >> 12));
-        bytes[n++] = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-    } else {
-        bytes[n++] = static_cast<unsigned char>(0xF0 | (c >> 18));
-        bytes[n++] = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
-        bytes[n++] = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-    }
-    bytes[n++] = static_cast<unsigned char>(0x80 | (c & 0x3F));
     static constexpr wchar_t kHex[] = L"0123456789ABCDEF";
     std::wstring text;
-    for (int k = 0; k < n; ++k)
-        text.append({L'%', kHex[bytes[k] >> 4], kHex[bytes[k] & 0xF]});
+    for (const unsigned char byte : Utf8(zeichen))
+        text.append({L'%', kHex[byte >> 4], kHex[byte & 0xF]});
     return text;
 }
 
@@ -104,10 +93,14 @@ void MaskiertAnhaengen(Ziel& ziel, std::wstring_view name, Maske maske)
             Stueck(ziel, L"%25");
         else if (c == L'#')
             Stueck(ziel, L"%23");
-        else if (const char32_t punkt = Codepunkt(name, i); link)
-            Stueck(ziel, Prozentkodiert(punkt));
-        else
-            Stueck(ziel, L"&#" + std::to_wstring(static_cast<unsigned long>(punkt)) + L";");
+        else {
+            const std::size_t von = i;
+            const char32_t punkt = Codepunkt(name, i);
+            if (link)
+                Stueck(ziel, Prozentkodiert(name.substr(von, i - von + 1)));
+            else
+                Stueck(ziel, L"&#" + std::to_wstring(static_cast<unsigned long>(punkt)) + L";");
+        }
         anfang = i + 1;
     }
     Stueck(ziel, name.substr(anfang));

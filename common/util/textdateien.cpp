@@ -265,7 +265,6 @@ namespace {
 
 std::string AnsiZeile(const std::wstring& text) { return qx::Ansi(text).append("\r\n"); }
 
-
 }  // namespace
 
 std::wstring TextdateiSchreiben(const std::wstring& pfad, const std::wstring& text, bool neu)

@@ -10,19 +10,19 @@ std::wstring Element(const wchar_t* name, int index) { return std::wstring(name)
 
 class Leger {
 public:
-    explicit Leger(std::vector<Platz>& plaetze) : p_(plaetze) {}
-    const Platz& operator()(std::wstring name, int x, int y, int b, int h)
+    explicit Leger(std::vector<Albumplatz>& plaetze) : p_(plaetze) {}
+    const Albumplatz& operator()(std::wstring name, int x, int y, int b, int h)
     {
         p_.push_back({std::move(name), x, y, b, h});
         return p_.back();
     }
-    const Platz& operator()(const wchar_t* name, int index, int x, int y, int b, int h)
+    const Albumplatz& operator()(const wchar_t* name, int index, int x, int y, int b, int h)
     {
         return (*this)(Element(name, index), x, y, b, h);
     }
 
 private:
-    std::vector<Platz>& p_;
+    std::vector<Albumplatz>& p_;
 };
 
 void Seite1(Leger& lege, const Albummasse& a, int m, int n)
@@ -88,7 +88,7 @@ void Seite1(Leger& lege, const Albummasse& a, int m, int n)
     lege(L"Labelinfo", m, y2, lb, h);
 
     // Title editor over the list.
-    const Platz& titel = lege(L"PictureTitel", m, lt, lb, y2 + 30 - lt);
+    const Albumplatz& titel = lege(L"PictureTitel", m, lt, lb, y2 + 30 - lt);
     const int pb = titel.Breite, ph = titel.Hoehe;
     lege(L"WebBrowser1", 0, 0, pb, ph / 2 - h);
     lege(L"Text4", 0, ph / 2 - h, pb, ph - (ph / 2 - h) - h);
@@ -184,7 +184,7 @@ void Seiten2bis4(Leger& lege, const Albummasse& a, int m, int n)
     lege(L"CommandADiaMuster", m, ph - 2 * t, pb - 2 * m, t);
 
     // Page 3, inside PictureAutoDia2.
-    const Platz& p3 = lege(L"PictureAutoDia2", 0, b + t, pb, ph - b - t);
+    const Albumplatz& p3 = lege(L"PictureAutoDia2", 0, b + t, pb, ph - b - t);
     lege(L"Image1ADia2", 0, -(b + t), pb, ph);
     const int w2 = pb - 2 * m;
     lege(L"LabelADia", 11, m, n + 70, w2 - 6 * t, t);
@@ -204,7 +204,7 @@ void Seiten2bis4(Leger& lege, const Albummasse& a, int m, int n)
     lege(L"CommandADia", 5, m + w2 / 2, unter + t, w2 / 2, t * 3 / 2);
 
     // Page 4, inside PictureAutoDia3.
-    const Platz& p4 = lege(L"PictureAutoDia3", m, b, w, ph - n - b);
+    const Albumplatz& p4 = lege(L"PictureAutoDia3", m, b, w, ph - n - b);
     lege(L"TextADia3", 0, 0, p4.Breite, t);
     for (int i = 0; i <= 7; ++i)
         lege(L"CommandADia3", i, i * (p4.Breite / 8), t, p4.Breite / 8, t);
@@ -213,9 +213,9 @@ void Seiten2bis4(Leger& lege, const Albummasse& a, int m, int n)
 
 }  // namespace
 
-std::vector<Platz> AlbumLayout(const Albummasse& a)
+std::vector<Albumplatz> AlbumLayout(const Albummasse& a)
 {
-    std::vector<Platz> plaetze;
+    std::vector<Albumplatz> plaetze;
     Leger lege(plaetze);
     const int m = a.Breite * 2 / 100;
     const int n = (a.Hoehe - a.Statusleiste) * 2 / 100;

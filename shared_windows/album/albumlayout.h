@@ -8,7 +8,7 @@
 
 namespace qx {
 
-struct Platz {
+struct Albumplatz {
     std::wstring Name;  // the control as the window names it, "Command1(4)"
     int Links = 0, Oben = 0, Breite = 0, Hoehe = 0;
     // A control whose width or height would be negative keeps its place.
@@ -24,6 +24,6 @@ struct Albummasse {
     int Titelknopf = 0;       // width of the title editor's "?" button
 };
 
-std::vector<Platz> AlbumLayout(const Albummasse& m);
+std::vector<Albumplatz> AlbumLayout(const Albummasse& m);
 
 }  // namespace qx

@@ -124,7 +124,7 @@ void Form2_DiaOrdner::Form_Resize()
     masse.Statusleiste = StatusBar1.Height();
     masse.Zeile = Text1.Height() > 0 ? Text1.Height() : 540;
     masse.Titelknopf = 540;
-    for (const qx::Platz& p : qx::AlbumLayout(masse)) {
+    for (const qx::Albumplatz& p : qx::AlbumLayout(masse)) {
         if (!p.Gueltig())
             continue;
         kit::Control* control = LayoutControl(p.Name);

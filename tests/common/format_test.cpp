@@ -1,4 +1,5 @@
 #include "common/runtime/format.h"
+#include "tests/support/zeitpunkt.h"
 
 #include <gtest/gtest.h>
 
@@ -64,19 +65,6 @@ TEST(FormatZahl, MusterFamilie)
         SCOPED_TRACE(testing::Message() << fall.wert << " mit \"" << fall.muster << "\"");
         EXPECT_EQ(FormatZahl(fall.wert, fall.muster), fall.erwartet);
     }
-}
-
-SYSTEMTIME Zeit(WORD jahr, WORD monat, WORD tag, WORD stunde, WORD minute, WORD sekunde)
-{
-    SYSTEMTIME z{};
-    z.wYear = jahr;
-    z.wMonth = monat;
-    z.wDay = tag;
-    z.wHour = stunde;
-    z.wMinute = minute;
-    z.wSecond = sekunde;
-    z.wDayOfWeek = 6;  // deliberately wrong: the weekday comes from the date
-    return z;
 }
 
 struct DatumFall {

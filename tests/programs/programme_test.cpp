@@ -1,6 +1,7 @@
 #include "common/runtime/programm.h"
 #include "common/util/pfade.h"
 #include "common/util/textdateien.h"
+#include "tests/support/programmbedienung.h"
 #include "tests/support/warten.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +15,6 @@
 #include <vector>
 
 namespace {
-
-// The build folder comes from ctest as a Linux path; Wine reaches it as "\\?\unix\...".
-std::wstring Gebaut(const std::wstring& relativ)
-{
-    wchar_t ordner[1024] = {};
-    GetEnvironmentVariableW(L"QX_BUILD_DIR", ordner, 1024);
-    std::wstring pfad = std::wstring(L"\\\\?\\unix") + ordner + L"/" + relativ;
-    for (auto& zeichen : pfad)
-        if (zeichen == L'/')
-            zeichen = L'\\';
-    return pfad;
-}
 
 std::vector<char> Lesen(const std::wstring& pfad)
 {

@@ -174,15 +174,15 @@ TEST(AlbumRegeln, RecentListeVerdichten)
     EXPECT_EQ(GetSetting(L"Test", L"Recent03"), L"");
 }
 
-std::map<std::wstring, qx::Platz> Plaetze(int breite, int hoehe)
+std::map<std::wstring, qx::Albumplatz> Plaetze(int breite, int hoehe)
 {
     qx::Albummasse m;
     m.Breite = breite;
     m.Hoehe = hoehe;
     m.Statusleiste = 330;
     m.Titelknopf = 540;
-    std::map<std::wstring, qx::Platz> plaetze;
-    for (const qx::Platz& p : qx::AlbumLayout(m))
+    std::map<std::wstring, qx::Albumplatz> plaetze;
+    for (const qx::Albumplatz& p : qx::AlbumLayout(m))
         plaetze[p.Name] = p;
     return plaetze;
 }
@@ -193,12 +193,12 @@ TEST(AlbumRegeln, LayoutRaender)
 {
     for (auto [breite, hoehe] : {std::pair{11400, 8400}, std::pair{15000, 10000}, std::pair{20000, 14000}}) {
         auto p = Plaetze(breite, hoehe);
-        const qx::Platz& liste = p[L"ListView1"];
+        const qx::Albumplatz& liste = p[L"ListView1"];
         EXPECT_EQ(liste.Links, breite * 2 / 100) << breite;
         EXPECT_EQ(liste.Links + liste.Breite, breite - breite * 2 / 100) << breite;
-        const qx::Platz& letzter = p[L"Command1(9)"];
+        const qx::Albumplatz& letzter = p[L"Command1(9)"];
         EXPECT_EQ(letzter.Links + letzter.Breite, liste.Links + liste.Breite) << breite;
-        const qx::Platz& sechs = p[L"Label6"];
+        const qx::Albumplatz& sechs = p[L"Label6"];
         EXPECT_EQ(sechs.Links + sechs.Breite + 20, liste.Links + liste.Breite) << breite;
         EXPECT_EQ(p[L"Command1(3)"].Oben + 540, hoehe - 330 - (hoehe - 330) * 2 / 100) << breite;
         EXPECT_TRUE(p[L"Text3"].Gueltig());

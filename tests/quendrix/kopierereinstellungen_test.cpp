@@ -1,6 +1,7 @@
 #include "common/dialogs/dialoge.h"
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/format.h"
+#include "common/runtime/utf8.h"
 #include "common/util/einstellungsdatei.h"
 #include "shared_windows/kopierer/kopierereinstellungen.h"
 #include "tests/common/util_testhilfen.h"
@@ -73,10 +74,7 @@ TEST_F(KopiererEinstellungsdatei, GespeichertGeleertEingelesenKommtJederWertZuru
 
     const std::string bytes = Testordner::Inhalt(pfad);
     ASSERT_TRUE(bytes.starts_with("\xEF\xBB\xBF"));  // UTF-8 for the Polish name
-    std::wstring text;
-    const int n = MultiByteToWideChar(CP_UTF8, 0, bytes.data() + 3, static_cast<int>(bytes.size() - 3), nullptr, 0);
-    text.resize(static_cast<size_t>(n));
-    MultiByteToWideChar(CP_UTF8, 0, bytes.data() + 3, static_cast<int>(bytes.size() - 3), text.data(), n);
+    const std::wstring text = qx::AusUtf8(std::string_view(bytes).substr(3));
     const std::wstring kopf = L"[+++ " + eigene.Produkt() + L"-ABKopierer, Liste gespeichert: ";
     ASSERT_TRUE(text.starts_with(kopf)) << text;
     const std::wstring zeilen = text.substr(text.find(L"+++]\r\n") + 6);

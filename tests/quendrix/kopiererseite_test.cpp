@@ -352,8 +352,9 @@ TEST_F(KopiererSeite, NeuerOrdner)
         }
         seite.NeuenOrdnerErstellen();
         EXPECT_TRUE(std::filesystem::is_directory(L"\\\\?\\" + neu)) << neu.size();
-        if (!f.warnung)
+        if (!f.warnung) {
             EXPECT_EQ(seite.Seitenordner, neu);
+        }
     }
     EXPECT_EQ(dialoge.Offen(), 0u);
 }

@@ -3,6 +3,7 @@
 #include "quendrix/detailliste/sortierung.h"
 #include "quendrix/detailliste/spalten.h"
 #include "tests/common/util_testhilfen.h"
+#include "tests/support/zeitpunkt.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,6 @@ struct Datei {
     SYSTEMTIME geaendert;
     bool vorhanden = true;
 };
-
-SYSTEMTIME Zeit(WORD j, WORD m, WORD t, WORD h, WORD n, WORD s = 0) { return {j, m, 0, t, h, n, s, 0}; }
 
 class Sortierung : public testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include "shared_windows/suche/suchlayout.h"
 #include "shared_windows/suche/suchtexte.h"
 #include "tests/support/eigene_einstellungen.h"
+#include "tests/support/zeitpunkt.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,6 @@
 #include <vector>
 
 namespace {
-
-SYSTEMTIME Zeit(int jahr, int monat, int tag, int stunde, int minute, int sekunde = 0)
-{
-    SYSTEMTIME zeit{};
-    zeit.wYear = static_cast<WORD>(jahr);
-    zeit.wMonth = static_cast<WORD>(monat);
-    zeit.wDay = static_cast<WORD>(tag);
-    zeit.wHour = static_cast<WORD>(stunde);
-    zeit.wMinute = static_cast<WORD>(minute);
-    zeit.wSecond = static_cast<WORD>(sekunde);
-    return zeit;
-}
 
 TEST(Suchtexte, AlterDerIndexliste)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/runtime/utf8.h"
+
 #include <windows.h>
 
 #include <filesystem>
@@ -38,14 +40,6 @@ inline std::string Entschluesselt(const std::string& text)
     return ergebnis;
 }
 
-inline std::string Utf8(const std::wstring& text)
-{
-    std::string bytes(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
-    bytes.pop_back();
-    return bytes;
-}
-
 // Whether the bin holds the file deleted from that Windows path: a note names a Linux
 // path ending in the path's last folder and name, and its entry is in "Trash/files".
 inline bool Enthaelt(const std::wstring& pfad)
@@ -56,7 +50,7 @@ inline bool Enthaelt(const std::wstring& pfad)
     for (wchar_t& zeichen : ende)
         if (zeichen == L'\\')
             zeichen = L'/';
-    const std::string gesucht = Utf8(ende);
+    const std::string gesucht = qx::Utf8(ende);
     const std::wstring info = UnixOrdner(L"info");
     WIN32_FIND_DATAW eintrag;
     const HANDLE suche = FindFirstFileW((info + L"*.trashinfo").c_str(), &eintrag);

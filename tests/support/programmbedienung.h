@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// A file of the build folder by its path relative to it (the build folder comes from ctest
+// as a Linux path; Wine reaches it as "\\?\unix\...").
+std::wstring Gebaut(const std::wstring& relativ);
+
 // Drives a built program as a user does: starts the real Quendrix.exe or Zelqor.exe in
 // the test prefix and acts only through input sent with SendInput at the screen place
 // where a user finds a control. Use it in a suite whose name ends in "Exklusiv" (it takes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/runtime/utf8.h"
+
 #include <windows.h>
 
 #include <cctype>
@@ -50,11 +52,9 @@ inline std::optional<std::string> ZeichenreferenzenAufloesen(std::string_view we
             } else {
                 breit[0] = static_cast<wchar_t>(punkt);
             }
-            char utf8[8];
-            const int m = WideCharToMultiByte(CP_UTF8, 0, breit, n, utf8, sizeof utf8, nullptr, nullptr);
-            for (int k = 0; k < m; ++k) {
+            for (const char byte : qx::Utf8(std::wstring_view(breit, static_cast<size_t>(n)))) {
                 char hexbytes[4];
-                std::snprintf(hexbytes, sizeof hexbytes, "%%%02X", static_cast<unsigned char>(utf8[k]));
+                std::snprintf(hexbytes, sizeof hexbytes, "%%%02X", static_cast<unsigned char>(byte));
                 text += hexbytes;
             }
         }
@@ -81,9 +81,7 @@ inline std::optional<std::wstring> Linkziel(std::string_view wert)
             const char byte = static_cast<char>(c);
             wchar_t breit = 0;
             MultiByteToWideChar(1252, 0, &byte, 1, &breit, 1);
-            char teil[4];
-            const int m = WideCharToMultiByte(CP_UTF8, 0, &breit, 1, teil, sizeof teil, nullptr, nullptr);
-            utf8.append(teil, static_cast<std::size_t>(m));
+            utf8 += qx::Utf8(std::wstring_view(&breit, 1));
         } else {
             utf8 += static_cast<char>(c);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/runtime/utf8.h"
 #include "tests/support/warten.h"
 
 #include <windows.h>
@@ -43,14 +44,6 @@ inline bool UnixAufruf(const std::wstring& befehl)
     return true;
 }
 
-inline std::wstring Breit(const std::string& utf8)
-{
-    std::wstring text(utf8.size(), L'\0');
-    text.resize(static_cast<std::size_t>(
-        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 // A link at `link` to the existing folder `ziel`; true when the link shows as one.
 inline bool UnixLinkAnlegen(const std::wstring& ziel, const std::wstring& link)
 {
@@ -59,7 +52,7 @@ inline bool UnixLinkAnlegen(const std::wstring& ziel, const std::wstring& link)
     if (von.empty() || ordner.empty())
         return false;
     const std::wstring name = link.substr(link.rfind(L'\\') + 1);
-    UnixAufruf(L"\\bin\\ln -s " + Breit(von) + L" " + Breit(ordner) + L"/" + name);
+    UnixAufruf(L"\\bin\\ln -s " + qx::AusUtf8(von) + L" " + qx::AusUtf8(ordner) + L"/" + name);
     // The host's program may still run when its stand-in process has ended.
     return static_cast<bool>(WartenBis(
         [&] {
@@ -73,7 +66,7 @@ inline bool UnixLinkAnlegen(const std::wstring& ziel, const std::wstring& link)
 inline void UnixLinkEntfernen(const std::wstring& link)
 {
     const std::string pfad = UnixPfad(link);
-    if (!pfad.empty() && UnixAufruf(L"\\bin\\rm -f " + Breit(pfad)))
+    if (!pfad.empty() && UnixAufruf(L"\\bin\\rm -f " + qx::AusUtf8(pfad)))
         static_cast<void>(
             WartenBis([&] { return GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES; }, "the link gone"));
 }
