@@ -1,6 +1,7 @@
 #include "common/util/fenstereffekte.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qx {
 
@@ -32,7 +33,22 @@ int FensterAlpha(HWND fenster)
 
 void ImVordergrund(HWND fenster, bool ein)
 {
-    SetWindowPos(fenster, ein ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    constexpr UINT kNurReihenfolge = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    SetWindowPos(fenster, ein ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kNurReihenfolge);
+    if (!ein || (GetWindowLongPtrW(fenster, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        return;
+    // Wine puts the window right after the popups it owns (tool tips, which are topmost) and
+    // keeps it in the normal band when no other topmost window follows them. Without an owner
+    // meanwhile they stay where they are, and the window goes first.
+    std::vector<HWND> eigene;
+    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w && w != fenster; w = GetWindow(w, GW_HWNDNEXT))
+        if (GetWindow(w, GW_OWNER) == fenster)
+            eigene.push_back(w);
+    for (HWND w : eigene)
+        SetWindowLongPtrW(w, GWLP_HWNDPARENT, 0);
+    SetWindowPos(fenster, HWND_TOPMOST, 0, 0, 0, 0, kNurReihenfolge);
+    for (HWND w : eigene)
+        SetWindowLongPtrW(w, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(fenster));
 }
 
 }  // namespace qx
