@@ -35,14 +35,6 @@ void Beschriftung(kit::Container& in, kit::Label& label, kit::Label& schatten, c
     label.Caption(text);
 }
 
-kit::Schrift Fett(double groesse)
-{
-    kit::Schrift schrift;
-    schrift.Size = groesse;
-    schrift.Bold = true;
-    return schrift;
-}
-
 }  // namespace
 
 Form1::Form1()
@@ -108,7 +100,7 @@ void Form1::Gestalten()
     Bildknopf(Picture1, Ordner1, L"ROSAORDNER-", Ordner1b, L"ROSAORDNER_", 240, 180,
               L"Ordner wählen / Ordner oder Datei wählen");
     Beschriftung(Picture1, Label1_, Label1b, L"", 1100, 180, 9000, 700);
-    Label1_.Font(Fett(14));
+    Label1_.Font(kit::Schrift{.Size = 14, .Bold = true});
     Label1_.ForeColor(RGB(0x40, 0x40, 0x80));
     Label1_.ToolTipText(L"Neu einlesen / Liste");
     Beschriftung(Picture1, Label11, Label11b, L"D e t a i l s", 10000, 700, 1300, 240);
@@ -212,7 +204,7 @@ void Form1::Gestalten()
     Bildknopf(Picture1, Speichern, L"WINSPEICHERN-", SpeichernB, L"WINSPEICHERN_", 240, 7600, L"Markierte Datei öffnen?");
     Bildknopf(Picture1, Aus, L"WINENDE-", AusB, L"WINENDE_", 10500, 7600, L"Beenden");
     Gespeichert_.Tag = L"...gespeichert";
-    Gespeichert_.Font(Fett(10));
+    Gespeichert_.Font(kit::Schrift{.Size = 10, .Bold = true});
     Beschriftung(Picture1, Gespeichert_, GespeichertB, L"0......gespeichert", 1000, 7800, 9000, 300);
     Label5.AutoSize = true;
     Label5.ToolTipText(L"Liste als  HTML-Datei im Ordner speichern?");

@@ -15,15 +15,6 @@ namespace quendrix {
 
 namespace {
 
-kit::Schrift Arial(double groesse, bool fett)
-{
-    kit::Schrift schrift;
-    schrift.Name = L"Arial";
-    schrift.Size = groesse;
-    schrift.Bold = fett;
-    return schrift;
-}
-
 bool IstZahl(const std::wstring& text)
 {
     if (text.empty())
@@ -48,11 +39,11 @@ void frmSplash::Gestalten()
         COLORREF farbe;
         int top, height;
     } labels[] = {
-        {Produkt, Arial(18, true), kit::SystemFarbe(COLOR_BTNSHADOW), 400, 600},
-        {Hersteller, Arial(9.75, false), RGB(0, 0, 0), 1000, 300},
-        {DatumB, Arial(36, true), kit::vbWindowBackground, 1500, 1000},
-        {Datum, Arial(36, true), 8388608, 1500, 1000},
-        {Label1, Arial(12, true), kit::SystemFarbe(COLOR_DESKTOP), 2800, 400},
+        {Produkt, kit::Schrift{.Name = L"Arial", .Size = 18, .Bold = true}, kit::SystemFarbe(COLOR_BTNSHADOW), 400, 600},
+        {Hersteller, kit::Schrift{.Name = L"Arial", .Size = 9.75}, RGB(0, 0, 0), 1000, 300},
+        {DatumB, kit::Schrift{.Name = L"Arial", .Size = 36, .Bold = true}, kit::vbWindowBackground, 1500, 1000},
+        {Datum, kit::Schrift{.Name = L"Arial", .Size = 36, .Bold = true}, 8388608, 1500, 1000},
+        {Label1, kit::Schrift{.Name = L"Arial", .Size = 12, .Bold = true}, kit::SystemFarbe(COLOR_DESKTOP), 2800, 400},
     };
     for (const auto& l : labels) {
         l.label.Font(l.schrift);

@@ -22,15 +22,6 @@ void PixelPlatz(kit::Control& control, int x, int y, int breite, int hoehe)
     control.Move(kit::PixelZuTwipsX(x), kit::PixelZuTwipsY(y), kit::PixelZuTwipsX(breite), kit::PixelZuTwipsY(hoehe));
 }
 
-kit::Schrift Schrift(const wchar_t* name, double groesse, bool fett)
-{
-    kit::Schrift schrift;
-    schrift.Name = name;
-    schrift.Size = groesse;
-    schrift.Bold = fett;
-    return schrift;
-}
-
 }  // namespace
 
 Form2_FarbenNamen::Form2_FarbenNamen()
@@ -64,7 +55,7 @@ void Form2_FarbenNamen::Gestalten()
     vorlage.BackStyle = kit::vbOpaque;
     vorlage.BackColor(kWeiss);
     vorlage.ForeColor(RGB(192, 192, 192));
-    vorlage.Font(Schrift(L"MS Sans Serif", 8.25, true));
+    vorlage.Font(kit::Schrift{.Name = L"MS Sans Serif", .Size = 8.25, .Bold = true});
     vorlage.Caption(L"x");
     vorlage.Erstellen(PictureFN, 0, 0, 300, 300);
     LabelFN.MouseMove = [this](int i, int, int, int, int) {
@@ -78,7 +69,7 @@ void Form2_FarbenNamen::Gestalten()
         label->BorderStyle = 1;
         label->BackStyle = kit::vbTransparent;
         label->BackColor(kHellgruen);
-        label->Font(Schrift(L"Microsoft Sans Serif", 12, false));
+        label->Font(kit::Schrift{.Name = L"Microsoft Sans Serif", .Size = 12});
         label->Caption(text);
         label->Erstellen(PictureFNRahmen, 0, 0, 300, 300);
     }
@@ -93,7 +84,7 @@ void Form2_FarbenNamen::Gestalten()
         L"Hexadezimalwert eingeben (Beispiel: ''#FF0000'' =Rot, Gültige Eingabewerte: 0,1,2,3,4,5,6,7,8,9,A,B,C,D,E,F)",
         L"Teil einer Dezimalzahl eingeben  (Farbwert ...124...)", L"RGB ( Rot, Grün, Blau)  (Anteile 0-256)"};
     for (int i = 0; i <= 3; ++i) {
-        TextFN(i).Font(Schrift(L"Microsoft Sans Serif", i == 3 ? 9.75 : 12, true));
+        TextFN(i).Font(kit::Schrift{.Name = L"Microsoft Sans Serif", .Size = i == 3 ? 9.75 : 12, .Bold = true});
         TextFN(i).Erstellen(PictureFNRahmen, 0, 0, 300, 300);
         TextFN(i).ToolTipText(tipps[i]);
     }

@@ -33,11 +33,11 @@ void Zeilen(Seitenlayout& s, double x, double p, double my, double u, double lei
 
 }  // namespace
 
-double Randanteil(const Layouteingabe& e)
+double Randanteil(int designEinAus, int design, bool quendrix)
 {
-    if (e.DesignEinAus > 0 && e.Design == 1)
+    if (designEinAus > 0 && design == 1)
         return 0.012;
-    if (e.DesignEinAus > 0 && e.Design == 6 && e.Quendrix)
+    if (designEinAus > 0 && design == 6 && quendrix)
         return 0.06;
     return 0.02;
 }
@@ -46,7 +46,7 @@ Kopiererlayout LayoutBerechnen(const Layouteingabe& e)
 {
     Kopiererlayout k;
     const double w = e.Breite, h = e.Hoehe;
-    const double anteil = Randanteil(e);
+    const double anteil = Randanteil(e.DesignEinAus, e.Design, e.Quendrix);
     k.Mx = w * anteil;
     k.My = h * anteil;
     k.U = (h - 2 * k.My) / 17;

@@ -44,9 +44,9 @@ struct Kopiererlayout {
     double Panel1 = 0;                 // status panel 1's width
 };
 
-// Margins: 2 % of the background; 1.2 % with the main window's look and its design 1;
-// 6 % with the main window's look and design 6 in Quendrix.
-double Randanteil(const Layouteingabe& e);
+// Margins of the copier and the search window: 2 % of the background; 1.2 % with the main
+// window's look (designEinAus) and its design 1; 6 % with its look and design 6 in Quendrix.
+double Randanteil(int designEinAus, int design, bool quendrix);
 Kopiererlayout LayoutBerechnen(const Layouteingabe& e);
 
 // Where a released divider (left l, width w) puts the window: the left pane hidden, the

@@ -7,6 +7,8 @@
 #include "common/runtime/programm.h"
 #include "common/util/fortschritt.h"
 #include "common/util/pfade.h"
+#include "common/util/texte.h"
+#include "shared_windows/kopierer/kopiererlayout.h"
 #include "shared_windows/suche/suchlayout.h"
 #include "shared_windows/webansicht/webansicht.h"
 
@@ -14,15 +16,6 @@ namespace {
 
 constexpr wchar_t kOptionen[] = L"Optionen";
 constexpr wchar_t kLetzteEingabe[] = L"SucheOrdnerDateienLetzteEingabe";
-
-kit::Schrift Schrift(const wchar_t* name, double groesse, bool fett = false)
-{
-    kit::Schrift schrift;
-    schrift.Name = name;
-    schrift.Size = groesse;
-    schrift.Bold = fett;
-    return schrift;
-}
 
 // A clickable label: its back colour shows only while it is highlighted.
 void Schaltflaeche(kit::Label& label, const std::wstring& text, COLORREF hinten, const std::wstring& tipp = L"")
@@ -109,7 +102,7 @@ void Form3_Ordnersuche::Gestalten()
     Image1.Visible(false);
     Image1.Erstellen(*this, 0, 0, 1000, 1000);
 
-    Label2.Font(Schrift(L"Arial", 15.75));
+    Label2.Font(kit::Schrift{.Name = L"Arial", .Size = 15.75});
     Label2.Caption(L"Ordner-Datei-Suche");
     Label2.ToolTipText(L"Suche in Verzeichnisse (Beispieladresse c:\\Ordner\\Datei.txt). Für Suche in Datei-Inhalten "
                        L"siehe unter Menü>Suche extern");
@@ -127,7 +120,7 @@ void Form3_Ordnersuche::Gestalten()
     LabelIndexliste.Click = [this] { LabelIndexliste_Click(); };
     LabelIndexliste.Erstellen(*this, 0, 0, 1000, 330);
 
-    Text2.Font(Schrift(L"Arial", 15.75, true));
+    Text2.Font(kit::Schrift{.Name = L"Arial", .Size = 15.75, .Bold = true});
     Text2.ForeColor(RGB(0, 0, 128));
     Text2.KeyUp = [this](int& taste, int) {
         if (taste == VK_RETURN)
@@ -140,12 +133,12 @@ void Form3_Ordnersuche::Gestalten()
     ComboListView3.Visible(false);
     ComboListView3.Erstellen(*this, 0, 0, 1000, 1000);
 
-    Label5.Font(Schrift(L"Arial", 8.25));
+    Label5.Font(kit::Schrift{.Name = L"Arial", .Size = 8.25});
     Label5.Caption(L"Beispielsuche:  ''ord ner xy'' >  c:\\Ordnerxy\\Datei     Beispielsuche: ''d:*datei*00*.*'' >  "
                    L"d:\\Ordner\\Datei001.txt ");
     Label5.Erstellen(*this, 0, 0, 1000, 225);
     Schaltflaeche(LabelSuche, L"Suche", RGB(192, 255, 192));
-    LabelSuche.Font(Schrift(L"Arial", 20.25));
+    LabelSuche.Font(kit::Schrift{.Name = L"Arial", .Size = 20.25});
     LabelSuche.Alignment = kit::vbCenter;
     LabelSuche.Click = [this] { LabelSuche_Click(); };
     LabelSuche.Erstellen(*this, 0, 0, 1000, 540);
@@ -173,15 +166,15 @@ void Form3_Ordnersuche::Gestalten()
                   L"Eingeschaltet = Genauer mit max. Suchpaketgröße (langsamer)    oder   Ausgeschaltet = Standard  "
                   L"(schneller)");
     LabelG.BorderStyle = 1;
-    LabelG.Font(Schrift(L"Arial", 12));
+    LabelG.Font(kit::Schrift{.Name = L"Arial", .Size = 12});
     LabelG.Click = [this] { LabelG_Click(); };
     LabelG.Erstellen(*this, 0, 0, 450, 330);
-    Label4.Font(Schrift(L"Arial", 12));
+    Label4.Font(kit::Schrift{.Name = L"Arial", .Size = 12});
     Label4.Caption(L" Ergebnisse:");
     Label4.Erstellen(*this, 0, 0, 1000, 330);
     Schaltflaeche(Label1, L"- Details +", RGB(192, 255, 192),
                   L"mehr oder wengier Infos zu Ordner + Dateien (Größe, Datum, Typ...)");
-    Label1.Font(Schrift(L"Arial", 12, true));
+    Label1.Font(kit::Schrift{.Name = L"Arial", .Size = 12, .Bold = true});
     Label1.ForeColor(RGB(0, 128, 0));
     Label1.Erstellen(*this, 0, 0, 1500, 330);
 
@@ -215,7 +208,7 @@ void Form3_Ordnersuche::Gestalten()
     Text1b.MultiLine = true;
     Text1b.Visible(false);
     Text1b.BackColor(RGB(255, 255, 0));
-    Text1b.Font(Schrift(L"Arial", 12, true));
+    Text1b.Font(kit::Schrift{.Name = L"Arial", .Size = 12, .Bold = true});
     Text1b.Erstellen(*this, 0, 0, 1000, 1000);
 
     const struct {
@@ -249,7 +242,7 @@ void Form3_Ordnersuche::Gestalten()
     const wchar_t* webknoepfe[6] = {L"&Abbrechen [Esc]", L"Dia", L"", L"i/ö", L"", L""};
     for (int i = 0; i < 6; ++i) {
         CommandWeb1(i).Caption(webknoepfe[i]);
-        CommandWeb1(i).Font(Schrift(L"Arial", 12));
+        CommandWeb1(i).Font(kit::Schrift{.Name = L"Arial", .Size = 12});
         CommandWeb1(i).Erstellen(PictureWebMenu1, 0, 0, 500, 330);
     }
 
@@ -314,7 +307,7 @@ void Form3_Ordnersuche::Form_Resize()
     m.H = ScaleHeight();
     m.S = StatusBar1.Height();
     m.Rand = qx::Randanteil(GetSettingZahl(kOptionen, L"DesignABKopiererEinAus", 0), GetSettingZahl(kOptionen, L"Design", 0),
-                            Programm().Produktname);
+                            qx::Klein(Programm().Produktname) == L"quendrix");
     m.Label6Breite[0] = Label6(0).Width();
     m.Label6Breite[1] = Label6(1).Width();
     const qx::Suchlayout l = qx::SuchlayoutBerechnen(m);

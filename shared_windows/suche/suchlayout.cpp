@@ -1,22 +1,9 @@
 #include "shared_windows/suche/suchlayout.h"
 
-#include "common/util/texte.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace qx {
-
-double Randanteil(int designEinAus, int design, const std::wstring& produkt)
-{
-    if (designEinAus > 0) {
-        if (design == 1)
-            return 0.012;
-        if (design == 6 && Klein(produkt) == L"quendrix")
-            return 0.06;
-    }
-    return 0.02;
-}
 
 Suchlayout SuchlayoutBerechnen(const Suchmasse& m)
 {

@@ -17,10 +17,6 @@ struct Platz {
     bool operator==(const Platz&) const = default;
 };
 
-// The margin as a share of the window: 2 %, or by the main window's design when the window
-// follows it (design 1: 1.2 %; design 6: 6 % in Quendrix).
-double Randanteil(int designEinAus, int design, const std::wstring& produkt);
-
 // What the layout reads besides the client size: the status bar's height and the design
 // sizes of the controls that keep them.
 struct Suchmasse {

@@ -11,14 +11,6 @@ namespace {
 constexpr int kInnenBreite = 5685;  // twips: the controls and a margin of 105
 constexpr int kInnenHoehe = 7050;
 
-kit::Schrift Arial12()
-{
-    kit::Schrift schrift;
-    schrift.Name = L"Arial";
-    schrift.Size = 12;
-    return schrift;
-}
-
 }  // namespace
 
 Form2_Zablage::Form2_Zablage()
@@ -77,7 +69,7 @@ void Form2_Zablage::Gestalten()
     Command1(0).ToolTipText(L"Aktualisieren (neu einlesen)");
     Command1(0).Erstellen(*this, 105, 6405, 1170, 540);
     Command1(1).Caption(L"Abbrechen");
-    Command1(1).Font(Arial12());
+    Command1(1).Font(kit::Schrift{.Name = L"Arial", .Size = 12});
     Command1(1).Erstellen(*this, 1470, 6405, 4110, 540);
     Command1.Click = [this](int i) { Command1_Click(i); };
 }

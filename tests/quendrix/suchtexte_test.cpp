@@ -1,5 +1,6 @@
 #include "common/runtime/einstellungen.h"
 #include "common/util/textdateien.h"
+#include "shared_windows/kopierer/kopiererlayout.h"
 #include "shared_windows/suche/suchlayout.h"
 #include "shared_windows/suche/suchtexte.h"
 #include "tests/support/eigene_einstellungen.h"
@@ -122,10 +123,10 @@ TEST(Suchtexte, SuchlisteVerdichten)
 
 TEST(Suchlayout, RaenderUndZeilen)
 {
-    EXPECT_DOUBLE_EQ(qx::Randanteil(0, 6, L"Quendrix"), 0.02);
-    EXPECT_DOUBLE_EQ(qx::Randanteil(1, 6, L"Quendrix"), 0.06);
-    EXPECT_DOUBLE_EQ(qx::Randanteil(1, 6, L"Zelqor"), 0.02);
-    EXPECT_DOUBLE_EQ(qx::Randanteil(1, 1, L"Zelqor"), 0.012);
+    EXPECT_DOUBLE_EQ(qx::Randanteil(0, 6, true), 0.02);
+    EXPECT_DOUBLE_EQ(qx::Randanteil(1, 6, true), 0.06);
+    EXPECT_DOUBLE_EQ(qx::Randanteil(1, 6, false), 0.02);
+    EXPECT_DOUBLE_EQ(qx::Randanteil(1, 1, false), 0.012);
 
     qx::Suchmasse m;
     m.W = 12000;

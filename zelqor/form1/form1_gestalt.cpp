@@ -6,16 +6,6 @@
 namespace zelqor {
 namespace {
 
-kit::Schrift Schrift(const wchar_t* name, double groesse, bool fett)
-{
-    kit::Schrift schrift;
-    if (name)
-        schrift.Name = name;
-    schrift.Size = groesse;
-    schrift.Bold = fett;
-    return schrift;
-}
-
 constexpr wchar_t kKopieTipp[] =
     L"Die Maustaste gedrückt halten und das Programm-Fenster verschieben. Am Fensterrand kann auf die gewünschte "
     L"Größe gezogen werden. Rechte Maustaste = Menü";
@@ -75,7 +65,7 @@ void Form1::Gestalten()
     Label1_.Tag = L"Kopie";
     Label1_.Alignment = kit::vbCenter;
     Label1_.ForeColor(RGB(0, 192, 0));
-    Label1_.Font(Schrift(nullptr, 24, true));
+    Label1_.Font(kit::Schrift{.Size = 24, .Bold = true});
     Label1_.ToolTipText(L"Streifen-Markierung ausblenden. [Alt] = Menü");
     Label1_.Schatten(&Label1b);
     Label1_.Erstellen(Picture1, 0, 1500, 4000, 700);
@@ -110,7 +100,7 @@ void Form1::Gestalten()
         kit::Label& label = Label4.Anlegen(beschriftung.index);
         label.ForeColor(RGB(0, 0, 128));
         if (beschriftung.caption == std::wstring(L"%"))
-            label.Font(Schrift(L"Wingdings 2", 12, false));
+            label.Font(kit::Schrift{.Name = L"Wingdings 2", .Size = 12});
         label.ToolTipText(beschriftung.tipp);
         label.Erstellen(beschriftung.seite == 1 ? Picture1 : Picture2, 0, 3700, 2000, 300);
         label.Caption(beschriftung.caption);
