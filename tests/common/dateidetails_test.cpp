@@ -1,24 +1,16 @@
 #include "common/util/dateidetails.h"
 
 #include "tests/common/util_testhilfen.h"
+#include "tests/support/dateigroesse.h"
 
 #include <gtest/gtest.h>
-#include <winioctl.h>
 
 namespace {
 
-// A file of that many bytes, sparse where the platform allows, so sizes past 4 GB cost no disk.
 std::wstring DateiMitGroesse(const Testordner& ordner, const wchar_t* name, long long bytes)
 {
     const std::wstring pfad = ordner / name;
-    HANDLE h = CreateFileW(pfad.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD zurueck = 0;
-    DeviceIoControl(h, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &zurueck, nullptr);
-    LARGE_INTEGER ende;
-    ende.QuadPart = bytes;
-    SetFilePointerEx(h, ende, nullptr, FILE_BEGIN);
-    SetEndOfFile(h);
-    CloseHandle(h);
+    DateiMitGroesseAnlegen(pfad, bytes);
     return pfad;
 }
 

@@ -5,6 +5,7 @@
 #include "common/util/texte.h"
 #include "shared_windows/kopierer/dateizeilen.h"
 #include "shared_windows/kopierer/kopiererseite.h"
+#include "tests/support/dateigroesse.h"
 #include "tests/support/eigene_einstellungen.h"
 #include "tests/support/fehlschlagender_zugriff.h"
 #include "tests/support/recording_sound.h"
@@ -13,7 +14,6 @@
 #include "tests/support/warten.h"
 
 #include <gtest/gtest.h>
-#include <winioctl.h>
 
 #include <filesystem>
 #include <string>
@@ -108,15 +108,7 @@ public:
     std::wstring Datei(const std::wstring& name, long long bytes = 1) const
     {
         const std::wstring pfad = pfad_ + name;
-        const std::wstring lang = pfad.size() >= MAX_PATH ? L"\\\\?\\" + pfad : pfad;
-        HANDLE h = CreateFileW(lang.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-        DWORD zurueck = 0;
-        DeviceIoControl(h, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &zurueck, nullptr);
-        LARGE_INTEGER ende;
-        ende.QuadPart = bytes;
-        SetFilePointerEx(h, ende, nullptr, FILE_BEGIN);
-        SetEndOfFile(h);
-        CloseHandle(h);
+        DateiMitGroesseAnlegen(pfad, bytes);
         return pfad;
     }
 
