@@ -16,6 +16,7 @@
 #include "common/util/groessen.h"
 #include "common/util/pfade.h"
 #include "common/util/programmstarter.h"
+#include "common/util/recentabschnitt.h"
 #include "common/util/texte.h"
 #include "common/util/vorschauseite.h"
 #include "shared_windows/album/albumlayout.h"
@@ -274,7 +275,7 @@ void Form2_DiaOrdner::Command1_MouseUp(int Index, int Button)
 void Form2_DiaOrdner::OrdnerMerken()
 {
     SaveSetting(L"Recent_OrdnerMerkenAlbum", L"Recent00", Label1.Tag);
-    qx::Recent_speichernAlbum(L"Recent_OrdnerMerkenAlbum");
+    qx::RecentAbschnittVerdichten(L"Recent_OrdnerMerkenAlbum");
     Dialog().MsgBox(Label1.Tag + L"\r\n\r\nGemerkt", vbInformation);
 }
 

@@ -12,6 +12,7 @@
 #include "common/util/groessen.h"
 #include "common/util/pfade.h"
 #include "common/util/programmstarter.h"
+#include "common/util/recentabschnitt.h"
 #include "common/util/texte.h"
 #include "shared_windows/suche/suchtexte.h"
 
@@ -44,7 +45,7 @@ void Form3_Ordnersuche::SucheStarten()
     Check2.Value(modus != 1 ? 1 : 0);
     Suchmodus = modus;
     SaveSetting(kRecent, L"Recent00", Text2.Text());
-    qx::SuchlisteVerdichten(kRecent);
+    qx::RecentAbschnittVerdichten(kRecent);
     SuchlaufAusfuehren(2);
 }
 

@@ -1,11 +1,9 @@
 #include "shared_windows/suche/suchtexte.h"
 
-#include "common/runtime/einstellungen.h"
 #include "common/runtime/format.h"
 #include "common/util/texte.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace qx {
 
@@ -99,25 +97,6 @@ std::wstring SuchtextBereinigt(std::wstring text)
             z = L'*';
     }
     return text;
-}
-
-void SuchlisteVerdichten(const std::wstring& section)
-{
-    if (section.empty())
-        return;
-    std::vector<std::wstring> gesammelt;
-    std::unordered_set<std::wstring> gesehen;
-    for (int n = 0; n <= 40 && gesammelt.size() < 20; ++n) {
-        const std::wstring key = L"Recent" + FormatZahl(n, L"00");
-        const std::wstring wert = GetSetting(section, key, L"");
-        if (wert.empty())
-            continue;
-        DeleteSetting(section, key);
-        if (gesehen.insert(Klein(wert)).second)
-            gesammelt.push_back(wert);
-    }
-    for (std::size_t i = 0; i < gesammelt.size(); ++i)
-        SaveSetting(section, L"Recent" + FormatZahl(static_cast<double>(i + 1), L"00"), gesammelt[i]);
 }
 
 kit::Zeile Trefferzeile(std::int64_t nummer, const std::wstring& pfad, bool ordner)

@@ -37,10 +37,6 @@ int SuchmodusLesen(bool ordner, bool dateien);
 // The search text as the search takes it: "/" becomes "\", "<", ">" and "|" become "*".
 std::wstring SuchtextBereinigt(std::wstring text);
 
-// Compacts the remembered list of the section: the non-empty values of "Recent00" on, up to
-// 20 distinct ones (compared whole, case-blind), are written again under "Recent01" on.
-void SuchlisteVerdichten(const std::wstring& section);
-
 // The row of a hit: number, name or folder, full path, rank keys, the tail of the path.
 kit::Zeile Trefferzeile(std::int64_t nummer, const std::wstring& pfad, bool ordner);
 

@@ -5,6 +5,7 @@
 #include "tests/support/eigene_einstellungen.h"
 
 #include "common/runtime/einstellungen.h"
+#include "common/util/recentabschnitt.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,7 @@ TEST(AlbumRegeln, RecentListeVerdichten)
         swprintf(key, 16, L"Recent%02d", i);
         SaveSetting(L"Test", key, L"Wert" + std::to_wstring(i));
     }
-    qx::Recent_speichernAlbum(L"Test");
+    qx::RecentAbschnittVerdichten(L"Test");
     for (int i = 1; i <= 20; ++i) {
         swprintf(key, 16, L"Recent%02d", i);
         EXPECT_EQ(GetSetting(L"Test", key), L"Wert" + std::to_wstring(i - 1)) << i;
@@ -168,7 +169,7 @@ TEST(AlbumRegeln, RecentListeVerdichten)
     SaveSetting(L"Test", L"Recent00", L"C:\\Bilder");
     SaveSetting(L"Test", L"Recent01", L"c:\\bilder");
     SaveSetting(L"Test", L"Recent02", L"D:\\");
-    qx::Recent_speichernAlbum(L"Test");
+    qx::RecentAbschnittVerdichten(L"Test");
     EXPECT_EQ(GetSetting(L"Test", L"Recent01"), L"C:\\Bilder");
     EXPECT_EQ(GetSetting(L"Test", L"Recent02"), L"D:\\");
     EXPECT_EQ(GetSetting(L"Test", L"Recent03"), L"");

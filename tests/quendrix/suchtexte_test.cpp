@@ -1,4 +1,5 @@
 #include "common/runtime/einstellungen.h"
+#include "common/util/recentabschnitt.h"
 #include "common/util/textdateien.h"
 #include "shared_windows/kopierer/kopiererlayout.h"
 #include "shared_windows/suche/suchlayout.h"
@@ -101,7 +102,7 @@ TEST(Suchtexte, SuchlisteVerdichten)
     // 25 distinct entries: 00 to 19 move to 01 to 20, 20 is lost, 21 to 24 stay untouched.
     for (int n = 0; n <= 24; ++n)
         SaveSetting(abschnitt, schluessel(n), L"w" + std::to_wstring(n));
-    qx::SuchlisteVerdichten(abschnitt);
+    qx::RecentAbschnittVerdichten(abschnitt);
     EXPECT_EQ(GetSetting(abschnitt, L"Recent00"), L"");
     for (int n = 1; n <= 20; ++n)
         EXPECT_EQ(GetSetting(abschnitt, schluessel(n)), L"w" + std::to_wstring(n - 1));
@@ -113,7 +114,7 @@ TEST(Suchtexte, SuchlisteVerdichten)
     const wchar_t* werte[] = {L"bild", L"x@y.txt", L"y.txt", L"BILD", L"z"};
     for (int n = 0; n < 5; ++n)
         SaveSetting(abschnitt, schluessel(n), werte[n]);
-    qx::SuchlisteVerdichten(abschnitt);
+    qx::RecentAbschnittVerdichten(abschnitt);
     EXPECT_EQ(GetSetting(abschnitt, L"Recent01"), L"bild");
     EXPECT_EQ(GetSetting(abschnitt, L"Recent02"), L"x@y.txt");
     EXPECT_EQ(GetSetting(abschnitt, L"Recent03"), L"y.txt");
