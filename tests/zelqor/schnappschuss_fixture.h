@@ -33,6 +33,9 @@ protected:
             CreateDirectoryW(Cache().c_str(), nullptr);
             SaveSetting(L"Optionen", L"OrdnerBilderTemp", Cache());
         }
+        // The pointer away from where the window opens: over a control it shows the control's
+        // tip in the caption.
+        SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
         form1 = std::make_unique<zelqor::Form1>();
         HostSetzen(form1.get());
         form1->Show();
