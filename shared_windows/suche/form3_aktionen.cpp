@@ -221,7 +221,7 @@ void Form3_Ordnersuche::Command3_MouseUp(int Index, int button)
         ImExplorerZeigen(MarkierterPfad(), true);
         break;
     case 6:
-        Befehl([this] { SammelKopieren(); });
+        zustand_.Befehl(L"Sammelkopie", [this] { SammelKopieren(); });
         break;
     default:
         break;
@@ -284,11 +284,28 @@ void Form3_Ordnersuche::SammelKopieren()
             std::wstring meldung;
             return WeiterNachUnterbrechung(meldung) == vbOK;
         });
-    if (!liste.Abgebrochen && liste.Dateien > 0) {
+    if (liste.Abgebrochen) {
+        FortschrittSuche(0, false);
+        return;
+    }
+    // Only copies the disk shows count; the folder is opened when any arrived.
+    std::vector<std::wstring> nichtKopiert;
+    if (liste.Dateien > 0) {
         FortschrittSuche(50, true);
         int modus = 2;
-        ShellKopieren(liste.Quellen + L'\0', liste.Ziele + L'\0', modus, true);
-        ImExplorerZeigen(zielordner, true);
+        std::vector<std::wstring> kopien;
+        ShellKopieren(liste.Quellen + L'\0', liste.Ziele + L'\0', modus, true, &kopien);
+        const std::vector<std::wstring> quellen = qx::Pfadliste(liste.Quellen);
+        for (std::size_t i = 0; i < quellen.size(); ++i)
+            if (i >= kopien.size() || kopien[i].empty() || !DateiVorhanden(kopien[i]))
+                nichtKopiert.push_back(quellen[i]);
+        if (nichtKopiert.size() < quellen.size())
+            ImExplorerZeigen(zielordner, true);
     }
     FortschrittSuche(0, false);
+    const std::wstring bericht = qx::Sammelbericht(nichtKopiert, liste.Fehlend);
+    if (!bericht.empty()) {
+        Dialog().MsgBox(bericht, vbInformation);
+        TonSpielen(1);
+    }
 }

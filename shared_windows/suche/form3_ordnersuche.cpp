@@ -75,11 +75,18 @@ void Form3_Ordnersuche::Form_Load()
 void Form3_Ordnersuche::Form_QueryUnload(int& cancel, int /*unloadMode*/)
 {
     // A running job holds this window's state on its stack: it stops at its next pause test
-    // and the window unloads after it.
-    if (laeuft_) {
-        schliessen_ = true;
+    // and the window unloads after it, as a command that waits for the job's end.
+    if (zustand_.Beschaeftigt() && !nachArbeit_) {
         AbbruchSuche = true;
         cancel = 1;
+        if (schliessen_)
+            return;
+        schliessen_ = true;
+        zustand_.Befehl(L"Schliessen", [this] {
+            nachArbeit_ = true;
+            Unload();
+            nachArbeit_ = false;
+        });
     }
 }
 
@@ -92,7 +99,6 @@ void Form3_Ordnersuche::Form_Unload(int& /*cancel*/)
     SpaltenEingerichtet = false;
     AbbruchSuche = false;
     schliessen_ = false;
-    wartend_ = nullptr;
 }
 
 void Form3_Ordnersuche::Gestalten()

@@ -18,6 +18,7 @@
 #include "common/kit/controls/treeview.h"
 #include "common/kit/fenster.h"
 #include "common/kit/form.h"
+#include "common/util/arbeitszustand.h"
 #include "common/util/fenstereffekte.h"
 #include "common/util/schleifentakt.h"
 
@@ -73,8 +74,8 @@ public:
     void DateiInPapierkorb();
     void SammelKopieren();
 
-    // Whether a build or search runs.
-    bool Laeuft() const { return laeuft_; }
+    // Whether a job (a build, a search, a collect copy) runs.
+    bool Laeuft() const { return zustand_.Beschaeftigt(); }
 
     // The user's actions, as the controls and menus raise them.
     void LabelSuche_Click();
@@ -139,8 +140,6 @@ private:
     void SucheInfoZeigen();
     void SystemsteuerungOeffnen();
     void EscTaste();
-    // Runs the command now, or once the running job has ended.
-    void Befehl(std::function<void()> befehl);
     // The pause test of the build and the search: false stops the job.
     bool Weiter();
     // Lets events run and steps the bar at most once per interval.
@@ -162,9 +161,9 @@ private:
     kit::ListenModell ergebnisse_;
     std::vector<kit::Zeile> treffer_;  // the hits of the search, oldest first
     std::size_t gezeigt_ = 0;          // of them in the list
-    bool laeuft_ = false;
-    bool schliessen_ = false;  // closing asked for while a job runs
-    std::function<void()> wartend_;
+    qx::Arbeitszustand zustand_;
+    bool schliessen_ = false;   // closing asked for while a job runs
+    bool nachArbeit_ = false;   // the close that waited for the job's end
     Schleifentakt takt_{kSchrittAbstandMs};
     Schleifentakt anzeigeTakt_{500};
 };

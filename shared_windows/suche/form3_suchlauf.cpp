@@ -38,6 +38,11 @@ long long SekundenZwischen(const SYSTEMTIME& von, const SYSTEMTIME& bis)
 
 void Form3_Ordnersuche::SucheStarten()
 {
+    if (zustand_.Beschaeftigt()) {
+        // The running job stops at its next pause test and ends the run itself.
+        AbbruchSuche = true;
+        return;
+    }
     ComboListView3.Visible(false);
     SuchmodusLesen();
     const int modus = Suchmodus;
@@ -55,12 +60,6 @@ void Form3_Ordnersuche::SuchlaufAusfuehren(int art)
 {
     LabelSuche.BackColor(GetSysColor(COLOR_INFOBK));
     Label7(1).BackColor(GetSysColor(COLOR_BTNFACE));
-    if (laeuft_) {
-        // The running job stops at its next pause test.
-        AbbruchSuche = true;
-        Abschliessen();
-        return;
-    }
     Text2.Text(qx::SuchtextBereinigt(Text2.Text()));
     SucheImVordergrund(true);
     AbbruchSuche = false;
@@ -77,7 +76,7 @@ void Form3_Ordnersuche::SuchlaufAusfuehren(int art)
     Trefferzahl = 0;
     ListView2.BackColor(kLaufgruen);
 
-    laeuft_ = true;
+    const auto arbeit = zustand_.Beginnen();
     bool bauen = art == 1;
     if (!bauen) {
         if (DateiVorhanden(PfadIndexliste)) {
@@ -94,19 +93,9 @@ void Form3_Ordnersuche::SuchlaufAusfuehren(int art)
         std::wstring suchtext;
         Suchmaschine(PfadIndexliste, suchtext);
     }
-    laeuft_ = false;
-
-    if (schliessen_) {
-        schliessen_ = false;
-        Unload();
-        return;
-    }
-    Abschliessen();
-    if (wartend_) {
-        const std::function<void()> befehl = std::move(wartend_);
-        wartend_ = nullptr;
-        befehl();
-    }
+    // A close asked for meanwhile unloads the window once the job has ended.
+    if (!schliessen_)
+        Abschliessen();
 }
 
 void Form3_Ordnersuche::Abschliessen()
@@ -161,14 +150,6 @@ void Form3_Ordnersuche::Takt(double wert)
     FortschrittSuche(wert, true);
 }
 
-void Form3_Ordnersuche::Befehl(std::function<void()> befehl)
-{
-    if (laeuft_)
-        wartend_ = std::move(befehl);
-    else
-        befehl();
-}
-
 std::wstring Form3_Ordnersuche::Indexlistezeitdifferenz() const
 {
     return qx::Indexlistezeitdifferenz(qx::Dateizeit(PfadIndexliste), Jetzt());
@@ -190,7 +171,7 @@ void Form3_Ordnersuche::LabelSuche_Click()
 
 void Form3_Ordnersuche::LabelIndexliste_Click()
 {
-    Befehl([this] {
+    zustand_.Befehl(L"Indexliste", [this] {
         SucheImVordergrund(false);
         const std::wstring frage =
             L"Dateigröße: " + DateiGroesseText(PfadIndexliste) + L"\r\nVerändert: " +
@@ -231,7 +212,7 @@ void Form3_Ordnersuche::mnuIndexListe_Click()
 
 void Form3_Ordnersuche::mnuIndexListeX_Click(int Index)
 {
-    Befehl([this, Index] {
+    zustand_.Befehl(L"Indexmenue", [this, Index] {
         SucheImVordergrund(false);
         switch (Index) {
         case 0:

@@ -40,4 +40,23 @@ Sammelliste SammellisteBilden(const std::vector<std::wstring>& pfade, const std:
     return liste;
 }
 
+std::wstring Sammelbericht(const std::vector<std::wstring>& nichtKopiert, int fehlend)
+{
+    constexpr std::size_t kGezeigt = 20;  // a longer list would not fit the box
+    std::wstring bericht;
+    if (!nichtKopiert.empty()) {
+        bericht = std::to_wstring(nichtKopiert.size()) + L" Datei(en) nicht kopiert:\r\n";
+        for (std::size_t i = 0; i < nichtKopiert.size() && i < kGezeigt; ++i)
+            bericht += nichtKopiert[i] + L"\r\n";
+        if (nichtKopiert.size() > kGezeigt)
+            bericht += L"...\r\n";
+    }
+    if (fehlend > 0) {
+        if (!bericht.empty())
+            bericht += L"\r\n";
+        bericht += std::to_wstring(fehlend) + L" Datei(en) nicht gefunden\r\n(Umbenannt, verschoben, gelöscht...?)";
+    }
+    return bericht;
+}
+
 }  // namespace qx

@@ -30,4 +30,8 @@ Sammelliste SammellisteBilden(const std::vector<std::wstring>& pfade, const std:
                               const std::wstring& zielordner, const std::function<bool(const std::wstring&)>& vorhanden,
                               const std::function<bool(std::size_t fertig, std::size_t alle)>& weiter = {});
 
+// What the user is told after the copy: the sources whose copy did not arrive, then the
+// count of files that no longer existed; empty when every file was copied.
+std::wstring Sammelbericht(const std::vector<std::wstring>& nichtKopiert, int fehlend);
+
 }  // namespace qx

@@ -71,4 +71,33 @@ TEST(Sammelkopie, QuellenUndZieleDerZeilen)
     EXPECT_TRUE(halb.Abgebrochen);
 }
 
+// The report after the copy names what did not arrive and counts what was gone; nothing
+// when all arrived; a long list is cut.
+TEST(Sammelkopie, BerichtNenntNichtKopierteUndFehlende)
+{
+    std::vector<std::wstring> viele;
+    for (int i = 1; i <= 21; ++i)
+        viele.push_back(L"C:\\a\\" + std::to_wstring(i) + L".jpg");
+    std::wstring zwanzig;
+    for (int i = 0; i < 20; ++i)
+        zwanzig += viele[i] + L"\r\n";
+    const struct {
+        const char* fall;
+        std::vector<std::wstring> nichtKopiert;
+        int fehlend;
+        std::wstring bericht;
+    } faelle[] = {
+        {"all copied", {}, 0, L""},
+        {"one copy missing", {L"C:\\a\\1.jpg"}, 0, L"1 Datei(en) nicht kopiert:\r\nC:\\a\\1.jpg\r\n"},
+        {"files gone", {}, 2, L"2 Datei(en) nicht gefunden\r\n(Umbenannt, verschoben, gelöscht...?)"},
+        {"both", {L"C:\\a\\1.jpg"}, 1,
+         L"1 Datei(en) nicht kopiert:\r\nC:\\a\\1.jpg\r\n\r\n1 Datei(en) nicht gefunden\r\n(Umbenannt, verschoben, gelöscht...?)"},
+        {"more than twenty", viele, 0, L"21 Datei(en) nicht kopiert:\r\n" + zwanzig + L"...\r\n"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        EXPECT_EQ(qx::Sammelbericht(fall.nichtKopiert, fall.fehlend), fall.bericht);
+    }
+}
+
 }  // namespace

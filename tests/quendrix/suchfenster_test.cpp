@@ -201,7 +201,8 @@ TEST_F(Suchfensterlauf, PapierkorbFuerDieMarkierteDatei)
 }
 
 // Yes copies every result file into the chosen folder + date, each under its parent's
-// name; folder rows and a vanished file are skipped, the originals stay, the target is shown.
+// name; folder rows are skipped, a vanished file is skipped and reported, the originals stay,
+// the target is shown.
 // No with nothing marked stops.
 TEST_F(Suchfensterlauf, SammelKopieKopiertInDenOrdnerMitDatum)
 {
@@ -223,7 +224,9 @@ TEST_F(Suchfensterlauf, SammelKopieKopiertInDenOrdnerMitDatum)
     dialoge.Erwarte(MsgBoxFrage{L"Sammelfunktion", true}, vbYes);
     dialoge.Erwarte(OrdnerFrage{L"Sammelfunktion > Ordner+Datum. Bitte einen Ordner wählen:"}, ziel);
     const ShellBestaetigung bestaetigung;
+    dialoge.Erwarte(MsgBoxFrage{L"1 Datei(en) nicht gefunden\r\n(Umbenannt, verschoben, gelöscht...?)"}, vbOK);
     suche.SammelKopieren();
+    EXPECT_EQ(dialoge.Offen(), 0u);
     const std::wstring sammel = ziel + FormatDatum(Jetzt(), L"yyyy-mm-dd-ddd") + L"\\";
     EXPECT_EQ(Testordner::Inhalt(sammel + L"Urlaub\\1.jpg"), "eins");
     EXPECT_EQ(Testordner::Inhalt(sammel + L"Feier\\2.jpg"), "zwei");
@@ -302,6 +305,58 @@ TEST_F(SuchfensterExklusiv, SucheUeberDieSymbolleisteFindetEineDatei)
     suche.Text1.SelLength(static_cast<int>(name.size()));
     EXPECT_EQ(suche.Text1.SelColor(), RGB(0, 0, 255));
     EXPECT_TRUE(suche.Text1.SelBold());
+}
+
+// A click on "Suche" while the index list is built by a click on "Index-Liste erneuern?"
+// only asks the build to pause: it goes on when the user says so, shows itself as running
+// to its end and writes the whole list.
+TEST_F(SuchfensterExklusiv, SucheWaehrendDesBausHaeltIhnNurAn)
+{
+    Starten();
+    basis.Ordner(L"Viele");
+    for (int i = 0; i < 3000; ++i)
+        basis.Datei(L"Viele\\Datei" + std::to_wstring(i) + L".txt");
+    const std::wstring name = L"Bauziel" + std::to_wstring(GetCurrentProcessId()) + L".txt";
+    basis.Datei(name);
+    form1->OrdnersucheZeigen();
+    ASSERT_TRUE(WartenBis([&] {
+        SetForegroundWindow(suche.hWnd());
+        return GetForegroundWindow() == suche.hWnd();
+    }, "the search window in front"));
+    const auto mitte = [&](const kit::Label& label) {
+        const RECT r = label.PixelRechteck();
+        POINT punkt{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ClientToScreen(suche.hWnd(), &punkt);
+        return punkt;
+    };
+
+    bool geklickt = false;
+    int ticksNachDerFrage = 0;
+    std::wstring falsch;
+    suche.Timer1.Timer = [&] {
+        if (!suche.Laeuft())
+            return;
+        if (!geklickt) {
+            geklickt = true;
+            MausKlick(mitte(suche.LabelSuche));
+            return;
+        }
+        if (dialoge.Gefragt().size() < 2)
+            return;
+        ++ticksNachDerFrage;
+        if (suche.LabelSuche.Caption() == L"&Suche" || !suche.PictureLEDb.Visible())
+            falsch = suche.LabelSuche.Caption();
+    };
+    dialoge.Erwarte(MsgBoxFrage{L"Die Indexliste wird aktualisiert", true}, vbYes);
+    dialoge.Erwarte(MsgBoxFrage{L"Der Vorgang wurde durch eine Eingabe unterbrochen.", true}, vbOK);
+    MausKlick(mitte(suche.LabelIndexliste));
+    ASSERT_TRUE(WartenBis([&] { return geklickt && !suche.Laeuft(); }, "the build's end"));
+    EXPECT_EQ(dialoge.Offen(), 0u);
+    EXPECT_GT(ticksNachDerFrage, 0) << "the build ended before the window was looked at";
+    EXPECT_EQ(falsch, L"") << "the run was shown as ended while it ran";
+    EXPECT_NE(Testordner::Inhalt(suche.PfadIndexliste).find(qx::Ansi(name)), std::string::npos);
+    EXPECT_EQ(suche.LabelSuche.Caption(), L"&Suche");
+    EXPECT_TRUE(suche.Label4.Caption().starts_with(L"Durchsucht ")) << qx::Ansi(suche.Label4.Caption());
 }
 
 }  // namespace
