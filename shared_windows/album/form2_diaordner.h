@@ -16,6 +16,7 @@
 #include "common/kit/controls/textbox.h"
 #include "common/kit/controls/timer.h"
 #include "common/kit/form.h"
+#include "common/util/arbeitszustand.h"
 #include "common/util/dateidetails.h"
 #include "shared_windows/album/albumliste.h"
 #include "shared_windows/album/form2_diaordner_dia.h"
@@ -99,7 +100,9 @@ private:
     // Folder and file list.
     std::wstring Ordnerpfad(std::wstring& Ordner);
     void OrdnernameHervorheben();
+    // A read asked for while a job runs follows the job; OrdnerLesen reads now, as a job.
     void OrdnerEinlesen(const std::wstring& Pfad);
+    void OrdnerLesen(const std::wstring& Pfad);
     void DateilisteSortieren(int Nr);
     // The order number as DateilisteSortieren takes it (0 outside 0 to 5), and its columns'
     // widths, sort and list colour.
@@ -147,6 +150,8 @@ private:
     void CommandWeb1_MouseUp(int Index, int Button);
     std::wstring GewaehltePfad() const;
 
+    // One job at a time: reads and the album writer let messages run.
+    qx::Arbeitszustand zustand_;
     kit::ListenModell zeilen_;
     qx::Typnamen typen_;
     bool aktiviert_ = false;

@@ -98,6 +98,7 @@ std::wstring Form2_DiaOrdner::speichernunterAlbumDia(const std::wstring& Ordner,
     const std::wstring produkt = Programm().Produktname;
     if (Datei.empty())
         Datei = L"Album_" + produkt + L"_";
+    const auto arbeit = zustand_.Beginnen();
     FortschrittAlbum(100, 10, true);
 
     qx::Editoralbum e;
@@ -139,10 +140,9 @@ std::wstring Form2_DiaOrdner::speichernunterAlbumDia(const std::wstring& Ordner,
         e.Namen.push_back(zeile.Text());
     }
     std::wstring ergebnis;
-    if (abgebrochen) {
-    } else if (e.Namen.empty()) {
+    if (!abgebrochen && e.Namen.empty()) {
         Dialog().MsgBox(L"Leer oder keine Auswahl\r\n\r\nOrdner oder Filter ändern oder Dateien markieren.\r\n", vbInformation);
-    } else {
+    } else if (!abgebrochen) {
         const qx::Album album = qx::EditoralbumAufbauen(e);
         const long seiten = qx::AlbumSeiten(static_cast<long>(e.Namen.size()), album.ProSeite);
         bool weiter = true;

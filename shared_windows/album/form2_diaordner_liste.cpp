@@ -133,6 +133,12 @@ void Form2_DiaOrdner::OrdnerKlick()
 
 void Form2_DiaOrdner::OrdnerEinlesen(const std::wstring& Pfad)
 {
+    // The folder as asked for now; while a job runs the list and AlbumOrdner stay its own.
+    zustand_.Befehl(L"OrdnerEinlesen", [this, quelle = Pfad.empty() ? Text1.Text() : Pfad] { OrdnerLesen(quelle); });
+}
+
+void Form2_DiaOrdner::OrdnerLesen(const std::wstring& Pfad)
+{
     const std::wstring muster = qx::AlbumFiltermuster(Text3.Text());
     const bool ohneMini = qx::OhneMiniBilder(Text3.Text());
     ListView1.BackColor(kWeiss);
@@ -141,10 +147,6 @@ void Form2_DiaOrdner::OrdnerEinlesen(const std::wstring& Pfad)
     const std::wstring quelle = Pfad.empty() ? Text1.Text() : Pfad;
     const std::wstring markieren = DateiVorhanden(quelle) ? qx::Klein(DateinameTeil(quelle)) : L"";
     const std::wstring ordner = qx::MitSchraegstrich(OrdnerVonPfad(quelle));
-    // A read that pending input would cut short before it begins leaves everything as it was.
-    if (qx::EingabeWartet())
-        return;
-
     struct Eintrag {
         std::wstring name;
         FILETIME zeit;

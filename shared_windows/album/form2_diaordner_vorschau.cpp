@@ -120,6 +120,9 @@ void Form2_DiaOrdner::CommandWeb1_MouseUp(int Index, int Button)
 
 void Form2_DiaOrdner::DateiInPapierkorb()
 {
+    // While a job runs, the row and AlbumOrdner may not belong together.
+    if (zustand_.Beschaeftigt())
+        return;
     kit::ListItem gewaehlt = ListView1.SelectedItem();
     if (!gewaehlt || gewaehlt.Text().empty())
         return;

@@ -1,6 +1,7 @@
 #include "shared_windows/album/form2_diaordner.h"
 #include "shared_windows/diaschau/form2_diafenster.h"
 #include "tests/quendrix/hauptfenster_fixture.h"
+#include "tests/support/eingabe.h"
 #include "tests/support/recording_starter.h"
 
 #include "common/kit/fenster.h"
@@ -293,4 +294,39 @@ TEST_F(AlbumEditor, EscHaeltDenRolladenAn)
     album.Form_KeyUp(esc, 0);
     EXPECT_FALSE(album.ListView3.Visible());
     EXPECT_FALSE(album.Timer2.Enabled());
+}
+
+// A click on "Neu einlesen?" for another folder with Del pressed right after it, before the
+// read began: the read starts anyway and asks about the waiting key; the key deletes
+// nothing meanwhile, and the list shows the other folder whole.
+using AlbumEditorExklusiv = AlbumEditor;
+
+TEST_F(AlbumEditorExklusiv, NeuEinlesenMitWartenderTasteLoeschtNichts)
+{
+    Form2_DiaOrdner& album = Oeffnen();
+    const std::wstring anderer = basis.Ordner(L"Feier") + L"\\";
+    for (const wchar_t* name : {L"x.txt", L"y.txt"})
+        TextdateiSchreiben(anderer + name, L"x", true);
+    ASSERT_TRUE(WartenBis([&] {
+        SetForegroundWindow(album.hWnd());
+        return GetForegroundWindow() == album.hWnd();
+    }, "the album editor in front"));
+    kit::ListItem erste = album.ListView1.ListItems(1);
+    const std::wstring datei = ordner + erste.Text();
+    album.ListView1.SelectedItem(erste);
+    album.ListView1.SetFocus();
+    ASSERT_TRUE(WartenBis([&] { return GetFocus() == album.ListView1.hWnd(); }, "the list's focus"));
+    album.Text1.Text(anderer);
+
+    dialoge.Erwarte(MsgBoxFrage{L"Der Vorgang wurde durch eine Eingabe unterbrochen.", true}, vbOK);
+    const RECT feld = album.Label3.PixelRechteck();
+    POINT punkt{(feld.left + feld.right) / 2, (feld.top + feld.bottom) / 2};
+    ClientToScreen(album.hWnd(), &punkt);
+    MausKlick(punkt);
+    TasteDruecken(VK_DELETE);
+    ASSERT_TRUE(WartenBis([&] { return dialoge.Offen() == 0 && album.ListView1.ListItems.Count() == 2; },
+                          "the other folder in the list"));
+    EXPECT_TRUE(DateiVorhanden(datei));
+    EXPECT_EQ(album.ListView1.ListItems(1).Text() + L" " + album.ListView1.ListItems(2).Text(), L"x.txt y.txt");
+    EXPECT_TRUE(qx::GleichOhneGross(album.AlbumOrdner, anderer)) << qx::Ansi(album.AlbumOrdner);
 }
