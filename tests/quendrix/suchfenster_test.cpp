@@ -239,6 +239,30 @@ TEST_F(Suchfensterlauf, SammelKopieKopiertInDenOrdnerMitDatum)
     EXPECT_FALSE(suche.ProgressBar1.Visible());
 }
 
+// The dated target folder cannot be made (a file holds its name): nothing arrives, the
+// file is named as not copied, and no folder is opened.
+TEST_F(Suchfensterlauf, SammelKopieOhneAnkunftMeldetUndOeffnetNichts)
+{
+    RecordingStarter starter;
+    Starten();
+    form1->OrdnersucheZeigen();
+    basis.Ordner(L"Urlaub");
+    const std::wstring eins = basis.Datei(L"Urlaub\\1.jpg", "eins");
+    Ergebniszeile(suche, eins);
+    const std::wstring ziel = basis.Ordner(L"Ziel");
+    const std::wstring imWeg = basis.Datei(L"Ziel" + FormatDatum(Jetzt(), L"yyyy-mm-dd-ddd"), "im Weg");
+
+    dialoge.Erwarte(MsgBoxFrage{L"Sammelfunktion", true}, vbYes);
+    dialoge.Erwarte(OrdnerFrage{L"Sammelfunktion > Ordner+Datum. Bitte einen Ordner wählen:"}, ziel);
+    dialoge.Erwarte(MsgBoxFrage{L"1 Datei(en) nicht kopiert:\r\n" + eins + L"\r\n"}, vbOK);
+    const ShellBestaetigung bestaetigung;
+    suche.SammelKopieren();
+    EXPECT_EQ(dialoge.Offen(), 0u);
+    EXPECT_TRUE(starter.Aufrufe().empty());
+    EXPECT_EQ(Testordner::Inhalt(imWeg), "im Weg");
+    EXPECT_EQ(Testordner::Inhalt(eins), "eins");
+}
+
 // A click at a point of a window's client area, as a person gives it.
 void Klicken(HWND fenster, POINT punkt)
 {
