@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -290,6 +292,130 @@ TEST_F(HauptfensterBedienungExklusiv, EntfImListenfeldLoeschtDieDateiDerAnsicht)
     ASSERT_LT(frei, feld.Rechteck.bottom) << "no free place under the panel's rows";
     programm.Klicken(POINT{feld.Mitte().x, frei});
     MitEntfInDenPapierkorb(weg, L"weg3.txt");
+}
+
+// A path row of the list panel, clicked: the first example filter through the filter menu's
+// own way, so this run's filter list keeps the filter before it; the folder is read.
+TEST_F(HauptfensterBedienungExklusiv, PfadzeileImListenfeldFiltertUeberDasFiltermenue)
+{
+    programm.Datei(L"eins\\a.txt");
+    programm.Datei(L"zwei\\b.txt");
+    const std::wstring eins = programm.Ordner() + L"\\eins";
+    ASSERT_TRUE(programm.Starten());
+    Adressieren(eins);
+    OrdnerGelesen(eins);
+    Adressieren(programm.Ordner() + L"\\zwei");
+    OrdnerGelesen(programm.Ordner() + L"\\zwei");
+    const auto namensfilter = P::MitTipp(L"Filter für Dateinamen / Menü");
+    EXPECT_TRUE(programm.Eingeben(namensfilter, L"b*"));
+    programm.Taste(VK_RETURN);
+    const P::Ort feld = PanelOeffnen();
+    // The opened-entries list: the path in the row's second column.
+    std::optional<P::Zeile> zeile;
+    EXPECT_TRUE(WartenBis(
+        [&] {
+            for (const P::Zeile& z : programm.Zeilen(feld, 1))
+                if (z.Text == eins || z.Text == eins + L"\\")
+                    zeile = z;
+            return zeile.has_value();
+        },
+        "the panel's row of " + Utf8(eins)));
+    ASSERT_TRUE(zeile.has_value());
+    programm.Bildschirmfoto(L"pfadzeile");
+    programm.Klicken(zeile->Mitte());
+    OrdnerGelesen(eins);
+    EXPECT_TRUE(WartenBis([&] { return Gezeigt(namensfilter, "the name filter").Caption == L"*"; },
+                          "the first example filter's name part"));
+    // "Filter", the run's filter list, is the bar's last entry of that name.
+    ASSERT_TRUE(programm.Menue({L"Filter"}));
+    EXPECT_TRUE(WartenBis(
+        [&] {
+            for (const P::Ort& punkt : programm.Menuepunkte())
+                if (punkt.Caption.starts_with(L"b*"))
+                    return true;
+            return false;
+        },
+        "the filter before the row's in this run's filter list"));
+    programm.Bildschirmfoto(L"pfadzeile_filterliste");
+    programm.Menue({L"Filter"});
+}
+
+// F12, answered "Nein": the screen copy and the album "Album-Quendrix.html" (its first page
+// "Album-Quendrix001.html") in the temp folder, the page shown, nothing written into the
+// current folder, the window left minimised.
+TEST_F(HauptfensterBedienungExklusiv, F12NeinZeigtDieKopieImAlbumDesTempOrdners)
+{
+    programm.Datei(L"a.txt");
+    wchar_t puffer[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, puffer);
+    const std::filesystem::path temp(puffer);
+    const auto kopien = [&](const std::filesystem::path& ordner) {
+        std::vector<std::filesystem::path> gefunden;
+        std::error_code egal;
+        for (const auto& eintrag : std::filesystem::directory_iterator(ordner, egal))
+            if (eintrag.path().filename().wstring().starts_with(L"~QXBildschirmkopie"))
+                gefunden.push_back(eintrag.path());
+        return gefunden;
+    };
+    for (const auto& alt : kopien(temp))
+        std::filesystem::remove(alt);
+    ASSERT_TRUE(programm.Starten());
+    Adressieren(programm.Ordner());
+    OrdnerGelesen(programm.Ordner());
+    programm.Antwort(L"MsgBox", L"Nein = Nur mit Album ansehen", vbNo);
+    programm.Taste(VK_F12);
+    EXPECT_TRUE(WartenBis([&] { return kopien(temp).size() == 1; }, "the screen copy in the temp folder"));
+    const std::wstring album = (temp / L"Album-Quendrix001.html").wstring();
+    // The program names the page in lower case.
+    std::wstring klein = album;
+    std::transform(klein.begin(), klein.end(), klein.begin(), towlower);
+    EXPECT_TRUE(WartenBis([&] { return Protokolliert(klein); }, "the album page shown"));
+    const auto kopie = kopien(temp);
+    ASSERT_EQ(kopie.size(), 1u);
+    EXPECT_NE(Inhalt(album).find(Utf8(kopie[0].filename().wstring())), std::string::npos)
+        << "the album page names the copy";
+    EXPECT_TRUE(kopien(programm.Ordner()).empty());
+    EXPECT_FALSE(Vorhanden(programm.Ordner() + L"\\Album-Quendrix001.html"));
+    EXPECT_TRUE(IsIconic(programm.Hauptfenster()));
+    std::filesystem::remove(kopie[0]);
+}
+
+// The file menu's print preview of a file: without the browser, the notice that it needs it.
+TEST_F(HauptfensterBedienungExklusiv, DruckvorschauDerDateiAusDemMenue)
+{
+    const std::wstring datei = programm.Datei(L"brief.txt");
+    ASSERT_TRUE(programm.Starten());
+    Adressieren(datei);
+    programm.Antwort(L"MsgBox", L"Die Druckvorschau einer Datei kommt vom Webbrowser des Systems", vbOK);
+    ASSERT_TRUE(programm.Menue({L"Datei", L"Druckvorschau...                   Datei"}));
+    EXPECT_TRUE(WartenBis([&] { return programm.Protokolliert({L"Frage", L"MsgBox", L"Die Druckvorschau einer Datei"}); },
+                          "the notice"));
+}
+
+// "Zelqor" of the screen copy menu, with an empty or damaged copy in the program's folder:
+// the copy is written anew from the program's resource and that one is started.
+TEST_F(HauptfensterBedienungExklusiv, ZelqorAusDemMenueErneuertEineBeschaedigteKopie)
+{
+    const std::string ressource = Inhalt(Gebaut(L"zelqor\\Zelqor.exe"));
+    ASSERT_GT(ressource.size(), 1000u);
+    for (const std::string& kaputt : {std::string(), "MZ" + std::string(200, '\x7f')}) {
+        SCOPED_TRACE(kaputt.size());
+        P sitzung;
+        // Started from the build folder by its "\\?\unix" path, the program does not reach its
+        // own folder and takes the folder it runs in, the fixture folder.
+        const std::wstring installiert = sitzung.Datei(L"Zelqor.exe", kaputt);
+        ASSERT_TRUE(sitzung.Starten());
+        ASSERT_TRUE(sitzung.Menue({L"Ansicht", L"Bildschirmkopie", L"Zelqor"}));
+        EXPECT_TRUE(WartenBis([&] { return Inhalt(installiert) == ressource; }, "the copy written anew"));
+        EXPECT_TRUE(WartenBis(
+            [&] {
+                for (const P::Protokollzeile& zeile : sitzung.Protokoll())
+                    if (!zeile.empty() && zeile[0] == L"Start" && zeile.back().find(installiert) != std::wstring::npos)
+                        return true;
+                return false;
+            },
+            "the copy started"));
+    }
 }
 
 }  // namespace

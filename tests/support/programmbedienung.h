@@ -62,6 +62,8 @@ public:
     Programmbedienung(const Programmbedienung&) = delete;
     Programmbedienung& operator=(const Programmbedienung&) = delete;
 
+    // A path in the build folder (the programs' own folders: "quendrix\\Zelqor.exe").
+
     // The fixture folder (fresh, in the prefix's temp folder) and a file written into it.
     const std::wstring& Ordner() const { return ordner_; }
     std::wstring Datei(const std::wstring& name, const std::string& inhalt = "Inhalt\r\n");
