@@ -418,4 +418,41 @@ TEST_F(HauptfensterBedienungExklusiv, ZelqorAusDemMenueErneuertEineBeschaedigteK
     }
 }
 
+// "Gelesene Dateien (Ordner)..." twice: first a folder is chosen, then the read-files
+// shortcuts shown in it move to a second folder, and the old ones go to the recycle bin.
+TEST_F(HauptfensterBedienungExklusiv, GeleseneDateienZiehenInEinenNeuenOrdnerUm)
+{
+    const std::wstring x = programm.Datei(L"alt\\x.txt.lnk");
+    const std::wstring y = programm.Datei(L"alt\\y.txt.lnk");
+    programm.Datei(L"neu\\da.txt");
+    const std::wstring alt = programm.Ordner() + L"\\alt";
+    const std::wstring neu = programm.Ordner() + L"\\neu";
+    ASSERT_TRUE(programm.Starten());
+    const std::initializer_list<std::wstring> menue = {L"Datei", L"Einstellungen", L"Gelesene Dateien (Ordner)..."};
+
+    // The old folder chosen; nothing copied.
+    programm.Antwort(L"MsgBox", L"Umziehen:", vbYes);
+    programm.Antwort(L"Ordner", L"Gelesene Dateien", alt);
+    programm.Antwort(L"MsgBox", L"Gelesene Dateien in den neuen Ordner kopieren?", vbCancel);
+    ASSERT_TRUE(programm.Menue(menue));
+    EXPECT_TRUE(WartenBis([&] { return programm.Protokolliert({L"Frage", L"MsgBox", L"Gelesene Dateien in den neuen"}); },
+                          "the first move asked"));
+
+    // It shows its shortcuts; they move to the new folder.
+    programm.Antwort(L"MsgBox", alt + L"\\\r\n\r\n\r\nUmziehen:", vbYes);
+    programm.Antwort(L"Ordner", L"Gelesene Dateien", neu);
+    programm.Antwort(L"MsgBox", L"Gelesene Dateien in den neuen Ordner kopieren?", vbOK);
+    programm.Antwort(L"MsgBox", L"Im Ziel-Ordner nachsehen?", vbOK);
+    programm.Antwort(L"MsgBox", L"Gelesene Dateien im alten Ordner löschen?", vbOK);
+    programm.Antwort(L"MsgBox", L"2 von 2 Dateien ausgewählt", vbOK);
+    ASSERT_TRUE(programm.Menue(menue));
+    EXPECT_TRUE(programm.SystemfrageBestaetigen());
+    EXPECT_TRUE(WartenBis([&] { return !Vorhanden(x) && !Vorhanden(y); }, "the old shortcuts gone"));
+    EXPECT_TRUE(papierkorb::Enthaelt(x) && papierkorb::Enthaelt(y));
+    EXPECT_EQ(Inhalt(neu + L"\\x.txt.lnk"), "Inhalt\r\n");
+    EXPECT_EQ(Inhalt(neu + L"\\y.txt.lnk"), "Inhalt\r\n");
+    EXPECT_TRUE(Vorhanden(neu + L"\\da.txt"));
+    programm.Bildschirmfoto(L"gelesene_dateien");
+}
+
 }  // namespace
