@@ -455,4 +455,95 @@ TEST_F(HauptfensterBedienungExklusiv, GeleseneDateienZiehenInEinenNeuenOrdnerUm)
     programm.Bildschirmfoto(L"gelesene_dateien");
 }
 
+// The settings menu: the settings saved as a file in the program's folder, the switch that
+// deletes them at exit set and cleared, its check mark shown in the menu.
+TEST_F(HauptfensterBedienungExklusiv, EinstellungenAlsDateiUndLoeschenBeimBeendenUeberDasMenue)
+{
+    ASSERT_TRUE(programm.Starten());
+    const std::initializer_list<std::wstring> einstellungen = {L"Datei", L"Einstellungen"};
+    const std::wstring schalter = L"Einstellungen löschen beim Beenden...    Ein/Aus";
+    // Started from the build folder by its "\\?\unix" path, the program takes the folder it
+    // runs in as its own.
+    const std::wstring datei = programm.Ordner() + L"\\Quendrix_Einstellungen.txt";
+    programm.Antwort(L"MsgBox", L" Programm-Einstellungen als Datei speichern?", vbOK);
+    programm.Antwort(L"MsgBox", L"Vorgang beendet. Die Datei öffnen und sehen?", vbCancel);
+    ASSERT_TRUE(programm.Menue({L"Datei", L"Einstellungen", L"Einstellungen als Datei speichern..."}));
+    EXPECT_TRUE(WartenBis(
+        [&] {
+            const std::string text = Inhalt(datei);
+            return text.starts_with("[+++ Quendrix, Liste gespeichert:") &&
+                   text.find("Optionen\tPfadProgramm\t") != std::string::npos;
+        },
+        "the settings file"));
+
+    const auto haken = [&] {
+        EXPECT_TRUE(programm.Menue(einstellungen));
+        std::optional<P::Ort> punkt;
+        EXPECT_TRUE(WartenBis(
+            [&] {
+                for (const P::Ort& ort : programm.Menuepunkte())
+                    if (ort.Caption == schalter)
+                        punkt = ort;
+                return punkt.has_value();
+            },
+            "the switch in the menu"));
+        return punkt.value_or(P::Ort{});
+    };
+    const auto zu = [&] {
+        EXPECT_TRUE(programm.Menue({L"Datei"}));
+        EXPECT_TRUE(WartenBis([&] { return programm.Menuepunkte().empty(); }, "the menu closed"));
+    };
+    struct Fall {
+        const wchar_t* frage;
+        int antwort;
+        bool haken;
+    } const faelle[] = {{L"Einstellungen beim Beenden: NICHT LÖSCHEN", vbNo, true},
+                        {L"Einstellungen beim Beenden: LÖSCHEN", vbYes, false}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(Utf8(fall.frage));
+        programm.Antwort(L"MsgBox", fall.frage, fall.antwort);
+        if (fall.antwort == vbNo)
+            programm.Antwort(L"MsgBox", L"Hinweis: Beim nächsten Programm-Start", vbOK);
+        const P::Ort punkt = haken();
+        EXPECT_NE(punkt.Haken, fall.haken);
+        programm.Klicken(punkt);
+        // The command is done once the switch is stored.
+        EXPECT_TRUE(WartenBis(
+            [&] {
+                wchar_t wert[8] = {};
+                DWORD groesse = sizeof(wert);
+                return RegGetValueW(HKEY_CURRENT_USER, L"Software\\VB and VBA Program Settings\\Quendrix\\Optionen",
+                                    L"EinstellungenimPCbeimBeendenLoeschen", RRF_RT_REG_SZ, nullptr, wert,
+                                    &groesse) == ERROR_SUCCESS &&
+                       std::wstring(wert) == (fall.haken ? L"1" : L"0");
+            },
+            "the switch stored"));
+        EXPECT_EQ(haken().Haken, fall.haken);
+        programm.Bildschirmfoto(L"einstellungen_haken");
+        zu();
+    }
+}
+
+// "Löschen aller Einstellungen..." empties the settings tree, then shows the read-files and
+// temp folders with their questions.
+TEST_F(HauptfensterBedienungExklusiv, AlleEinstellungenLoeschenUeberDasMenue)
+{
+    ASSERT_TRUE(programm.Starten());
+    const auto gespeichert = [] {
+        return RegGetValueW(HKEY_CURRENT_USER, L"Software\\VB and VBA Program Settings\\Quendrix\\Optionen",
+                            L"PfadProgramm", RRF_RT_REG_SZ, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    };
+    ASSERT_TRUE(WartenBis(gespeichert, "the program's path stored at its start"));
+    programm.Antwort(L"MsgBox", L"Alle Einstellungen löschen? (Neuzustand)", vbOK);
+    programm.Antwort(L"MsgBox", L"Achtung: Alle bisher gemachten Einstellungen", vbOK);
+    programm.Antwort(L"MsgBox", L"Soll dieser Ordner gelöscht werden?", vbCancel);
+    programm.Antwort(L"MsgBox", L"Gelesene Dateien. Eintrag markieren und löschen.", vbCancel);
+    programm.Antwort(L"MsgBox", L"Temporäre Dateien. Eintrag markieren und löschen.", vbCancel);
+    ASSERT_TRUE(programm.Menue({L"Datei", L"Einstellungen", L"Löschen aller Einstellungen...   (Neuzustand)"}));
+    EXPECT_TRUE(WartenBis(
+        [&] { return programm.Protokolliert({L"Frage", L"MsgBox", L"Temporäre Dateien. Eintrag markieren"}); },
+        "the last question"));
+    EXPECT_FALSE(gespeichert());
+}
+
 }  // namespace

@@ -368,24 +368,33 @@ std::vector<Programmbedienung::Ort> Programmbedienung::Menuepunkte(HWND fenster)
 
 testing::AssertionResult Programmbedienung::Menue(std::initializer_list<std::wstring> pfad, HWND fenster) const
 {
-    bool leiste = true;
-    for (const std::wstring& text : pfad) {
-        std::optional<Ort> eintrag;
-        auto da = WartenBis(
-            [&] {
-                eintrag.reset();
-                for (const Ort& ort : Orte(fenster))
-                    if (ort.Klasse == (leiste ? L"Menüleiste" : L"Menüpunkt") && ort.Caption == text)
-                        eintrag = ort;
-                return eintrag && eintrag->Gezeigt && eintrag->Hoehe() > 0;
-            },
-            "the menu entry \"" + qx::Utf8(text) + "\"");
+    const std::vector<std::wstring> texte(pfad);
+    // The entry of step i, once it is shown and enabled.
+    const auto eintrag = [&](size_t i) {
+        std::optional<Ort> gefunden;
+        for (const Ort& ort : Orte(fenster))
+            if (ort.Klasse == (i == 0 ? L"Menüleiste" : L"Menüpunkt") && ort.Caption == texte[i] && ort.Gezeigt &&
+                ort.Hoehe() > 0)
+                gefunden = ort;
+        return gefunden;
+    };
+    for (size_t i = 0; i < texte.size(); ++i) {
+        std::optional<Ort> ort;
+        auto da = WartenBis([&] { return (ort = eintrag(i)).has_value(); },
+                            "the menu entry \"" + qx::Utf8(texte[i]) + "\"");
         if (!da) {
             Bildschirmfoto(L"menue_fehlt");
             return da;
         }
-        Klicken(*eintrag);
-        leiste = false;
+        Klicken(*ort);
+        // A click the menu did not follow (the bar's entry just closed) is given again, as a
+        // user would.
+        for (int versuch = 0; i + 1 < texte.size() && versuch < 2; ++versuch) {
+            if (WartenBis([&] { return eintrag(i + 1).has_value(); }, "the next menu entry",
+                          std::chrono::milliseconds(5000)))
+                break;
+            Klicken(*ort);
+        }
     }
     return testing::AssertionSuccess();
 }
