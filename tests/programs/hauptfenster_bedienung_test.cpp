@@ -546,4 +546,43 @@ TEST_F(HauptfensterBedienungExklusiv, AlleEinstellungenLoeschenUeberDasMenue)
     EXPECT_FALSE(gespeichert());
 }
 
+// The back button's drop-down list offers only addresses that still exist; its entry goes there.
+TEST_F(HauptfensterBedienungExklusiv, ZurueckListeBietetNurVorhandeneAdressen)
+{
+    programm.Datei(L"eins\\a.txt");
+    programm.Datei(L"zwei\\b.txt");
+    programm.Datei(L"drei\\c.txt");
+    const std::wstring eins = programm.Ordner() + L"\\eins";
+    const std::wstring zwei = programm.Ordner() + L"\\zwei";
+    ASSERT_TRUE(programm.Starten());
+    for (const std::wstring& ordner : {eins, zwei, programm.Ordner() + L"\\drei"}) {
+        Adressieren(ordner);
+        OrdnerGelesen(ordner);
+    }
+    // Gone meanwhile, as by another program.
+    std::filesystem::remove_all(zwei);
+    const P::Ort knopf = Knopf(L"Zurueck");
+    // The arrow at the button's right edge.
+    programm.Klicken(POINT{knopf.Rechteck.right - 5, knopf.Mitte().y});
+    std::vector<std::wstring> texte;
+    EXPECT_TRUE(WartenBis(
+        [&] {
+            texte.clear();
+            for (const P::Ort& punkt : programm.Menuepunkte())
+                texte.push_back(punkt.Caption);
+            return !texte.empty();
+        },
+        "the back list"));
+    programm.Bildschirmfoto(L"zurueckliste");
+    std::optional<P::Ort> eintrag;
+    for (const P::Ort& punkt : programm.Menuepunkte()) {
+        EXPECT_EQ(punkt.Caption.find(L"zwei"), std::wstring::npos) << Utf8(punkt.Caption);
+        if (punkt.Caption.find(L"eins") != std::wstring::npos)
+            eintrag = punkt;
+    }
+    ASSERT_TRUE(eintrag.has_value());
+    programm.Klicken(*eintrag);
+    OrdnerGelesen(eins);
+}
+
 }  // namespace
