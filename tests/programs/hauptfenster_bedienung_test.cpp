@@ -175,27 +175,37 @@ TEST_F(HauptfensterBedienungExklusiv, AdresseUndEnterZeigenDenOrdner)
     programm.Bildschirmfoto(L"adresse");
 }
 
-// The heading is edited in the window and written into the folder's page.
+// The heading and the footnote are edited in the window and written into the folder's page.
 TEST_F(HauptfensterBedienungExklusiv, UeberschriftAnklickenTippenUndMitStrgSSpeichern)
 {
+    struct Fall {
+        const wchar_t* label;
+        const wchar_t* editor;
+        const wchar_t* text;
+    } const faelle[] = {
+        {L"Überschrift bearbeiten", L"Überschrift (Textfenster wieder ausblenden mit [Esc]) / Menü", L"Meine Sammlung"},
+        {L"Fußnote bearbeiten", L"Text, Fußnote (Textfenster wieder ausblenden mit [Esc]) / Menü", L"Stand Dezember"},
+    };
     programm.Datei(L"a.txt");
     ASSERT_TRUE(programm.Starten());
     Adressieren(programm.Ordner());
     OrdnerGelesen(programm.Ordner());
     programm.Bildschirmfoto(L"ordner_mit_ueberschrift");
-    programm.Klicken(Gezeigt(P::MitTipp(L"Überschrift bearbeiten"), "the heading"));
-    const P::Ort editor = Gezeigt(P::MitKlasse(L"Edit", L"Überschrift (Textfenster wieder ausblenden mit [Esc]) / Menü"),
-                                  "the heading's editor");
-    EXPECT_GT(editor.Hoehe(), 10);
-    programm.Bildschirmfoto(L"ueberschrift_editor");
-    programm.Taste(VK_HOME, {VK_CONTROL});
-    programm.Taste(VK_END, {VK_CONTROL, VK_SHIFT});
-    programm.Tippen(L"Meine Sammlung");
-    programm.Antwort(L"MsgBox", L"Meine Sammlung", vbYes);
-    programm.Taste('S', {VK_CONTROL});
     const std::wstring seite = programm.Ordner() + L"\\Anfang-Quendrix.html";
-    EXPECT_TRUE(WartenBis([&] { return Inhalt(seite).find("Meine Sammlung") != std::string::npos; },
-                          "the page holding the heading"));
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(Utf8(fall.label));
+        programm.Klicken(Gezeigt(P::MitTipp(fall.label), "the label"));
+        const P::Ort editor = Gezeigt(P::MitKlasse(L"Edit", fall.editor), "the label's editor");
+        EXPECT_GT(editor.Hoehe(), 10);
+        programm.Bildschirmfoto(L"ueberschrift_editor");
+        programm.Taste(VK_HOME, {VK_CONTROL});
+        programm.Taste(VK_END, {VK_CONTROL, VK_SHIFT});
+        programm.Tippen(fall.text);
+        programm.Antwort(L"MsgBox", fall.text, vbYes);
+        programm.Taste('S', {VK_CONTROL});
+        EXPECT_TRUE(WartenBis([&] { return Inhalt(seite).find(Utf8(fall.text)) != std::string::npos; },
+                              "the page holding the text"));
+    }
 }
 
 // Del released on a marked file of the simple list, answered OK.
