@@ -3,6 +3,7 @@
 #include "common/kit/fenster.h"
 #include "shared_windows/bildbetrachter/form2.h"
 #include "tests/quendrix/testbilder.h"
+#include "tests/support/bildschirmfoto.h"
 #include "tests/support/eingabe.h"
 #include "tests/support/eingabefolge.h"
 
@@ -42,12 +43,12 @@ TEST_F(BildbetrachterNutzerExklusiv, DiashowAusDemMenueUndPfeiltasten)
         Tasten rechts({{VK_RIGHT}});
         EXPECT_TRUE(WartenBis([&] { return betrachter.Image1.Tag == ordner + L"b.jpg"; }, "the next entry"));
     }
-    BildschirmfotoAblegen(L"bildbetrachter.bmp");
+    Bildschirmfoto(L"bildbetrachter");
     {
         Tasten rechts({{VK_RIGHT}});
         EXPECT_TRUE(WartenBis([&] { return betrachter.Image1.Tag == ordner + L"c kaputt.jpg"; }, "the damaged entry"));
     }
-    BildschirmfotoAblegen(L"bildbetrachter_kaputt.bmp");
+    Bildschirmfoto(L"bildbetrachter_kaputt");
     Tasten links({{VK_LEFT}, {VK_LEFT}, {VK_LEFT}});  // before the first comes the last
     EXPECT_TRUE(WartenBis([&] { return betrachter.Image1.Tag == ordner + L"a.bmp"; }, "the first entry"));
     EXPECT_TRUE(WartenBis([&] { return betrachter.Image1.Tag == ordner + L"c kaputt.jpg"; }, "the last entry"));

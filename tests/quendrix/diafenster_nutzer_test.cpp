@@ -8,6 +8,7 @@
 #include "tests/common/util_testhilfen.h"
 #include "tests/quendrix/albumliste.h"
 #include "tests/quendrix/testbilder.h"
+#include "tests/support/bildschirmfoto.h"
 #include "tests/support/eigene_einstellungen.h"
 #include "tests/support/eingabefolge.h"
 #include "tests/support/scripted_dialogs.h"
@@ -91,13 +92,13 @@ TEST_F(DiaFensterNutzerExklusiv, PfeiltasteEffektwahlMitDerMausUndEsc)
         EXPECT_TRUE(WartenBis([&] { return Zeile() == 2; }, "the next row"));
     }
     EXPECT_EQ(qx::SeitenBild(qx::AusAnsi(Testordner::Inhalt(dia.WebBrowser2->LocationURL()))), ordner / L"b.jpg");
-    BildschirmfotoAblegen(L"diafenster.bmp");
+    Bildschirmfoto(L"diafenster");
 
     {
         Mausklick effekt(Mitte(dia.CommandWeb1(6).hWnd()));
         EXPECT_TRUE(WartenBis([&] { return dia.ComboListView1.Visible(); }, "the effect list"));
     }
-    BildschirmfotoAblegen(L"diafenster_effekte.bmp");
+    Bildschirmfoto(L"diafenster_effekte");
     {
         Mausklick zeile(Zeilenmitte(dia.ComboListView1, 25));  // effect 24
         EXPECT_TRUE(WartenBis([&] { return dia.Übergangseffekt == 24; }, "the chosen effect"));
@@ -188,7 +189,7 @@ TEST_F(DiaFensterNutzerExklusiv, UeberblendeteSchauEndetMitZweimalEsc)
         EXPECT_TRUE(WartenBis([&] { return trans.Loaded() && trans.Timer2.Enabled(); }, "the show running"));
     }
     EXPECT_TRUE(WartenBis([&] { return !trans.Timer1.Enabled(); }, "the first fade over"));
-    BildschirmfotoAblegen(L"diafenster_ueberblendung.bmp");
+    Bildschirmfoto(L"diafenster_ueberblendung");
     SetForegroundWindow(dia.hWnd());
     {
         Tasten esc({{VK_ESCAPE}});

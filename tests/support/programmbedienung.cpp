@@ -3,6 +3,7 @@
 #include "common/kit/orte.h"
 #include "common/platform/testbetrieb.h"
 #include "common/runtime/utf8.h"
+#include "tests/support/bildschirmfoto.h"
 #include "tests/support/eingabe.h"
 #include "tests/support/warten.h"
 
@@ -477,34 +478,5 @@ bool Programmbedienung::Protokolliert(std::initializer_list<std::wstring> felder
 
 std::wstring Programmbedienung::Bildschirmfoto(const std::wstring& name) const
 {
-    const int breite = GetSystemMetrics(SM_CXSCREEN);
-    const int hoehe = GetSystemMetrics(SM_CYSCREEN);
-    HDC bildschirm = GetDC(nullptr);
-    HDC speicher = CreateCompatibleDC(bildschirm);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), breite, hoehe, 1, 24, BI_RGB};
-    void* bits = nullptr;
-    HBITMAP bild = CreateDIBSection(bildschirm, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ alt = SelectObject(speicher, bild);
-    BitBlt(speicher, 0, 0, breite, hoehe, bildschirm, 0, 0, SRCCOPY);
-    GdiFlush();
-    SelectObject(speicher, alt);
-    const DWORD zeile = ((breite * 3 + 3) / 4) * 4;
-    const DWORD groesse = zeile * static_cast<DWORD>(hoehe);
-    BITMAPFILEHEADER kopf{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + groesse), 0, 0,
-                          sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-    const std::wstring ordner = Gebaut(L"bedienung");
-    std::error_code egal;
-    std::filesystem::create_directories(ordner, egal);
-    const std::wstring pfad = ordner + L"\\" + name + L".bmp";
-    std::ofstream datei(std::filesystem::path(pfad), std::ios::binary | std::ios::trunc);
-    datei.write(reinterpret_cast<const char*>(&kopf), sizeof(kopf));
-    datei.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof(info.bmiHeader));
-    if (bits)
-        datei.write(static_cast<const char*>(bits), groesse);
-    const bool gut = bits && datei.good();
-    DeleteObject(bild);
-    DeleteDC(speicher);
-    ReleaseDC(nullptr, bildschirm);
-    return gut ? pfad : L"";
+    return ::Bildschirmfoto(name);
 }

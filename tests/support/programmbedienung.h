@@ -136,7 +136,7 @@ public:
     bool Protokolliert(std::initializer_list<std::wstring> felder) const;
 
     // Keeps a picture of the whole screen as build/bedienung/<name>.bmp for a person to
-    // look at; returns the path written, empty when that failed.
+    // look at (tests/support/bildschirmfoto.h); returns the path written, empty when that failed.
     std::wstring Bildschirmfoto(const std::wstring& name) const;
 
 private:
