@@ -207,6 +207,12 @@ void Form3_Ordnersuche::DateiDirektStarten()
 void Form3_Ordnersuche::Command3_MouseUp(int Index, int button)
 {
     switch (Index) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        zustand_.Befehl(L"Ansicht", [this, Index] { ErgebnisSpalten(4 + Index); });
+        break;
     case 4:
         if (button == kit::vbLeftButton) {
             SucheImVordergrund(false);

@@ -17,10 +17,12 @@ namespace {
 constexpr wchar_t kOptionen[] = L"Optionen";
 constexpr wchar_t kLetzteEingabe[] = L"SucheOrdnerDateienLetzteEingabe";
 
-// A clickable label: its back colour shows only while it is highlighted.
+// A clickable label: its back colour shows only while it is highlighted; "&" underlines
+// the next letter.
 void Schaltflaeche(kit::Label& label, const std::wstring& text, COLORREF hinten, const std::wstring& tipp = L"")
 {
     label.Caption(text);
+    label.UseMnemonic = true;
     label.BackColor(hinten);
     label.BackStyle = kit::vbTransparent;
     if (!tipp.empty())
@@ -238,6 +240,8 @@ void Form3_Ordnersuche::Gestalten()
     Command3.MouseUp = [this](int i, int button, int, int, int) { Command3_MouseUp(i, button); };
     ListView2.MouseUp = [this](int button, int, int, int) { ListView2_MouseUp(button); };
     ListView2.DblClick = [this] { ListView2_DblClick(); };
+    ListView2.ColumnClick = [this](kit::ColumnHeader spalte) { ListView2_ColumnClick(spalte.Index()); };
+    Label1.Click = [this] { Label1_Click(); };
     Label7(1).Enabled(false);
 
     PictureWeb1.Visible(false);
@@ -357,51 +361,4 @@ void Form3_Ordnersuche::Form_Resize()
         ErgebnisSpalten(1);
         SpaltenEingerichtet = true;
     }
-}
-
-void Form3_Ordnersuche::ErgebnisSpalten(int ansicht)
-{
-    if (ListView2.ColumnHeaders.Count() <= 9) {
-        ergebnisse_.Leeren();
-        ListView2.ColumnHeaders.Clear();
-        const struct {
-            const wchar_t* key;
-            const wchar_t* text;
-            const wchar_t* icon;
-        } spalten[11] = {
-            {L"Eingang", L"", L"ICONPFEILOBEN"},    {L"Text", L"Ergebnisse", L"ICONPFEILOBEN"},
-            {L"OrdnerDatei", L"Verzeichnis", L"ICONPFEILOBEN"}, {L"Ordner", L"Ordner-Rang", L""},
-            {L"Datei", L"Datei-Rang", L""},          {L"Filelen", L"", L""},
-            {L"Größe", L"Größe", L""},               {L"Verändert", L"Verändert", L"ICONPFEILOBEN"},
-            {L"Typ", L"Typ", L"ICONPFEILOBEN"},      {L"Rang", L"Rang", L"ICONPFEILOBEN"},
-            {L"Mehr", L"mehr", L"PFEILRECHTS"},
-        };
-        for (const auto& s : spalten)
-            ListView2.ColumnHeaders.Add(s.key, s.text, s.key == std::wstring(L"Text") ? ListView2.Width() : 0,
-                                        kit::lvwColumnLeft, s.icon);
-    }
-    const std::array<int, 11> breiten = qx::Spaltenbreiten(ansicht, ListView2.Width());
-    for (int i = 0; i < 11; ++i)
-        ListView2.ColumnHeaders(i + 1).Width(breiten[i]);
-    if (ansicht == 2) {
-        ListView2.ColumnHeaders(11).Text(L"mehr");
-        ListView2.ColumnHeaders(11).Icon(L"PFEILRECHTS");
-    }
-    if (const kit::ListItem markiert = ListView2.SelectedItem())
-        markiert.EnsureVisible();
-}
-
-void Form3_Ordnersuche::FortschrittSuche(double wert, bool zeigen)
-{
-    if (!zeigen) {
-        ProgressBar1.Value(10);
-        ProgressBar1.Visible(false);
-        return;
-    }
-    if (StatusBar1.Panels.Count() >= 1)
-        ProgressBar1.Move(0, StatusBar1.Top(), StatusBar1.Panels(1).Width(), StatusBar1.Height());
-    ProgressBar1.Value(qx::Fortschrittswert(ProgressBar1.Value(), wert, ProgressBar1.Min(), ProgressBar1.Max()));
-    ProgressBar1.Visible(true);
-    ProgressBar1.ZOrder(0);
-    kit::DoEvents();
 }

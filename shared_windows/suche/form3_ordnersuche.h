@@ -65,6 +65,7 @@ public:
     void IndexlisteStatusZeigen();
     void LEDSchalten(bool laeuft);
     void ErgebnisSpalten(int ansicht);
+    void ErgebnisDetailsErgaenzen();
     void FortschrittSuche(double wert, bool zeigen);
     void SuchwoerterMarkieren();
     void DateinameMarkieren();
@@ -81,6 +82,8 @@ public:
     void LabelSuche_Click();
     void LabelIndexliste_Click();
     void LabelG_Click();
+    void Label1_Click();
+    void ListView2_ColumnClick(int spalte);  // spalte from 1
     void Label6_MouseUp(int Index);
     void mnuIndexListe_Click();
     void mnuIndexListeX_Click(int Index);
@@ -140,6 +143,10 @@ private:
     void SucheInfoZeigen();
     void SystemsteuerungOeffnen();
     void EscTaste();
+    // Whether the first or the last result row has its length column filled.
+    bool DetailsGefuellt() const;
+    // Whether the view shows the detail columns.
+    bool DetailsSichtbar() const;
     // The pause test of the build and the search: false stops the job.
     bool Weiter();
     // Lets events run and steps the bar at most once per interval.

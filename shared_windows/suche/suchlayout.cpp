@@ -65,19 +65,75 @@ Suchlayout SuchlayoutBerechnen(const Suchmasse& m)
 
 std::array<int, 11> Spaltenbreiten(int ansicht, int LW)
 {
-    std::array<int, 11> breiten{};
-    if (ansicht == 2) {
-        breiten[0] = 800;
+    std::array<int, 11> b{};  // b[k] is column k + 1
+    switch (ansicht) {
+    case 2: {
+        b[0] = 800;
         const int rest = LW - 800 - 3000 - 500 - 400;
-        breiten[1] = rest > 0 ? rest : LW / 2;
-        breiten[2] = 3000;
-        breiten[10] = 500;
-    } else {
-        breiten[0] = LW - 100;
+        b[1] = rest > 0 ? rest : LW / 2;
+        b[2] = 3000;
+        b[10] = 500;
+        break;
     }
-    for (int& b : breiten)
-        b = std::max(b, 0);
-    return breiten;
+    case 3: {
+        b = {800, 0, 0, 500, 500, 0, 1000, 2500, 2000, 0, 500};
+        // Column 4's width is not taken off.
+        const int R = LW - b[0] - b[4] - b[6] - b[7] - b[8] - b[10] - 1000;
+        if (R < 500) {
+            b[1] = 500;
+            b[2] = 0;
+            b[7] = 500;
+        } else {
+            b[1] = static_cast<int>(std::lround(R / 3.0));
+            b[2] = static_cast<int>(std::lround(2.0 * R / 3.0));
+        }
+        break;
+    }
+    case 4:
+        b[0] = 800;
+        b[1] = LW - LW / 4;
+        b[10] = 20000;
+        break;
+    case 5:
+        b[0] = 800;
+        b[2] = 30000;
+        b[10] = 800;
+        break;
+    case 6:
+        b[0] = 800;
+        b[1] = LW - 4100;
+        b[7] = 2500;
+        b[10] = 800;
+        break;
+    case 7:
+        b[0] = 800;
+        b[1] = LW - 3600;
+        b[6] = 2000;
+        b[10] = 800;
+        break;
+    default:
+        b[0] = LW - 100;
+        break;
+    }
+    for (int& breite : b)
+        breite = std::max(breite, 0);
+    return b;
+}
+
+int Sortierspalte(int ansicht)
+{
+    switch (ansicht) {
+    case 4:
+        return 1;
+    case 5:
+        return 2;
+    case 6:
+        return 7;
+    case 7:
+        return 5;
+    default:
+        return -1;
+    }
 }
 
 }  // namespace qx

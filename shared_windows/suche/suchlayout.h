@@ -49,8 +49,11 @@ struct Suchlayout {
 
 Suchlayout SuchlayoutBerechnen(const Suchmasse& m);
 
-// The widths of the eleven result columns in view 1 (messages) or 2 (a search) for a list
-// LW twips wide; no width below 0.
+// The widths of the eleven result columns in a view for a list LW twips wide: 1 messages,
+// 2 a search, 3 the details, 4 to 7 sorted by name, folder, date or size; no width below 0.
 std::array<int, 11> Spaltenbreiten(int ansicht, int LW);
+
+// The column (0 = column 1) that views 4 to 7 sort by; -1 for views that leave the sort.
+int Sortierspalte(int ansicht);
 
 }  // namespace qx
