@@ -72,4 +72,10 @@ std::wstring AlbumVorschauseiteSchreiben(std::wstring& pfad)
     return GeoeffneteSeiteSchreiben(pfad, kVorschauseiteAlbum, false);
 }
 
+std::wstring SuchVorschauseiteSchreiben(std::wstring& pfad)
+{
+    pfad = UrlTextDekodieren(pfad);
+    return GeoeffneteSeiteSchreiben(pfad, kVorschauseiteSuche, false);
+}
+
 }  // namespace qx

@@ -10,6 +10,7 @@ namespace qx {
 inline constexpr wchar_t kVorschauseiteDetails[] = L"~VorschaufensterDetails.html";
 inline constexpr wchar_t kVorschauseiteKopieren[] = L"~VorschaufensterKopieren.html";
 inline constexpr wchar_t kVorschauseiteAlbum[] = L"~VorschaufensterAlbum.html";
+inline constexpr wchar_t kVorschauseiteSuche[] = L"~VorschaufensterDateiSuche.html";
 
 // The style block of these pages and of the slide pages (link colours), from "<style" to
 // "</style>", each line ended by CRLF.
@@ -40,5 +41,9 @@ std::wstring KopiererVorschauseiteSchreiben(std::wstring& pfad);
 // of its own (the writer's CRLF ends it).
 std::wstring AlbumVorschauseiteText(const std::wstring& pfad);
 std::wstring AlbumVorschauseiteSchreiben(std::wstring& pfad);
+
+// The search window's page and its writer: the album editor's page, for the path with its
+// escapes decoded first (in the caller's variable too), so that "a%20b.jpg" shows "a b.jpg".
+std::wstring SuchVorschauseiteSchreiben(std::wstring& pfad);
 
 }  // namespace qx

@@ -214,13 +214,7 @@ void Form3_Ordnersuche::Command3_MouseUp(int Index, int button)
         zustand_.Befehl(L"Ansicht", [this, Index] { ErgebnisSpalten(4 + Index); });
         break;
     case 4:
-        if (button == kit::vbLeftButton) {
-            SucheImVordergrund(false);
-            std::wstring pfad = MarkierterPfad();
-            EigenschaftenZeigen(pfad);
-        } else {
-            MitProgrammOeffnen();
-        }
+        InfoOderOeffnen(button);
         break;
     case 5:
         SucheImVordergrund(false);
@@ -229,9 +223,23 @@ void Form3_Ordnersuche::Command3_MouseUp(int Index, int button)
     case 6:
         zustand_.Befehl(L"Sammelkopie", [this] { SammelKopieren(); });
         break;
+    case 7:
+        VorschauEinAus(true);
+        break;
     default:
         break;
     }
+}
+
+void Form3_Ordnersuche::InfoOderOeffnen(int button)
+{
+    if (button != kit::vbLeftButton) {
+        MitProgrammOeffnen();
+        return;
+    }
+    SucheImVordergrund(false);
+    std::wstring pfad = MarkierterPfad();
+    EigenschaftenZeigen(pfad);
 }
 
 void Form3_Ordnersuche::DateiInPapierkorb()
@@ -252,6 +260,7 @@ void Form3_Ordnersuche::DateiInPapierkorb()
     zeile.SmallIcon(L"LOESCHEN");
     zeile.Text(L"");
     TonSpielen(7);
+    VorschauSeiteSchreiben(L"");
 }
 
 void Form3_Ordnersuche::SammelKopieren()

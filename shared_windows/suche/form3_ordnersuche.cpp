@@ -5,11 +5,13 @@
 #include "common/kit/schrift.h"
 #include "common/runtime/einstellungen.h"
 #include "common/runtime/programm.h"
+#include "common/runtime/ressourcen.h"
 #include "common/util/fortschritt.h"
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
 #include "shared_windows/kopierer/kopiererlayout.h"
 #include "shared_windows/suche/suchlayout.h"
+#include "shared_windows/webansicht/navigationsschutz.h"
 #include "shared_windows/webansicht/webansicht.h"
 
 namespace {
@@ -249,15 +251,30 @@ void Form3_Ordnersuche::Gestalten()
     WebBrowser1 = qx::WebansichtErstellen(PictureWeb1);
     PictureWebMenu1.Visible(false);
     PictureWebMenu1.Erstellen(*this, 0, 0, 1000, 330);
-    const wchar_t* webknoepfe[6] = {L"&Abbrechen [Esc]", L"Dia", L"", L"i/ö", L"", L""};
+    qx::NavigationsschutzSetzen(*WebBrowser1);
+    const std::pair<const wchar_t*, const wchar_t*> webknoepfe[6] = {
+        {L"&Abbrechen [Esc]", L"Abbrechen"},
+        {L"Dia", L"automatisch einlesen  [Esc]=Abbruch [Leertaste]=nächste Datei"},
+        {L"", L"Die Datei löschen"},
+        {L"i/ö", L"Infos zur Datei / Datei öffnen mit Programmauswahl..."},
+        {L"", L"Abwärts nächste Datei einlesen    [lange Leertaste]=nächste Datei"},
+        {L"", L"Aufwärts nächste Datei einlesen"}};
     for (int i = 0; i < 6; ++i) {
-        CommandWeb1(i).Caption(webknoepfe[i]);
+        CommandWeb1(i).Caption(webknoepfe[i].first);
+        CommandWeb1(i).ToolTipText(webknoepfe[i].second);
         CommandWeb1(i).Font(kit::Schrift{.Name = L"Arial", .Size = 12});
+        CommandWeb1(i).BackColor(kit::vbButtonFace);
         CommandWeb1(i).Erstellen(PictureWebMenu1, 0, 0, 500, 330);
     }
+    CommandWeb1(0).ForeColor(RGB(255, 255, 255));
+    CommandWeb1(2).Picture = kit::Bild::Uebernehmen(BildLaden(L"MENUICONLOESCHENROT"));
+    CommandWeb1(4).Picture = kit::Bild::Uebernehmen(BildLaden(L"ICONPFEILUNTEN"));
+    CommandWeb1(5).Picture = kit::Bild::Uebernehmen(BildLaden(L"ICONPFEILOBEN"));
+    CommandWeb1.MouseUp = [this](int i, int button, int, int, int) { CommandWeb1_MouseUp(i, button); };
 
     TimerDia1.Interval(60);
     TimerDia1.Enabled(false);
+    TimerDia1.Timer = [this] { TimerDia1_Timer(); };
     Timer1.Interval(60);
     Timer1.Timer = [this] { Timer1_Timer(); };
     Timer1.Enabled(true);

@@ -21,6 +21,7 @@
 #include "common/util/arbeitszustand.h"
 #include "common/util/fenstereffekte.h"
 #include "common/util/schleifentakt.h"
+#include "shared_windows/listendialog/listenknopf.h"
 
 #include <cstdint>
 #include <functional>
@@ -74,6 +75,10 @@ public:
     void DateiDirektStarten();
     void DateiInPapierkorb();
     void SammelKopieren();
+    void VorschauEinAus(bool ein);
+    void VorschauSeiteSchreiben(std::wstring datei);
+    void NaechsteDateiZeigen(const std::wstring& richtung);
+    void VorschauSchliessen();
 
     // Whether a job (a build, a search, a collect copy) runs.
     bool Laeuft() const { return zustand_.Beschaeftigt(); }
@@ -95,6 +100,8 @@ public:
     void ListView2_DblClick();
     void Label7_MouseUp(int Index, int button);
     void Command3_MouseUp(int Index, int button);
+    void CommandWeb1_MouseUp(int Index, int button);
+    void TimerDia1_Timer();
 
     // Window variables.
     bool AbbruchSuche = false;
@@ -106,6 +113,7 @@ public:
     bool Exaktmodus = false;
     std::int64_t Trefferzahl = 0;
     std::wstring Ergebnistext;
+    int DiaSekunden = 0;
     SYSTEMTIME Startzeit{}, Endzeit{};
 
     // Controls.
@@ -117,7 +125,8 @@ public:
     kit::CheckBox Check1, Check2;
     kit::ControlArray<kit::Label> Label6, Label7;
     kit::TreeView TreeView1;
-    kit::ControlArray<kit::CommandButton> Command3, CommandWeb1;
+    kit::ControlArray<kit::CommandButton> Command3;
+    kit::ControlArray<Listenknopf> CommandWeb1;
     kit::RichTextBox Text1;
     kit::PictureBox PictureWeb1, PictureWebMenu1;
     std::unique_ptr<qx::Webansicht> WebBrowser1;
@@ -147,6 +156,12 @@ private:
     bool DetailsGefuellt() const;
     // Whether the view shows the detail columns.
     bool DetailsSichtbar() const;
+    // Marks the row, scrolls it into view and colours the arrow buttons red at the ends
+    // (k from 1; past the last row only the down arrow).
+    void VorschauZeileMarkieren(int k);
+    // Left button: the properties of the marked path; other buttons: open it with a chosen
+    // program. The window stops being on top first.
+    void InfoOderOeffnen(int button);
     // The pause test of the build and the search: false stops the job.
     bool Weiter();
     // Lets events run and steps the bar at most once per interval.

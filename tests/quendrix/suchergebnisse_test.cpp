@@ -1,5 +1,8 @@
 #include "common/runtime/format.h"
+#include "common/util/leeresfarbbild.h"
 #include "common/util/pfade.h"
+#include "common/util/texte.h"
+#include "shared_windows/webansicht/webansicht.h"
 #include "shared_windows/suche/ergebnisdetails.h"
 #include "shared_windows/suche/form3_ordnersuche.h"
 #include "shared_windows/suche/suchlayout.h"
@@ -245,6 +248,119 @@ TEST_F(ErgebnislisteExklusiv, DetailsUndSortierungPerKlick)
     const std::vector<std::wstring> auf{basis.Pfad(), klein, gross}, ab{gross, klein, basis.Pfad()};
     EXPECT_EQ(Spalte(3), suche.ListView2.SortOrder() == kit::lvwAscending ? auf : ab);
     EXPECT_NEAR(suche.ListView2.ColumnHeaders(7).Width(), 2000, 15);
+}
+
+// A picture of one colour under that name in the fixture folder.
+std::wstring Farbbild(const Testordner& basis, const std::wstring& name, COLORREF farbe)
+{
+    const std::wstring ziel = basis / name;
+    CopyFileW(qx::LeeresFarbbild(farbe).c_str(), ziel.c_str(), FALSE);
+    return ziel;
+}
+
+// The preview: a folder shows the red picture while the path box shows the folder; the
+// arrows stop at the ends and turn red there; the slide show started on the last row ends
+// itself after three clock seconds; Esc hides the preview and the next step shows it again.
+TEST_F(Ergebnisliste, VorschauBlaetternUndDia)
+{
+    Oeffnen();
+    const std::wstring blau = Farbbild(basis, L"blau 1.bmp", RGB(0, 0, 255));
+    const std::wstring gruen = Farbbild(basis, L"gruen.bmp", RGB(0, 255, 0));
+    Treffer({{gruen, false}, {blau, false}, {basis.Pfad(), true}});
+    ASSERT_EQ(suche.ListView2.ListItems(1).SubItems(2), basis.Pfad());
+    suche.ListView2.SelectedItem(suche.ListView2.ListItems(1));
+    suche.Command3_MouseUp(7, kit::vbLeftButton);
+    EXPECT_TRUE(suche.PictureWeb1.Visible());
+    EXPECT_TRUE(suche.PictureWebMenu1.Visible());
+    EXPECT_EQ(suche.Text1.Text(), basis.Pfad());
+    const std::wstring seite = suche.WebBrowser1->Tag;
+    EXPECT_TRUE(seite.ends_with(L"~VorschaufensterDateiSuche.html"));
+    EXPECT_NE(Testordner::Inhalt(seite).find("LeeresFarbbild.bmp"), std::string::npos);
+
+    suche.NaechsteDateiZeigen(L"-");
+    EXPECT_EQ(suche.ListView2.SelectedItem().Index(), 1);
+    EXPECT_EQ(suche.CommandWeb1(5).BackColor(), RGB(255, 0, 0));
+    suche.NaechsteDateiZeigen(L"+");
+    EXPECT_EQ(suche.Text1.Text(), blau);
+    EXPECT_NE(Testordner::Inhalt(seite).find(qx::Ansi(blau)), std::string::npos);
+    EXPECT_EQ(suche.CommandWeb1(5).BackColor(), kit::vbButtonFace);
+    suche.NaechsteDateiZeigen(L"+");
+    suche.NaechsteDateiZeigen(L"+");
+    EXPECT_EQ(suche.ListView2.SelectedItem().Index(), 3);
+    EXPECT_EQ(suche.Text1.Text(), gruen);
+    EXPECT_EQ(suche.CommandWeb1(4).BackColor(), RGB(255, 0, 0));
+
+    suche.CommandWeb1_MouseUp(1, kit::vbLeftButton);
+    EXPECT_TRUE(suche.TimerDia1.Enabled());
+    ASSERT_TRUE(WartenBis([&] { return !suche.TimerDia1.Enabled(); }, "the slide show ended on the last row"));
+    EXPECT_EQ(suche.CommandWeb1(1).BackColor(), kit::vbButtonFace);
+    EXPECT_EQ(suche.ListView2.SelectedItem().Index(), 3);
+
+    suche.NaechsteDateiZeigen(L"-");
+    suche.NaechsteDateiZeigen(L"-");
+    suche.CommandWeb1_MouseUp(1, kit::vbLeftButton);
+    int taste = VK_ESCAPE;
+    suche.Form_KeyUp(taste, 0);
+    EXPECT_FALSE(suche.PictureWeb1.Visible());
+    ASSERT_TRUE(WartenBis([&] { return suche.PictureWeb1.Visible(); }, "the next step shown"));
+    EXPECT_EQ(suche.ListView2.SelectedItem().Index(), 2);
+    suche.CommandWeb1_MouseUp(0, kit::vbLeftButton);
+    EXPECT_FALSE(suche.TimerDia1.Enabled());
+    EXPECT_FALSE(suche.PictureWeb1.Visible());
+}
+
+// As a user: a row clicked, "Vorschau": its picture fills the preview; the down arrow shows
+// the next one; "Dia" steps on by itself; "Abbrechen" closes the preview.
+TEST_F(ErgebnislisteExklusiv, VorschauPerKlick)
+{
+    Oeffnen();
+    const std::wstring blau = Farbbild(basis, L"blau 1.bmp", RGB(0, 0, 255));
+    const std::wstring gruen = Farbbild(basis, L"gruen.bmp", RGB(0, 255, 0));
+    const std::wstring rot = Farbbild(basis, L"rot.bmp", RGB(255, 0, 0));
+    Treffer({{rot, false}, {gruen, false}, {blau, false}});
+    suche.ErgebnisSpalten(2);
+    ASSERT_TRUE(WartenBis([&] {
+        SetForegroundWindow(suche.hWnd());
+        return GetForegroundWindow() == suche.hWnd();
+    }, "the search window in front"));
+    const auto klicken = [&](const kit::Control& control, HWND behaelter) {
+        const RECT r = control.PixelRechteck();
+        POINT mitte{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ClientToScreen(behaelter, &mitte);
+        MausKlick(mitte);
+    };
+    const auto farbeInDerMitte = [&] {
+        RECT r{};
+        GetWindowRect(suche.PictureWeb1.hWnd(), &r);
+        HDC schirm = GetDC(nullptr);
+        const COLORREF farbe = GetPixel(schirm, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        ReleaseDC(nullptr, schirm);
+        return farbe;
+    };
+
+    RECT zeile{};
+    ASSERT_TRUE(ListView_GetItemRect(suche.ListView2.hWnd(), 0, &zeile, LVIR_LABEL));
+    POINT punkt{(zeile.left + zeile.right) / 2, (zeile.top + zeile.bottom) / 2};
+    ClientToScreen(suche.ListView2.hWnd(), &punkt);
+    MausKlick(punkt);
+    ASSERT_TRUE(WartenBis([&] { return suche.ListView2.SelectedItem() && suche.ListView2.SelectedItem().Index() == 1; },
+                          "the first row marked"));
+    klicken(suche.Command3(7), suche.hWnd());
+    ASSERT_TRUE(WartenBis([&] { return suche.PictureWeb1.Visible() && farbeInDerMitte() == RGB(0, 0, 255); },
+                          "the blue picture in the preview"));
+    EXPECT_EQ(suche.Text1.Text(), blau);
+
+    klicken(suche.CommandWeb1(4), suche.PictureWebMenu1.hWnd());
+    ASSERT_TRUE(WartenBis([&] { return farbeInDerMitte() == RGB(0, 255, 0); }, "the green picture in the preview"));
+    EXPECT_EQ(suche.Text1.Text(), gruen);
+
+    klicken(suche.CommandWeb1(1), suche.PictureWebMenu1.hWnd());
+    ASSERT_TRUE(WartenBis([&] { return farbeInDerMitte() == RGB(255, 0, 0); }, "the slide show's next picture"));
+    EXPECT_EQ(suche.Text1.Text(), rot);
+
+    klicken(suche.CommandWeb1(0), suche.PictureWebMenu1.hWnd());
+    ASSERT_TRUE(WartenBis([&] { return !suche.PictureWeb1.Visible(); }, "the preview closed"));
+    EXPECT_FALSE(suche.TimerDia1.Enabled());
 }
 
 }  // namespace

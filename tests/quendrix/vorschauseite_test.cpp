@@ -1,4 +1,5 @@
 #include "common/util/textdateien.h"
+#include "common/util/texte.h"
 #include "common/util/vorschauseite.h"
 #include "tests/common/util_testhilfen.h"
 #include "tests/quendrix/golden.h"
@@ -58,6 +59,33 @@ TEST(Vorschauseite, KopiererSeiteZeigtDieDateiOderEinRotesBild)
             EXPECT_EQ(bytes.substr(54, 3), std::string("\0\0\xFF", 3));
         }
         EXPECT_NE(Testordner::Inhalt(seite).find("<img src=\"" + qx::Ansi(pfad) + "\""), std::string::npos);
+    }
+}
+
+// The search window's page decodes the path before it looks for the file: "%20" names the
+// file with a blank; a missing or empty path shows the red picture.
+TEST(Vorschauseite, SuchseiteDekodiertVorDerPruefung)
+{
+    Testordner ordner;
+    const std::wstring bild = ordner.Datei(L"Bild 1.png");
+    struct Fall {
+        const char* name;
+        std::wstring pfad;
+        std::wstring gezeigt;  // empty: the red picture
+    };
+    for (const Fall& f : {Fall{"Blank escaped", ordner / L"Bild%201.png", bild}, Fall{"Datei", bild, bild},
+                          Fall{"fehlt", ordner / L"weg.png", L""}, Fall{"leer", L"", L""}}) {
+        SCOPED_TRACE(f.name);
+        std::wstring pfad = f.pfad;
+        const std::wstring seite = qx::SuchVorschauseiteSchreiben(pfad);
+        ASSERT_TRUE(seite.ends_with(L"\\~VorschaufensterDateiSuche.html"));
+        if (!f.gezeigt.empty())
+            EXPECT_EQ(pfad, f.gezeigt);
+        else
+            EXPECT_TRUE(pfad.ends_with(L"\\LeeresFarbbild.bmp"));
+        const std::string inhalt = Testordner::Inhalt(seite);
+        EXPECT_EQ(inhalt, qx::Ansi(qx::AlbumVorschauseiteText(pfad) + L"\r\n"));
+        EXPECT_NE(inhalt.find("href=\"" + qx::Ansi(qx::Klein(pfad)) + "\""), std::string::npos);
     }
 }
 
