@@ -3,6 +3,7 @@
 #include "common/util/pfade.h"
 #include "common/util/texte.h"
 #include "shared_windows/webansicht/webansicht.h"
+#include "shared_windows/kopierer/form2_ordnerdateien.h"
 #include "shared_windows/suche/ergebnisdetails.h"
 #include "shared_windows/suche/form3_ordnersuche.h"
 #include "shared_windows/suche/suchlayout.h"
@@ -361,6 +362,27 @@ TEST_F(ErgebnislisteExklusiv, VorschauPerKlick)
     klicken(suche.CommandWeb1(0), suche.PictureWebMenu1.hWnd());
     ASSERT_TRUE(WartenBis([&] { return !suche.PictureWeb1.Visible(); }, "the preview closed"));
     EXPECT_FALSE(suche.TimerDia1.Enabled());
+}
+
+// As a user: a click on ">>ABKopierer 1.Ordnerpfad" hands the path box's folder to the
+// copier's first pane, and the label keeps its border.
+TEST_F(ErgebnislisteExklusiv, PfadPerKlickAnDenKopierer)
+{
+    Oeffnen();
+    suche.Text1.Text(basis.Pfad());
+    ASSERT_TRUE(WartenBis([&] {
+        SetForegroundWindow(suche.hWnd());
+        return GetForegroundWindow() == suche.hWnd();
+    }, "the search window in front"));
+    const RECT r = suche.Label7(6).PixelRechteck();
+    POINT mitte{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ClientToScreen(suche.hWnd(), &mitte);
+    MausKlick(mitte);
+    Form2_OrdnerDateien& kopierer = kit::Fenster<Form2_OrdnerDateien>();
+    ASSERT_TRUE(WartenBis([&] { return kopierer.Loaded() && kopierer.Eingabefeld.Text() == basis.Pfad(); },
+                          "the path in the copier's first pane"));
+    EXPECT_EQ(suche.Label7(6).BorderStyle, 1);
+    kopierer.Unload();
 }
 
 }  // namespace
