@@ -41,10 +41,10 @@ std::wstring Kurzliste(const std::wstring& liste, const std::wstring& trenner)
 
 void Form2_OrdnerDateien::MarkierteDateienBearbeiten(int Vorgang, int Links1_Rechts2)
 {
-    // One operation at a time: a click that arrives while one yields waits for nothing.
-    if (vorgangLaeuft_ || Vorgang != 2)
+    // One job at a time: a delete asked for while a job yields is not carried out.
+    if (zustand_.Beschaeftigt() || Vorgang != 2)
         return;
-    vorgangLaeuft_ = true;
+    const auto arbeit = zustand_.Beginnen();
     LEDSchalten(true);
     Kopiererseite& quelle = Seite(Links1_Rechts2);
     // The folder the pane last read, not what the address field says now.
@@ -186,5 +186,4 @@ void Form2_OrdnerDateien::MarkierteDateienBearbeiten(int Vorgang, int Links1_Rec
         StatusBar1.Panels(Links1_Rechts2)
             .Picture(fehler.empty() ? static_cast<HICON>(nullptr) : ImageList2_.ListImages(L"LEDROT").ExtractIcon());
     LEDSchalten(false);
-    vorgangLaeuft_ = false;
 }

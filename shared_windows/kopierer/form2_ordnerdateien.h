@@ -145,6 +145,7 @@ private:
     kit::ImageList& ImageListTreeView() override { return ImageListTreeView_; }
     void Statustext(int seite, const std::wstring& text) override;
     bool& Abbruchwunsch() override { return Abbruchwunsch_; }
+    qx::Arbeitszustand& Zustand() override { return zustand_; }
     std::wstring& EingeleseneOrdner() override { return EingeleseneOrdner_; }
     int& AktiveSeite() override { return AktiveSeite_; }
     std::wstring& LetzteListe() override { return LetzteListe_; }
@@ -162,5 +163,5 @@ private:
     COLORREF infotextfarbe_ = RGB(0, 0, 128);
     COLORREF standardtextfarbe_ = 0;
     double rolloben_ = 0, rollhoehe_ = 0;
-    bool vorgangLaeuft_ = false;
+    qx::Arbeitszustand zustand_;
 };

@@ -15,6 +15,7 @@
 #include "common/kit/controls/textbox.h"
 #include "common/kit/controls/timer.h"
 #include "common/kit/controls/treeview.h"
+#include "common/util/arbeitszustand.h"
 #include "common/util/dateidetails.h"
 #include "shared_windows/kopierer/kopiererlayout.h"
 
@@ -48,6 +49,9 @@ public:
     // The cancel question; no value when nothing was pending, else 1 (go on) or 2 (stop).
     virtual int AbbruchKopierer(const std::wstring& meldetext) = 0;
     virtual bool& Abbruchwunsch() = 0;
+    // The window's one job at a time: a pane's read and a file operation are jobs; a read
+    // asked for while one runs follows its end.
+    virtual qx::Arbeitszustand& Zustand() = 0;
     // The folders read since the window was loaded ("@" & lower-cased folder & "@").
     virtual std::wstring& EingeleseneOrdner() = 0;
     virtual int& AktiveSeite() = 0;

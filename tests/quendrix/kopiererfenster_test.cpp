@@ -3,8 +3,11 @@
 #include "common/runtime/programm.h"
 #include "common/runtime/ressourcen.h"
 #include "common/util/pfade.h"
+#include "common/util/textdateien.h"
+#include "common/util/texte.h"
 #include "shared_windows/kopierer/form2_ordnerdateien.h"
 #include "tests/support/eigene_einstellungen.h"
+#include "tests/support/eingabe.h"
 #include "tests/support/fehlschlagender_zugriff.h"
 #include "tests/support/papierkorb.h"
 #include "tests/support/shellbestaetigung.h"
@@ -18,7 +21,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -240,4 +245,109 @@ TEST_F(KopiererFenster, MarkierteDateienInDenPapierkorb)
     EXPECT_EQ(f.ListView1.ListItems(2).SmallIcon(), L"FRAGEROT");
     EXPECT_EQ(f.ListView1.ListItems(2).ForeColor(), kit::vbGrayText);
     EXPECT_EQ(dialoge.Offen(), 0u);
+}
+
+// Enter in the pane's address field while a delete of that pane waits for its answer: the
+// other folder is read after the delete, so the delete marks the rows it deleted and the
+// other folder's file of the same name is listed whole afterwards.
+using KopiererFensterExklusiv = KopiererFenster;
+
+namespace {
+
+// Answers as the scripted layer does, but runs aktion first when the next message box comes:
+// the code that asked stays held there, as behind an open box, while aktion gives input.
+class HaltendeFrage final : public Dialoge {
+public:
+    HaltendeFrage(ScriptedDialogs& skript, std::function<void()> aktion) : skript_(skript), aktion_(std::move(aktion))
+    {
+        DialogeSetzen(this);
+    }
+    ~HaltendeFrage() override { DialogeSetzen(&skript_); }
+    HaltendeFrage(const HaltendeFrage&) = delete;
+    HaltendeFrage& operator=(const HaltendeFrage&) = delete;
+
+    std::optional<DateiAuswahl> DateiOeffnen(const DateiDialogOptionen& o) override { return skript_.DateiOeffnen(o); }
+    std::optional<DateiAuswahl> DateiSpeichern(const DateiDialogOptionen& o) override { return skript_.DateiSpeichern(o); }
+    std::optional<std::wstring> OrdnerWaehlen(const std::wstring& titel, const std::wstring& start, bool dateien) override
+    {
+        return skript_.OrdnerWaehlen(titel, start, dateien);
+    }
+    std::optional<COLORREF> FarbeWaehlen(COLORREF start, const std::wstring& titel) override
+    {
+        return skript_.FarbeWaehlen(start, titel);
+    }
+    std::optional<IconAuswahl> IconWaehlen(const std::wstring& pfad, int index) override
+    {
+        return skript_.IconWaehlen(pfad, index);
+    }
+    std::optional<std::wstring> DruckerWaehlen() override { return skript_.DruckerWaehlen(); }
+
+protected:
+    int MsgBoxZeigen(const std::wstring& text, int buttons, const std::wstring& titel) override
+    {
+        if (aktion_)
+            std::exchange(aktion_, nullptr)();
+        return skript_.MsgBox(text, buttons, titel);
+    }
+    std::optional<std::wstring> InputBoxZeigen(const std::wstring& prompt, const std::wstring& titel,
+                                               const std::wstring& standard) override
+    {
+        return skript_.InputBox(prompt, titel, standard);
+    }
+
+private:
+    ScriptedDialogs& skript_;
+    std::function<void()> aktion_;
+};
+
+}  // namespace
+
+TEST_F(KopiererFensterExklusiv, OrdnerWechselWaehrendDesLoeschensFolgtIhm)
+{
+    Oeffnen();
+    Form2_OrdnerDateien& f = Fenster();
+    const std::wstring links = ordner_ + L"links\\", rechts = ordner_ + L"rechts\\";
+    for (const std::wstring& ordner : {links, rechts})
+        for (const wchar_t* name : {L"a.txt", L"b.txt"})
+            std::ofstream(std::filesystem::path(ordner + name)) << "x";
+    std::wstring ordner = links;
+    f.OrdnerAlles1(ordner);
+    ASSERT_EQ(f.ListView1.ListItems.Count(), 2);
+    ASSERT_TRUE(WartenBis([&] {
+        SetForegroundWindow(f.hWnd());
+        return GetForegroundWindow() == f.hWnd();
+    }, "the copier in front"));
+
+    bool enter = false;
+    const auto taste = f.Eingabefeld.KeyUp;
+    f.Eingabefeld.KeyUp = [&](int& t, int shift) {
+        if (t == VK_RETURN)
+            enter = true;
+        taste(t, shift);
+    };
+    const HaltendeFrage halten(dialoge, [&] {
+        f.Eingabefeld.Tag = L"0";
+        f.Eingabefeld.Text(rechts);
+        MausKlick(FensterMitte(f.Eingabefeld.hWnd()));
+        ASSERT_TRUE(WartenBis([&] { return GetFocus() == f.Eingabefeld.hWnd(); }, "the address field's focus"));
+        TasteDruecken(VK_END);
+        TasteDruecken(VK_RETURN);
+        ASSERT_TRUE(WartenBis([&] { return enter; }, "Enter in the address field"));
+    });
+    dialoge.Erwarte(MsgBoxFrage{L"1 Datei(en)", true}, vbOK);
+    f.ListView1.ListItems(1).Selected(true);
+    f.ListView1.SetFocus();
+    ShellBestaetigung bestaetigung;
+    TasteDruecken(VK_DELETE);
+    ASSERT_TRUE(WartenBis([&] { return enter && qx::Klein(f.Seitenordner1) == qx::Klein(rechts) && f.PictureLED.Tag == L"0"; },
+                          "the delete, then the other folder"))
+        << qx::Ansi(f.Seitenordner1) << " / " << qx::Ansi(f.Eingabefeld.Text()) << " / " << enter;
+    EXPECT_EQ(dialoge.Offen(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(links + L"a.txt"));
+    EXPECT_TRUE(papierkorb::Enthaelt(links + L"a.txt"));
+    EXPECT_TRUE(std::filesystem::exists(rechts + L"a.txt"));
+    ASSERT_EQ(f.ListView1.ListItems.Count(), 2);
+    for (int i = 1; i <= 2; ++i)
+        EXPECT_NE(f.ListView1.ListItems(i).SmallIcon(), L"LOESCHEN") << i;
+    EXPECT_EQ(f.ListView1.ListItems(1).Text() + L" " + f.ListView1.ListItems(2).Text(), L"a.txt b.txt");
 }

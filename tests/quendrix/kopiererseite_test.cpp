@@ -50,7 +50,12 @@ public:
     kit::ImageList& ImageListTreeView() override { return baum_; }
     void Statustext(int, const std::wstring& text) override { Status = text; }
     void FortschrittKopierer(double, double, bool zeigen, int) override { Fortschritte += zeigen; }
-    void LEDSchalten(bool laeuft) override { Laeuft = laeuft; }
+    void LEDSchalten(bool laeuft) override
+    {
+        Laeuft = laeuft;
+        if (laeuft)
+            LeseAlsArbeit = zustand_.Beschaeftigt();
+    }
     void SchieberEinrasten() override { ++Einrasten; }
     void HervorhebungZuruecksetzen(const std::wstring&) override {}
     void SuchfensterOeffnen() override { ++Suchfenster; }
@@ -62,6 +67,7 @@ public:
         return AbbruchAntwort;
     }
     bool& Abbruchwunsch() override { return abbruch_; }
+    qx::Arbeitszustand& Zustand() override { return zustand_; }
     std::wstring& EingeleseneOrdner() override { return gelesen_; }
     int& AktiveSeite() override { return aktiv_; }
     std::wstring& LetzteListe() override { return letzte_; }
@@ -73,12 +79,14 @@ public:
     std::wstring Status;
     int Fortschritte = 0, Einrasten = 0, Suchfenster = 0, Abbruchfragen = 0, AbbruchAntwort = 1;
     bool Laeuft = false;
+    bool LeseAlsArbeit = false;  // whether the window was busy when the light went on
 
 private:
     kit::Form form_;
     kit::Label info_;
     kit::ImageList bilder_, bilder2_, baum_;
     bool abbruch_ = false;
+    qx::Arbeitszustand zustand_;
     std::wstring gelesen_;
     int aktiv_ = 1;
     std::wstring letzte_;
@@ -177,6 +185,29 @@ TEST_F(KopiererSeite, NummernSymboleUndGroessen)
     EXPECT_EQ(seite.Zeilen[0].Spalte(qx::kKSpalteEndung), L"");
     EXPECT_FALSE(fenster.Laeuft);
     EXPECT_GE(fenster.Einrasten, 3);
+}
+
+// A read asked for while a job of the window runs leaves the list to the job and follows
+// its end, with the address as it was asked for; the read itself is a job.
+TEST_F(KopiererSeite, LesenWaehrendEinerArbeitFolgtIhr)
+{
+    Ordner erster, zweiter;
+    erster.Datei(L"eins.txt");
+    zweiter.Datei(L"zwei.txt");
+    seite.OrdnerAlles(erster.Pfad());
+    ASSERT_EQ(Namen(seite), std::vector<std::wstring>{L"eins.txt"});
+    EXPECT_TRUE(fenster.LeseAlsArbeit);
+    EXPECT_FALSE(fenster.Zustand().Beschaeftigt());
+    {
+        const auto arbeit = fenster.Zustand().Beginnen();
+        seite.Eingabefeld.Tag = L"0";  // as the program writes it: the change reads nothing
+        seite.Eingabefeld.Text(zweiter.Pfad());
+        seite.OrdnerAlles(std::wstring());
+        seite.Eingabefeld.Text(erster.Pfad());
+        EXPECT_EQ(Namen(seite), std::vector<std::wstring>{L"eins.txt"});
+    }
+    EXPECT_EQ(Namen(seite), std::vector<std::wstring>{L"zwei.txt"});
+    EXPECT_FALSE(fenster.Zustand().Beschaeftigt());
 }
 
 TEST_F(KopiererSeite, FilterZaehltAusEinerListe)
