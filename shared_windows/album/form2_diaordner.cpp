@@ -81,38 +81,31 @@ void Form2_DiaOrdner::Form_Load()
 
 void Form2_DiaOrdner::Form_Activate()
 {
-    if (Tag.empty()) {
-        if (aktiviert_)
-            return;
-        aktiviert_ = true;
-        if (zeilen_.Anzahl() == 0) {
-            std::wstring ordner = Text1.Text();
-            Ordnerpfad(ordner);
-            OrdnerEinlesen(L"");
-            const int schalter = static_cast<int>(std::clamp(GetSettingZahl(L"Optionen", L"LetzerAlbumFilterSchalter", 0), 0L, 5L));
-            Option1(schalter).Value(true);
-        }
-        if (Option1(0).Tag == L"5") {
-            if (kit::ListItem gewaehlt = ListView1.SelectedItem())
-                gewaehlt.EnsureVisible();
-            ListView1.SetFocus();
-        }
+    // A start entry (Tag) is read each time; without one the first activation reads the
+    // folder of Text1 unless the list holds rows already.
+    bool einlesen = !Tag.empty();
+    if (einlesen) {
+        Text1.Text(Tag);
+        if (DateiVorhanden(Tag))
+            Text3.Text(qx::FilterMitEndung(Text3.Text(), Tag));
+    } else if (aktiviert_) {
         return;
+    } else {
+        einlesen = zeilen_.Anzahl() == 0;
     }
-    Text1.Text(Tag);
-    if (DateiVorhanden(Tag))
-        Text3.Text(qx::FilterMitEndung(Text3.Text(), Tag));
-    std::wstring ordner = Text1.Text();
-    Ordnerpfad(ordner);
-    OrdnerEinlesen(L"");
-    const int schalter = static_cast<int>(std::clamp(GetSettingZahl(L"Optionen", L"LetzerAlbumFilterSchalter", 0), 0L, 5L));
-    Option1(schalter).Value(true);
+    aktiviert_ = true;
+    if (einlesen) {
+        std::wstring ordner = Text1.Text();
+        Ordnerpfad(ordner);
+        OrdnerEinlesen(L"");
+        const int schalter = static_cast<int>(std::clamp(GetSettingZahl(L"Optionen", L"LetzerAlbumFilterSchalter", 0), 0L, 5L));
+        Option1(schalter).Value(true);
+    }
     if (Option1(0).Tag == L"5") {
         if (kit::ListItem gewaehlt = ListView1.SelectedItem())
             gewaehlt.EnsureVisible();
         ListView1.SetFocus();
     }
-    aktiviert_ = true;
 }
 
 void Form2_DiaOrdner::Form_Resize()

@@ -1,6 +1,7 @@
 #include "shared_windows/album/form2_diaordner_dia.h"
 
 #include "common/kit/form.h"
+#include "shared_windows/album/steuerelementnamen.h"
 #include "shared_windows/webansicht/navigationsschutz.h"
 
 void Diaseiten::DiaseitenErstellen(kit::Form& fenster)
@@ -93,37 +94,21 @@ void Diaseiten::DiaseitenErstellen(kit::Form& fenster)
 
 kit::Control* Diaseiten::DiaControl(const std::wstring& name)
 {
-    const std::size_t klammer = name.find(L'(');
-    if (klammer != std::wstring::npos) {
-        const std::wstring feld = name.substr(0, klammer);
-        const int i = std::stoi(name.substr(klammer + 1));
-        auto element = [i](auto& array) -> kit::Control* { return array.Vorhanden(i) ? &array(i) : nullptr; };
-        if (feld == L"TextADia")
-            return element(TextADia);
-        if (feld == L"LabelADia")
-            return element(LabelADia);
-        if (feld == L"Check1ADia")
-            return element(Check1ADia);
-        if (feld == L"CommandADia")
-            return element(CommandADia);
-        if (feld == L"Commandadia4")
-            return element(Commandadia4);
-        if (feld == L"CommandADia3")
-            return element(CommandADia3);
-        return nullptr;
-    }
-    const std::pair<const wchar_t*, kit::Control*> einzelne[] = {
-        {L"PictureAutoDia", &PictureAutoDia},       {L"PictureAutoDia2", &PictureAutoDia2},
-        {L"PictureAutoDia3", &PictureAutoDia3},     {L"WebBrowserAutoDia", &WebFlaecheAutoDia},
-        {L"Image1ADia", &Image1ADia},               {L"Image1ADia2", &Image1ADia2},
-        {L"ImageADia", &ImageADia},                 {L"ImageFehlerbild", &ImageFehlerbild},
-        {L"TextADiaQuelltext", &TextADiaQuelltext}, {L"TextADia3", &TextADia3},
-        {L"TextADia4", &TextADia4},                 {L"LabelLinieH", &LabelLinieH},
-        {L"LabelLinieB", &LabelLinieB},             {L"CommandADiaMuster", &CommandADiaMuster},
-        {L"ListViewADia3", &ListViewADia3},
-    };
-    for (const auto& [n, control] : einzelne)
-        if (name == n)
-            return control;
-    return nullptr;
+    return qx::SteuerelementFinden(
+        name,
+        {
+            {L"TextADia", qx::Feldzugriff(TextADia)},
+            {L"LabelADia", qx::Feldzugriff(LabelADia)},
+            {L"Check1ADia", qx::Feldzugriff(Check1ADia)},
+            {L"CommandADia", qx::Feldzugriff(CommandADia)},
+            {L"Commandadia4", qx::Feldzugriff(Commandadia4)},
+            {L"CommandADia3", qx::Feldzugriff(CommandADia3)},
+        },
+        {
+            {L"PictureAutoDia", &PictureAutoDia}, {L"PictureAutoDia2", &PictureAutoDia2}, {L"PictureAutoDia3", &PictureAutoDia3},
+            {L"WebBrowserAutoDia", &WebFlaecheAutoDia}, {L"Image1ADia", &Image1ADia}, {L"Image1ADia2", &Image1ADia2},
+            {L"ImageADia", &ImageADia}, {L"ImageFehlerbild", &ImageFehlerbild}, {L"TextADiaQuelltext", &TextADiaQuelltext},
+            {L"TextADia3", &TextADia3}, {L"TextADia4", &TextADia4}, {L"LabelLinieH", &LabelLinieH},
+            {L"LabelLinieB", &LabelLinieB}, {L"CommandADiaMuster", &CommandADiaMuster}, {L"ListViewADia3", &ListViewADia3},
+        });
 }

@@ -1,4 +1,5 @@
 #include "shared_windows/album/form2_diaordner.h"
+#include "shared_windows/album/steuerelementnamen.h"
 
 #include "common/host/hauptfenster.h"
 #include "common/kit/schrift.h"
@@ -239,41 +240,24 @@ void Form2_DiaOrdner::KnoepfeGestalten()
 
 kit::Control* Form2_DiaOrdner::LayoutControl(const std::wstring& name)
 {
-    const std::size_t klammer = name.find(L'(');
-    if (klammer != std::wstring::npos) {
-        const std::wstring feld = name.substr(0, klammer);
-        const int i = std::stoi(name.substr(klammer + 1));
-        auto element = [i](auto& array) -> kit::Control* { return array.Vorhanden(i) ? &array(i) : nullptr; };
-        if (feld == L"Command1")
-            return element(Command1);
-        if (feld == L"Command4")
-            return element(Command4);
-        if (feld == L"Option1")
-            return element(Option1);
-        if (feld == L"CommandWeb1")
-            return element(CommandWeb1);
-        if (feld == L"CommandTitel")
-            return element(CommandTitel);
-        return nullptr;
-    }
-    const std::pair<const wchar_t*, kit::Control*> einzelne[] = {
-        {L"Image1", &Image1},         {L"Text1", &Text1},
-        {L"Text1b", &Text1b},         {L"ListView1", &ListView1},
-        {L"PictureWeb1", &PictureWeb1}, {L"ListView3", &ListView3},
-        {L"PictureWebMenu1", &PictureWebMenu1}, {L"Text3", &Text3},
-        {L"Text2", &Text2},           {L"Text2b", &Text2b},
-        {L"Labelinfo", &Labelinfo},   {L"PictureTitel", &PictureTitel},
-        {L"WebBrowser1", &WebFlaeche1}, {L"Text4", &Text4},
-        {L"Label1", &Label1},         {L"Label1b", &Label1b},
-        {L"Label3", &Label3},         {L"Check1", &Check1},
-        {L"Label4", &Label4},         {L"Image2", &Image2},
-        {L"Label2", &Label2},         {L"Image3", &Image3},
-        {L"Label5", &Label5},         {L"Image4", &Image4},
-        {L"Label6", &Label6},         {L"ComboListView3", &ComboListView3},
-        {L"ListView2", &ListView2},
-    };
-    for (const auto& [n, control] : einzelne)
-        if (name == n)
-            return control;
-    return nullptr;
+    return qx::SteuerelementFinden(
+        name,
+        {
+            {L"Command1", qx::Feldzugriff(Command1)},
+            {L"Command4", qx::Feldzugriff(Command4)},
+            {L"Option1", qx::Feldzugriff(Option1)},
+            {L"CommandWeb1", qx::Feldzugriff(CommandWeb1)},
+            {L"CommandTitel", qx::Feldzugriff(CommandTitel)},
+        },
+        {
+            {L"Image1", &Image1}, {L"Text1", &Text1}, {L"Text1b", &Text1b},
+            {L"ListView1", &ListView1}, {L"PictureWeb1", &PictureWeb1}, {L"ListView3", &ListView3},
+            {L"PictureWebMenu1", &PictureWebMenu1}, {L"Text3", &Text3}, {L"Text2", &Text2},
+            {L"Text2b", &Text2b}, {L"Labelinfo", &Labelinfo}, {L"PictureTitel", &PictureTitel},
+            {L"WebBrowser1", &WebFlaeche1}, {L"Text4", &Text4}, {L"Label1", &Label1},
+            {L"Label1b", &Label1b}, {L"Label3", &Label3}, {L"Check1", &Check1},
+            {L"Label4", &Label4}, {L"Image2", &Image2}, {L"Label2", &Label2},
+            {L"Image3", &Image3}, {L"Label5", &Label5}, {L"Image4", &Image4},
+            {L"Label6", &Label6}, {L"ComboListView3", &ComboListView3}, {L"ListView2", &ListView2},
+        });
 }

@@ -3,6 +3,7 @@
 #include "common/dialogs/dialoge.h"
 #include "common/kit/fenster.h"
 #include "common/runtime/format.h"
+#include "common/util/papierkorbzeile.h"
 #include "common/util/pfade.h"
 #include "common/util/programmstarter.h"
 #include "common/util/shelloperationen.h"
@@ -126,20 +127,8 @@ void Form2_DiaOrdner::DateiInPapierkorb()
     kit::ListItem gewaehlt = ListView1.SelectedItem();
     if (!gewaehlt || gewaehlt.Text().empty())
         return;
-    const std::wstring pfad = AlbumOrdner + gewaehlt.Text();
-    if (!DateiVorhanden(pfad)) {
-        Dialog().MsgBox(pfad + L"\r\n\r\nDatei nicht gefunden.", vbInformation);
-        TonSpielen(1);
+    if (!qx::ZeileInPapierkorb(gewaehlt, AlbumOrdner + gewaehlt.Text()))
         return;
-    }
-    int modus = 2;
-    if (InPapierkorbLoeschen(pfad, modus) != 0) {
-        TonSpielen(1);
-        return;
-    }
-    gewaehlt.SmallIcon(L"LOESCHEN");
-    gewaehlt.Text(L"");
-    TonSpielen(7);
     VorschauDateiZeigen(L"");
 }
 

@@ -10,6 +10,7 @@
 #include "common/util/bildschirmfoto.h"
 #include "common/util/bildtransparent.h"
 #include "common/util/dateisuche.h"
+#include "common/util/designhintergrund.h"
 #include "common/util/pfade.h"
 #include "common/util/programmstarter.h"
 #include "common/util/texte.h"
@@ -138,21 +139,7 @@ void Form2_OrdnerDateien::NullschalterSeite(bool Seitelinks, bool Seiterechts)
     }
 }
 
-void Form2_OrdnerDateien::DesignHintergrundLesen()
-{
-    kit::Image* hauptbild = HostVorhanden() ? Host().Designbild() : nullptr;
-    if (GetSettingZahl(L"Optionen", L"DesignABKopiererEinAus", 0) == 0) {
-        Image1.Picture(kit::Bild::Uebernehmen(BildLaden(L"ALUMINIUMHINTERGRUND")));
-    } else {
-        Image1.Picture(kit::Bild());
-        if (hauptbild)
-            Image1.Picture(hauptbild->Picture());
-        if (HostVorhanden())
-            BackColor(Host().Fenster().BackColor());
-    }
-    Image1.ZOrder(1);
-    Image1.Visible(static_cast<bool>(Image1.Picture()));
-}
+void Form2_OrdnerDateien::DesignHintergrundLesen() { qx::DesignHintergrundLesen(*this, Image1); }
 
 void Form2_OrdnerDateien::HervorhebungZuruecksetzen(const std::wstring& name)
 {

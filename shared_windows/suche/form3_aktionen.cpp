@@ -9,6 +9,7 @@
 #include "common/util/abbruch.h"
 #include "common/util/auswahldialoge.h"
 #include "common/util/bildschirmfoto.h"
+#include "common/util/papierkorbzeile.h"
 #include "common/util/pfade.h"
 #include "common/util/programmstarter.h"
 #include "common/util/shelloperationen.h"
@@ -246,21 +247,10 @@ void Form3_Ordnersuche::DateiInPapierkorb()
 {
     kit::ListItem zeile = ListView2.SelectedItem();
     const std::wstring pfad = zeile ? zeile.SubItems(2) : std::wstring();
-    if (!DateiVorhanden(pfad)) {
-        Dialog().MsgBox(pfad + L"\r\n\r\nDatei nicht gefunden.", vbInformation);
-        TonSpielen(1);
-        return;
-    }
-    SucheImVordergrund(false);
-    int modus = 2;
-    if (InPapierkorbLoeschen(pfad, modus) != 0) {
-        TonSpielen(1);
-        return;
-    }
-    zeile.SmallIcon(L"LOESCHEN");
-    zeile.Text(L"");
-    TonSpielen(7);
-    VorschauSeiteSchreiben(L"");
+    if (DateiVorhanden(pfad))
+        SucheImVordergrund(false);
+    if (qx::ZeileInPapierkorb(zeile, pfad))
+        VorschauSeiteSchreiben(L"");
 }
 
 void Form3_Ordnersuche::SammelKopieren()

@@ -13,6 +13,7 @@
 #include "common/util/bildschirmfoto.h"
 #include "common/util/bildtransparent.h"
 #include "common/util/dateisuche.h"
+#include "common/util/designhintergrund.h"
 #include "common/util/dateiverwaltung.h"
 #include "common/util/groessen.h"
 #include "common/util/pfade.h"
@@ -101,19 +102,7 @@ void Form3_Ordnersuche::MenuesAnlegen()
     kit::Menuleiste(*this, {&mnuIndexListe, &mnuSuche, &mnuOrdner, &mnuDurchsuchteOrdner, &mnuInfo});
 }
 
-void Form3_Ordnersuche::DesignHintergrundLesen()
-{
-    Image1.Picture(kit::Bild());
-    if (GetSettingZahl(L"Optionen", L"DesignABKopiererEinAus", 0) != 0 && HostVorhanden()) {
-        if (!Zelqorbau)
-            Image1.Picture(Host().Image1().Picture());
-        BackColor(Host().Fenster().BackColor());
-    } else {
-        Image1.Picture(kit::Bild::Uebernehmen(BildLaden(L"ALUMINIUMHINTERGRUND")));
-    }
-    Image1.ZOrder(1);
-    Image1.Visible(static_cast<bool>(Image1.Picture()));
-}
+void Form3_Ordnersuche::DesignHintergrundLesen() { qx::DesignHintergrundLesen(*this, Image1); }
 
 void Form3_Ordnersuche::IndexlisteStatusZeigen()
 {
