@@ -34,7 +34,7 @@ constexpr Knopf kKnoepfe[] = {
 
 }  // namespace
 
-Form2::Form2() : Uhr(Jetzt)
+Form2::Form2()
 {
     KeyPreview = true;
     TimerDia.Interval(60);

@@ -10,30 +10,13 @@
 
 void Form2::BildflaecheSetzen(int breite, int hoehe)
 {
-    Picture1.Move(0, 0, kit::PixelZuTwipsX(breite), kit::PixelZuTwipsY(hoehe));
-    Image1.Move(0, 0, Picture1.ScaleWidth(), Picture1.ScaleHeight());
+    Diabetrachter::BildflaecheSetzen(breite, hoehe);
     PictureWeb.Move(0, 0, Picture1.ScaleWidth(), Picture1.ScaleHeight());
     WebBrowser2->Anordnen();
 }
 
 // The picture of the shown file gives the size; Image1 stays empty, the web view shows it.
-void Form2::FormatAnwenden()
-{
-    const SIZE bild = qx::BilddateiGroesse(Image1.Tag);
-    const qx::Formatfolge folge = qx::FormatFolge(qx::BildformatLesen(Combo1.Text()), bild.cx, bild.cy);
-    if (folge.leisteAus) {
-        Frame1.Visible(false);
-        Combo1.Visible(false);
-    }
-    if (folge.labelAus)
-        Label2.Visible(false);
-    if (folge.fensterlayout)
-        Form_Resize();
-    if (folge.breite > 0 && folge.hoehe > 0)
-        BildflaecheSetzen(folge.breite, folge.hoehe);
-    if (folge.angewandt)
-        Frame1.Tag.clear();
-}
+SIZE Form2::Bildgroesse() { return qx::BilddateiGroesse(Image1.Tag); }
 
 // Yes copies the shown file at its own size, No the picture area as it is drawn. The
 // shown file is decoded for the copy; when it cannot be, the clipboard keeps what it held.

@@ -17,20 +17,6 @@
 #include <cwctype>
 #include <optional>
 
-namespace {
-
-constexpr COLORREF kGruen = RGB(0, 255, 0);
-
-// The index as a number; none when it is unset or not a number.
-std::optional<int> Index(const std::wstring& text)
-{
-    if (text.empty() || !std::iswdigit(text[0]))
-        return std::nullopt;
-    return _wtoi(text.c_str());
-}
-
-}  // namespace
-
 void Form2::Form_Activate()
 {
     Image1.Visible(true);
@@ -169,48 +155,6 @@ void Form2::DiashowSeiteZeigen(const std::wstring& pfad)
     PictureWeb.Visible(true);
     WebBrowser2->Navigate(seite);
     WebBrowser2->Tag = seite;
-}
-
-void Form2::DiaSchritt(int index)
-{
-    if (!Index(DiaIndex))
-        DiaIndex = std::to_wstring(DiaListeLesen());
-    DiaIndex = std::to_wstring(qx::DiaIndexNach(*Index(DiaIndex), File1.ListCount(), qx::DiaSchritt(index)));
-    DiaZeigen();
-}
-
-void Form2::DiaschauUmschalten()
-{
-    if (CommandDia(5).BackColor() == kGruen) {
-        CommandDia(5).BackColor(CommandDia(0).BackColor());
-        TimerDia.Enabled(false);
-    } else {
-        CommandDia(5).BackColor(kGruen);
-        TimerDia.Enabled(true);
-    }
-    Form_Resize();
-}
-
-void Form2::TimerDia_Timer()
-{
-    const int abstand = int(Val(ComboDia(0).Text()));
-    const std::wstring jetzt = FormatDatum(Uhr(), L"hh:mm:ss");
-    if (abstand != 0 && jetzt == TimerDia.Tag)
-        return;
-    TimerDia.Tag = jetzt;
-    Caption(Programm().Produktname + L" - " + std::to_wstring(DiaSekunden));
-    if (DiaSekunden >= abstand) {
-        int index = Index(DiaIndex).value_or(0) + 1;
-        Slider1.Value(index);
-        Slider1.ToolTipText(std::to_wstring(index) + L" / " + std::to_wstring(Slider1.Max()));
-        if (index >= File1.ListCount())
-            index = 0;
-        DiaIndex = std::to_wstring(index);
-        DiaZeigen();
-        DiaSekunden = 0;
-    } else {
-        ++DiaSekunden;
-    }
 }
 
 // Once per clock second after a resize: the second tick shows the entry again when the

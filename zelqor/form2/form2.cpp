@@ -15,8 +15,6 @@
 namespace zelqor {
 namespace {
 
-constexpr COLORREF kGruen = RGB(0, 255, 0);
-
 struct Knopf {
     const wchar_t* tipp;
 };

@@ -21,29 +21,7 @@ void Form2::GroessenlisteFuellen()
     Combo1.Text(Combo1.List(2));
 }
 
-void Form2::BildflaecheSetzen(int breite, int hoehe)
-{
-    Picture1.Move(0, 0, kit::PixelZuTwipsX(breite), kit::PixelZuTwipsY(hoehe));
-    Image1.Move(0, 0, Picture1.ScaleWidth(), Picture1.ScaleHeight());
-}
-
-void Form2::FormatAnwenden()
-{
-    const SIZE bild = Image1.Picture().Groesse();
-    const qx::Formatfolge folge = qx::FormatFolge(qx::BildformatLesen(Combo1.Text()), bild.cx, bild.cy);
-    if (folge.leisteAus) {
-        Frame1.Visible(false);
-        Combo1.Visible(false);
-    }
-    if (folge.labelAus)
-        Label2.Visible(false);
-    if (folge.fensterlayout)
-        Form_Resize();
-    if (folge.breite > 0 && folge.hoehe > 0)
-        BildflaecheSetzen(folge.breite, folge.hoehe);
-    if (folge.angewandt)
-        Frame1.Tag.clear();
-}
+SIZE Form2::Bildgroesse() { return Image1.Picture().Groesse(); }
 
 void Form2::BildKopieren()
 {
