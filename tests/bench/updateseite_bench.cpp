@@ -4,6 +4,7 @@
 #include "tests/bench/messung.h"
 #include "common/util/texte.h"
 #include "quendrix/versionen/updateseite.h"
+#include "tests/quendrix/updateumgebung.h"
 
 #include <cstdio>
 #include <string>
@@ -33,19 +34,11 @@ std::wstring Seite()
 int wmain()
 {
     const std::wstring seite = Seite();
-    quendrix::Updateumgebung u;
-    u.Produktname = L"Quendrix";
-    u.Programmwurzel = L"C:\\Program Files\\";
-    u.Tempordner = L"C:\\Temp\\Quendrix\\";
-    u.Programmordner = L"C:\\Program Files\\Quendrix";
-    u.Programmdatei = L"C:\\Program Files\\Quendrix\\Quendrix.exe";
-    u.Laufend = {1, 0, 574};
-    u.Jetzt = L"Do 17.12.2026 10:00:00";
+    quendrix::Updateumgebung u = QuendrixUpdateumgebung();
     // Every other program is installed.
     u.InstallierteDatei = [](const std::wstring& name, const std::wstring& exe) {
         return name.size() % 2 == 0 ? L"C:\\Program Files\\" + name + L"\\" + exe : std::wstring();
     };
-    u.Versionszeile = [](const std::wstring&) { return std::wstring(L"Produktversion: 1.0.0.574\r\n"); };
 
     std::vector<double> zeiten, verhaeltnisse;
     bool gleich = true;

@@ -5,6 +5,7 @@
 #include "quendrix/versionen/updateseite.h"
 #include "shared_windows/zwischenablage/form2_zablage.h"
 #include "tests/quendrix/hauptfenster_fixture.h"
+#include "tests/quendrix/updateumgebung.h"
 #include "tests/support/recording_starter.h"
 #include "tests/support/testserver.h"
 
@@ -56,19 +57,11 @@ TEST(Updateseite, EintraegeMitPfadzeichenWerdenUebergangen)
 
 TEST(Updateseite, PlatzhalterUndZusammenfassung)
 {
-    quendrix::Updateumgebung u;
-    u.Produktname = L"Quendrix";
-    u.Programmwurzel = L"C:\\Program Files\\";
-    u.Tempordner = L"C:\\Temp\\Quendrix\\";
-    u.Programmordner = L"C:\\Program Files\\Quendrix";
-    u.Programmdatei = L"C:\\Program Files\\Quendrix\\Quendrix.exe";
-    u.Laufend = {1, 0, 574};
-    u.Jetzt = L"Do 17.12.2026 10:00:00";
+    quendrix::Updateumgebung u = QuendrixUpdateumgebung();
     u.Archivname = L"quendrix_entpacken_.zip";
     u.InstallierteDatei = [](const std::wstring& name, const std::wstring& exe) {
         return name == L"Quendrix" ? L"C:\\Program Files\\Quendrix\\" + exe : std::wstring();
     };
-    u.Versionszeile = [](const std::wstring&) { return std::wstring(L"Produktversion: 1.0.0.574\r\n"); };
 
     const std::wstring seite = L"<html>==Quendrix=Quendrix.exe=1.00.0580<br>==Zelqor=Zelqor.exe=1.0.0.9<br>"
                                L"<p>=@Quendrix</p><p>=@Zelqor</p><p>@@@</p>==Quendrix=Quendrix.exe=1.00.0580<br></html>";
