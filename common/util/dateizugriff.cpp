@@ -69,6 +69,16 @@ std::wstring Langform(const std::wstring& pfad)
     return L"\\\\?\\" + pfad;
 }
 
+std::optional<Dateistand> DateistandLesen(const std::wstring& pfad)
+{
+    WIN32_FILE_ATTRIBUTE_DATA daten{};
+    if (pfad.empty() || !GetFileAttributesExW(Langform(pfad).c_str(), GetFileExInfoStandard, &daten))
+        return std::nullopt;
+    return Dateistand{(static_cast<unsigned long long>(daten.nFileSizeHigh) << 32) | daten.nFileSizeLow,
+                      (static_cast<unsigned long long>(daten.ftLastWriteTime.dwHighDateTime) << 32) |
+                          daten.ftLastWriteTime.dwLowDateTime};
+}
+
 Dateizugriff& Dateien() { return zugriff(); }
 
 void DateienSetzen(Dateizugriff* anderes) { zugriff.Setzen(anderes); }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 namespace qx {
@@ -21,6 +22,14 @@ public:
     // Deletes a file for good, a read-only one too.
     virtual DWORD Loeschen(const std::wstring& pfad) = 0;
 };
+
+// Size and last write of a file; no value when it is not there.
+struct Dateistand {
+    unsigned long long Bytes = 0;
+    unsigned long long Geaendert = 0;  // FILETIME as one number
+    bool operator==(const Dateistand&) const = default;
+};
+std::optional<Dateistand> DateistandLesen(const std::wstring& pfad);
 
 // The platform's calls take a path of MAX_PATH characters and more with the "\\?\" prefix.
 std::wstring Langform(const std::wstring& pfad);

@@ -16,14 +16,6 @@ std::wstring Ordnerteil(const std::wstring& pfad)
     return schnitt == std::wstring::npos ? std::wstring() : pfad.substr(0, schnitt + 1);
 }
 
-long long Dateigroesse(const std::wstring& pfad)
-{
-    WIN32_FILE_ATTRIBUTE_DATA daten{};
-    if (!GetFileAttributesExW(Langform(pfad).c_str(), GetFileExInfoStandard, &daten))
-        return 0;
-    return (static_cast<long long>(daten.nFileSizeHigh) << 32) | daten.nFileSizeLow;
-}
-
 // Name and extension at the name's last dot; no dot: the whole name and no extension.
 std::pair<std::wstring, std::wstring> NameUndEndung(const std::wstring& name)
 {
@@ -115,7 +107,8 @@ Stapelergebnis DateienStapel(const std::wstring& quellen, const std::wstring& zi
         if (modus == kLoeschen ? !quellmenge.Enthaelt(s) : (t.empty() || ziel.Enthaelt(t)))
             continue;
         const std::wstring name = s.substr(std::min(quellordner.size(), s.size()));
-        const long long bytes = Dateigroesse(s);
+        const auto stand = DateistandLesen(s);
+        const unsigned long long bytes = stand ? stand->Bytes : 0;
         if (bytes > 10000000 || i % 10 == 0) {
             std::wstring info = std::to_wstring(i) + L" von " + anzahl + L" Bitte warten... ";
             if (bytes > 10000000)

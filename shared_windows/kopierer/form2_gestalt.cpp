@@ -75,10 +75,20 @@ void Form2_OrdnerDateien::Gestalten()
         Option2.Anlegen(i).Caption(i == 0 ? L"V" : L"K");
         Option2(i).Erstellen(*this, 0, 0, 300, 300);
     }
+    static const wchar_t* const kKnopftipps[3] = {
+        L"Kopiere markierte Datei(en) in den anderen 2.Ordner",
+        L"Kopiere markierte Datei(en) in den anderen 1.Ordner",
+        L"Wiederherstellen 1x  (Funktionen kopieren, umbenennen, verschieben)   Gelöschte Dateien: Siehe "
+        L"Wiederherstsellen im Papierkorb.",
+    };
     for (int i = 0; i < 3; ++i) {
         CommandK.Anlegen(i).Caption(i == 0 ? L">" : i == 1 ? L"<" : L"U");
+        CommandK(i).ToolTipText(kKnopftipps[i]);
         CommandK(i).Erstellen(*this, 0, 0, 300, 300);
     }
+    CommandK(2).Enabled(false);
+    CommandK.Click = [this](int i) { CommandK_Click(i); };
+    CommandK.MouseMove = [this](int i, int, int, int, int) { CommandK_MouseMove(i); };
     LabelGleich.Caption(L"=");
     LabelGleich.Alignment = kit::vbCenter;
     LabelGleich.Font(kArial12Fett);
@@ -130,6 +140,7 @@ void Form2_OrdnerDateien::Gestalten()
         if (jetzt == Timer1.Tag)
             return;
         Timer1.Tag = jetzt;
+        CommandK(2).Enabled(!ListViewUndo.empty() || !ListViewRedo.empty());
         for (auto [panel, liste] : {std::pair{1, &File1}, std::pair{2, &File1b}}) {
             kit::Panel& p = StatusBar1.Panels(panel);
             if (p.Text() != liste->Path()) {

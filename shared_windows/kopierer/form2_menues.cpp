@@ -25,6 +25,19 @@ const wchar_t kTipp[] =
 
 }  // namespace
 
+void Form2_OrdnerDateien::mnuFunktionenX_Click(int Index)
+{
+    switch (Index) {
+    case 0: case 1: MarkierteDateienBearbeiten(0, Index + 1); break;
+    case 2: case 3: MarkierteDateienBearbeiten(1, Index - 1); break;
+    case 5: Wiederherstellen1x(); break;
+    case 6: ImExplorerZeigen(L"", true); break;
+    case 8: HilfsprogrammStarten(0); break;
+    case 9: HilfsprogrammStarten(1); break;
+    default: break;
+    }
+}
+
 void Form2_OrdnerDateien::MenuesAnlegen()
 {
     const int n = qx::RecentAnzahlmax();
@@ -100,12 +113,25 @@ void Form2_OrdnerDateien::MenuesAnlegen()
     };
 
     mnuBearbeiten.Caption(L"&Bearbeiten");
-    for (int i : {8, 9})
+    static const wchar_t* const kFunktionen[] = {
+        L"1.Ordner   > verschiebe markierte Dateien in   >   2.Ordner",
+        L"1.Ordner   < verschiebe markierte Dateien aus <   2.Ordner",
+        L"1.Ordner   > kopiere markierte Dateien in   >   2.Ordner",
+        L"1.Ordner   < kopiere markierte Dateien aus <   2.Ordner",
+        L"-",
+        L"Wiederherstellen 1x                         verschieben, kopieren, umbenennen",
+        L"siehe Papierkorb                              gelöschte",
+        L"-",
+    };
+    for (int i = 0; i < 10; ++i)
         mnuFunktionenX.Load(i);
+    for (int i = 0; i < 8; ++i)
+        mnuFunktionenX(i).Caption(kFunktionen[i]);
     mnuFunktionenX(8).Caption(L"Hilfsprogramm:");
     mnuFunktionenX(8).Shortcut(VK_F7);
     mnuFunktionenX(9).Caption(L"    - Anderes Hilfsprogramm wählen...");
-    mnuFunktionenX.Click = [this](int i) { HilfsprogrammStarten(i == 8 ? 0 : 1); };
+    mnuFunktionenX.Click = [this](int i) { mnuFunktionenX_Click(i); };
+    mnuBearbeiten.Click = [this] { mnuFunktionenX(5).Enabled(!ListViewUndo.empty() || !ListViewRedo.empty()); };
     mnuBearbeiten.Hinzufuegen(mnuFunktionenX);
 
     mnuExtern.Caption(L"&Extern-Bearbeiten");

@@ -15,7 +15,9 @@
 #include "common/kit/form.h"
 #include "shared_windows/kopierer/dateistapel.h"
 #include "shared_windows/kopierer/kopiererseite.h"
+#include "shared_windows/kopierer/undojournal.h"
 
+#include <functional>
 #include <string>
 
 // The two-pane copier window "ABKopierer": two instances of one pane class side by side, the
@@ -65,9 +67,20 @@ public:
     qx::Stapelergebnis File_Verschieb0_Kopier1_Lösch2_Neuname3(const std::wstring& FQuelldateien,
                                                               const std::wstring& FZieldateien, int modus,
                                                               int Links1_Rechts2);
-    // Moves, copies, deletes (into the recycle bin) or renames the marked files of the pane
-    // Links1_Rechts2; of these, deleting is built.
+    // Moves (0) or copies (1) the marked files of the pane Links1_Rechts2 into the other
+    // pane's folder, or deletes them into the recycle bin (2).
     void MarkierteDateienBearbeiten(int Vorgang, int Links1_Rechts2) override;
+    // The names of the files of the folder pane 1 / pane 2 last read, hidden ones included.
+    qx::Pfadmenge Ordner1_AlleDateiNamen() { return AlleDateiNamen(1); }
+    qx::Pfadmenge Ordner1b_AlleDateiNamen() { return AlleDateiNamen(2); }
+    // The journal of the last move, copy or rename, and its undo and redo.
+    void UndoListeLeeren() { ListViewUndo.clear(); }
+    void RedoListeLeeren() { ListViewRedo.clear(); }
+    void Wiederherstellen1x();
+    void CommandK_Click(int Index);
+    void CommandK_MouseMove(int Index);
+    void mnuFunktionenX_Click(int Index);
+    qx::Journal ListViewUndo, ListViewRedo;
     // True when the folder lies in a system area; the user was told and may open it outside.
     bool Folder_SystembOrdnerTrueFalse(const std::wstring& FOrdner);
     void SuchfensterOeffnen() override;
@@ -159,6 +172,19 @@ private:
     void Schieber_MouseMove(int x);
     void Schieber_MouseUp();
     void Statusklick(int panel);
+
+    // One file operation under way: its folders, texts and what it reports.
+    struct Vorgangslage {
+        int Vorgang = 0, Links1_Rechts2 = 1;
+        std::wstring Quellordner, Zielordner, Frage, Titel, BlockNr;
+        std::wstring Fehler;                  // what the batches or the bin left undone
+        std::wstring Quellen, Ziele, Umbenannte;  // the lists of the history record
+        std::function<bool(int)> Abbrechen;   // the cancel check of entry i
+    };
+    qx::Pfadmenge AlleDateiNamen(int Links1_Rechts2);
+    bool LoeschenInPapierkorb(Vorgangslage& lage);
+    bool VerschiebenKopieren(Vorgangslage& lage);
+    void Meldung(const std::wstring& text, const std::wstring& titel);
 
     COLORREF infotextfarbe_ = RGB(0, 0, 128);
     COLORREF standardtextfarbe_ = 0;

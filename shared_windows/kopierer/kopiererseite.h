@@ -90,6 +90,13 @@ public:
         std::wstring ordner = SOrdner;
         OrdnerAlles(ordner);
     }
+    // Reads the folder now; for the window's own job, which reads a pane anew inside it.
+    void OrdnerAllesImVorgang(std::wstring& SOrdner);
+    void OrdnerAllesImVorgang(const std::wstring& SOrdner)
+    {
+        std::wstring ordner = SOrdner;
+        OrdnerAllesImVorgang(ordner);
+    }
     void OrdnerEinlesen(const std::wstring& Wert);
     std::wstring OrdnerInfos(std::wstring& Ordner);
     void AnzahlDateien();

@@ -32,24 +32,28 @@ void Kopiererseite::Adresse(const std::wstring& text)
 
 void Kopiererseite::OrdnerAlles(std::wstring& SOrdner)
 {
-    const auto lesen = [this](std::wstring& ordner) {
-        Eingabefeld.Tag.clear();
-        umgebung_.Abbruchwunsch() = false;
-        angefragt_ = ordner.empty() ? Eingabefeld.Text() : ordner;
-        ordner = OrdnerVonPfad(angefragt_);
-        OrdnerEinlesen(ordner);
-        angefragt_.clear();
-        AnzahlDateien();
-    };
     qx::Arbeitszustand& zustand = umgebung_.Zustand();
     if (!zustand.Beschaeftigt()) {
-        lesen(SOrdner);
+        OrdnerAllesImVorgang(SOrdner);
         return;
     }
     // A read now would replace the list the running job walks: it follows the job, with the
     // address as asked for now.
     zustand.Befehl(L"OrdnerAlles" + std::to_wstring(Nummer),
-                   [lesen, ordner = SOrdner.empty() ? Eingabefeld.Text() : SOrdner]() mutable { lesen(ordner); });
+                   [this, ordner = SOrdner.empty() ? Eingabefeld.Text() : SOrdner]() mutable {
+                       OrdnerAllesImVorgang(ordner);
+                   });
+}
+
+void Kopiererseite::OrdnerAllesImVorgang(std::wstring& SOrdner)
+{
+    Eingabefeld.Tag.clear();
+    umgebung_.Abbruchwunsch() = false;
+    angefragt_ = SOrdner.empty() ? Eingabefeld.Text() : SOrdner;
+    SOrdner = OrdnerVonPfad(angefragt_);
+    OrdnerEinlesen(SOrdner);
+    angefragt_.clear();
+    AnzahlDateien();
 }
 
 void Kopiererseite::OrdnerEinlesen(const std::wstring& Wert)

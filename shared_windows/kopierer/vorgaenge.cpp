@@ -1,6 +1,7 @@
 #include "shared_windows/kopierer/vorgaenge.h"
 
 #include "common/runtime/format.h"
+#include "common/util/texte.h"
 
 #include <cmath>
 
@@ -20,6 +21,11 @@ std::wstring Vorgangsgroesse(unsigned long long bytes)
 {
     const double mb = std::round(static_cast<double>(bytes) / 10000) / 100;
     return FormatZahl(mb, L"###,###0.0") + L" MB (" + FormatZahl(static_cast<double>(bytes), L"###,###0") + L" Bytes)";
+}
+
+std::wstring Kurzliste(const std::wstring& liste, const std::wstring& trenner)
+{
+    return ListeKuerzen(liste, trenner, L"\r\n", 50, 5, L"...", 5, true, true);
 }
 
 std::wstring Verlaufseintrag(const Verlaufsdaten& d)

@@ -11,6 +11,10 @@ std::wstring Vorgangsfrage(int vorgang);
 // The megabytes rounded to two places ("###,###0.0") & " MB (" & the bytes grouped & " Bytes)".
 std::wstring Vorgangsgroesse(unsigned long long bytes);
 
+// A name list as a message shows it: at most the first and last five names, numbered, each
+// cut to 50 characters, joined by CRLF.
+std::wstring Kurzliste(const std::wstring& liste, const std::wstring& trenner);
+
 // A history record: ten fields joined by "|"; the lists keep their NUL separators.
 struct Verlaufsdaten {
     std::wstring Zeit;  // "yyyy-mm-dd hh:nn:ss ddd"

@@ -1,6 +1,8 @@
 #include "common/runtime/fehler.h"
 #include "common/runtime/format.h"
 #include "shared_windows/kopierer/dateistapel.h"
+#include "shared_windows/kopierer/undojournal.h"
+#include "shared_windows/kopierer/verschiebeplan.h"
 #include "shared_windows/kopierer/vorgaenge.h"
 #include "tests/support/fehlschlagender_zugriff.h"
 
@@ -273,4 +275,118 @@ TEST(KopiererStapel, VerlaufseintragEinerKopie)
     EXPECT_EQ(felder[7], L"1");
     EXPECT_EQ(felder[8], L"1");
     EXPECT_EQ(felder[9], L"");
+}
+
+// The lists of a move or copy: the question counts the clashes (any case, hidden files);
+// "No" gives the target's own file its dated name in its own spelling; the main batch takes
+// only what the source holds and gives clashing names their first free " Kopie (j)" name.
+TEST_F(KopiererStapelordner, PlanDerKopieMitKlaengen)
+{
+    Schreiben(a + L"a.txt", "neu");
+    Schreiben(a + L"h.txt", "h");
+    Schreiben(a + L"n", "n");
+    Schreiben(b + L"A.TXT", "alt");
+    Schreiben(b + L"a Kopie (1).txt", "1");
+    Schreiben(b + L"h.txt", "versteckt");
+    SetFileAttributesW((b + L"h.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    const std::vector<qx::Markierte> markiert{{L"a.txt", 3}, {L"h.txt", 1}, {L"n", 1}, {L"weg.txt", 0}, {L"", 0}};
+    qx::Pfadmenge S, Z;
+    S.OrdnerEinlesen(a);
+    Z.OrdnerEinlesen(b);
+
+    const qx::Vorzaehlung zahl = qx::VorgangZaehlen(markiert, b, Z);
+    EXPECT_EQ(zahl.Anzahl, 4);
+    EXPECT_EQ(zahl.Klaenge, 2);
+    EXPECT_EQ(zahl.Klangnamen, L"a.txt\r\nh.txt\r\n");
+    EXPECT_EQ(zahl.Summe, 5u);
+
+    qx::Pfadmenge Z2 = Z;
+    const qx::Stapelplan datum = qx::DatumsPlan(markiert, b, Z2, [] { return std::wstring(L"2026-12-18 Fr.04.05.06"); });
+    EXPECT_EQ(datum.Quellen, (std::vector<std::wstring>{b + L"A.TXT", b + L"h.txt"}));
+    EXPECT_EQ(datum.Ziele, (std::vector<std::wstring>{b + L"A 2026-12-18 Fr.04.05.06.TXT", b + L"h 2026-12-18 Fr.04.05.06.txt"}));
+    EXPECT_EQ(datum.Bytes, (std::vector<unsigned long long>{3, 9}));
+
+    const qx::Stapelplan plan = qx::HauptPlan(markiert, a, b, S, Z);
+    EXPECT_EQ(plan.Quellen, (std::vector<std::wstring>{a + L"a.txt", a + L"h.txt", a + L"n"}));
+    EXPECT_EQ(plan.Ziele, (std::vector<std::wstring>{b + L"a Kopie (2).txt", b + L"h Kopie (1).txt", b + L"n"}));
+    EXPECT_EQ(plan.Quellliste(), a + L"a.txt" + L'\0' + a + L"h.txt" + L'\0' + a + L"n" + L'\0' + L'\0');
+    EXPECT_EQ(plan.Groessenliste(), std::wstring(L" 3\0 1\0 1\0\0", 10));
+    EXPECT_EQ(plan.Teil({2}).Ziele, std::vector<std::wstring>{b + L"n"});
+}
+
+// After a batch the disk tells what arrived: a pair not carried out, or a target with
+// another size, is not counted and is named.
+TEST_F(KopiererStapelordner, ZielePruefenZaehltVomDatentraeger)
+{
+    qx::Stapelplan plan;
+    for (const wchar_t* name : {L"1.txt", L"2.txt", L"3.txt"})
+        plan.Anfuegen(a + name, b + name, 2);
+    Schreiben(b + L"1.txt", "xx");
+    Schreiben(b + L"2.txt", "anders");
+    const qx::Zielpruefung pruefung = qx::ZielePruefen(plan, {0, 1});
+    EXPECT_EQ(pruefung.Bestaetigt, std::vector<std::wstring>{b + L"1.txt"});
+    EXPECT_EQ(pruefung.Offen, std::wstring(L"2.txt\0" L"3.txt\0", 12));
+}
+
+// Journal rows: the block at the end of a list, the undo button's text, and what playing
+// a row back does. A copy's undo deletes only copies still as the copy left them.
+TEST_F(KopiererStapelordner, JournalBlockKnopftextUndRueckschritt)
+{
+    Schreiben(a + L"x.txt", "x");
+    Schreiben(a + L"y.txt", "y");
+    Schreiben(b + L"x.txt", "x");
+    Schreiben(b + L"y.txt", "y");
+    qx::Stapelplan plan;
+    plan.Anfuegen(a + L"x.txt", b + L"x.txt", 1);
+    plan.Anfuegen(a + L"y.txt", b + L"y.txt", 1);
+    const qx::Journalzeile kopie = qx::JournalzeileAus(plan, L"id2", qx::kKopieren, L"*.*", L"*", 1, false);
+    EXPECT_EQ(kopie.Quelldatei, a + L"x.txt\r\n" + a + L"y.txt\r\n\r\n");
+    EXPECT_EQ(kopie.FileLen, L" 1\r\n 1\r\n\r\n");
+    EXPECT_EQ(kopie.Ersetzen, L"");
+
+    qx::Journalzeile alt = kopie, vier = kopie;
+    alt.BlockNr = L"id1";
+    vier.Ersetzen = L"4";
+    vier.Funktion = L"0";
+    const qx::Journal liste{alt, vier, kopie};
+    EXPECT_EQ(qx::Journalblock(liste), (std::pair<std::size_t, std::size_t>{1, 3}));
+    EXPECT_EQ(qx::Journalblock({vier, alt}), (std::pair<std::size_t, std::size_t>{1, 2}));
+    EXPECT_EQ(qx::Journalblock({}), (std::pair<std::size_t, std::size_t>{0, 0}));
+
+    const struct {
+        std::wstring undo, redo, text;
+    } knoepfe[] = {
+        {L"0", L"", L"Verschieben rückgängig machen?"}, {L"1", L"3", L"Kopieren rückgängig machen?"},
+        {L"", L"3", L"NeuName wiederherstellen?"},       {L"", L"2", L"Löschen siehe Papierkorb"},
+        {L"", L"7", L"7"},
+    };
+    for (const auto& k : knoepfe) {
+        qx::Journal undo, redo;
+        if (!k.undo.empty())
+            undo.push_back(qx::Journalzeile{.Funktion = k.undo});
+        if (!k.redo.empty())
+            redo.push_back(qx::Journalzeile{.Funktion = k.redo});
+        EXPECT_EQ(qx::Undoknopftext(undo, redo), k.text);
+    }
+    EXPECT_EQ(qx::Undoknopftext({}, {}), L"");
+
+    Schreiben(b + L"y.txt", "bearbeitet");
+    const qx::Rueckschritt weg = qx::RueckschrittPlanen(kopie, true);
+    EXPECT_EQ(weg.Modus, qx::kLoeschen);
+    EXPECT_EQ(weg.Von, b + L"x.txt" + L'\0' + L'\0');
+    EXPECT_EQ(weg.Behalten, std::vector<std::wstring>{b + L"y.txt"});
+    const qx::Rueckschritt wieder = qx::RueckschrittPlanen(kopie, false);
+    EXPECT_EQ(wieder.Modus, qx::kKopieren);
+    EXPECT_EQ(wieder.Nach, plan.Zielliste());
+    const qx::Rueckschritt zurueck = qx::RueckschrittPlanen(vier, true);
+    EXPECT_EQ(zurueck.Modus, qx::kVerschieben);
+    EXPECT_EQ(zurueck.Von, plan.Zielliste());
+    EXPECT_EQ(zurueck.Nach, plan.Quellliste());
+
+    const std::wstring frage = qx::Rueckfrage(kopie, true);
+    EXPECT_TRUE(frage.starts_with(L"Quelle:\r\n" + a + L"\r\n1. x.txt\r\n2. y.txt")) << std::string(frage.begin(), frage.end());
+    EXPECT_NE(frage.find(L"Ziel:\r\n" + b + L"\r\n"), std::wstring::npos);
+    EXPECT_TRUE(frage.ends_with(L"\r\n\r\nKopieren rückgängig machen?\r\n"));
+    EXPECT_TRUE(qx::Rueckfrage(vier, false).ends_with(L"Verschieben wiederherstellen?\r\n"));
+    EXPECT_EQ(qx::Rueckfrage(qx::Journalzeile{.Funktion = L"2"}, true), L"");
 }
