@@ -130,20 +130,25 @@ bool Form2_OrdnerDateien::VerschiebenKopieren(Vorgangslage& lage)
     ziel.OrdnerAllesImVorgang(z);
     ziel.SortierartWaehlen(static_cast<int>(Val(ziel.Option1(0).Tag)));
 
-    // Marks in the source list: the files carried out; a move's source still there is red.
-    const qx::Pfadmenge erledigteQuellen = Menge(getan.Quellen);
+    // Marks in the source list: the files carried out; one left undone, or a move's source
+    // still there, is red.
+    const qx::Pfadmenge geplant = Menge(haupt.Quellen), erledigteQuellen = Menge(getan.Quellen);
     int letzte = 0;
     for (int i = 1; i <= liste.ListItems.Count(); ++i) {
         if (lage.Abbrechen(i))
             return false;
         kit::ListItem zeile = liste.ListItems(i);
         zeile.Selected(false);
-        if (zeile.Text().empty() || !erledigteQuellen.Enthaelt(q + zeile.Text()))
+        if (zeile.Text().empty() || !geplant.Enthaelt(q + zeile.Text()))
             continue;
         zeile.Selected(true);
+        letzte = i;
+        if (!erledigteQuellen.Enthaelt(q + zeile.Text())) {
+            zeile.SmallIcon(L"FRAGEROT");
+            continue;
+        }
         zeile.SmallIcon(L"ICONKOPIERER");
         zeile.Bold(true);
-        letzte = i;
         if (lage.Vorgang == qx::kVerschieben && !einOrdner) {
             if (qx::DateistandLesen(q + zeile.Text()))
                 zeile.SmallIcon(L"FRAGEROT");

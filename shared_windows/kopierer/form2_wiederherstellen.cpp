@@ -108,8 +108,13 @@ void Form2_OrdnerDateien::Wiederherstellen1x()
                 for (std::size_t i = 0; i < von.size(); ++i) {
                     if (von[i].empty())
                         continue;
-                    if (!getan[i])
+                    if (!getan[i]) {
                         geblieben.Hinzufuegen(von[i]);
+                        // A target taken meanwhile is passed over by the batch without a word.
+                        if (ergebnis.Fehler.find(von[i] + L"-") == std::wstring::npos)
+                            fehler += von[i] + L"-" + (i < nach.size() ? nach[i] : L"") + L", " +
+                                      L"Name schon vorhanden" + L'\0';
+                    }
                     else if (schritt.Modus != qx::kLoeschen && i < nach.size())
                         gesetzt.Hinzufuegen(nach[i]);
                 }

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -350,4 +351,250 @@ TEST_F(KopiererFensterExklusiv, OrdnerWechselWaehrendDesLoeschensFolgtIhm)
     for (int i = 1; i <= 2; ++i)
         EXPECT_NE(f.ListView1.ListItems(i).SmallIcon(), L"LOESCHEN") << i;
     EXPECT_EQ(f.ListView1.ListItems(1).Text() + L" " + f.ListView1.ListItems(2).Text(), L"a.txt b.txt");
+}
+
+namespace {
+
+std::string Lesen(const std::wstring& pfad)
+{
+    std::ifstream datei(std::filesystem::path(pfad), std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+void Schreiben(const std::wstring& pfad, const std::string& inhalt)
+{
+    std::ofstream(std::filesystem::path(pfad), std::ios::binary) << inhalt;
+}
+
+// Marks the rows of the named files in a pane's list.
+void Markieren(kit::ListView& liste, std::initializer_list<const wchar_t*> namen)
+{
+    for (int i = 1; i <= liste.ListItems.Count(); ++i)
+        for (const wchar_t* name : namen)
+            if (liste.ListItems(i).Text() == name)
+                liste.ListItems(i).Selected(true);
+}
+
+std::vector<std::wstring> Dateien(const std::wstring& ordner)
+{
+    std::vector<std::wstring> namen;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
+        namen.push_back(eintrag.path().filename().wstring());
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+}  // namespace
+
+// Copy a.txt into a pane holding A.TXT: the question counts one clash. Yes gives the copy
+// the first free " Kopie (j)" name; No gives A.TXT its dated name in its own spelling and
+// copies a.txt under its name, journalled as two rows of one block, the "4" row first.
+TEST_F(KopiererFenster, KopieMitKlangJaUndNein)
+{
+    Oeffnen();
+    Form2_OrdnerDateien& f = Fenster();
+    std::wstring links = ordner_ + L"links\\", rechts = ordner_ + L"rechts\\";
+    Schreiben(links + L"a.txt", "neu");
+    Schreiben(rechts + L"A.TXT", "alt");
+    Schreiben(rechts + L"a Kopie (1).txt", "1");
+    f.OrdnerAlles1(links);
+    f.OrdnerAlles1b(rechts);
+
+    Markieren(f.ListView1, {L"a.txt"});
+    dialoge.Erwarte(MsgBoxFrage{L"1 Datei(en)", true}, vbYes);
+    f.MarkierteDateienBearbeiten(1, 1);
+    EXPECT_NE(dialoge.Gefragt().back().Text.find(L"\r\n1 Dateinamen im Ziel schon vorhanden\r\n"), std::wstring::npos);
+    EXPECT_TRUE(GetSetting(L"Recent_MarkierungAB", L"Recent01").ends_with(L"|1|1|"));  // no file renamed
+    EXPECT_EQ(Lesen(rechts + L"a Kopie (2).txt"), "neu");
+    EXPECT_EQ(Lesen(rechts + L"A.TXT"), "alt");
+    ASSERT_EQ(f.ListViewUndo.size(), 1u);
+    EXPECT_EQ(f.ListViewUndo[0].Funktion, L"1");
+    EXPECT_EQ(f.ListViewUndo[0].Zieldatei, rechts + L"a Kopie (2).txt\r\n\r\n");
+
+    Markieren(f.ListView1, {L"a.txt"});
+    dialoge.Erwarte(MsgBoxFrage{L"1 Datei(en)", true}, vbNo);
+    f.MarkierteDateienBearbeiten(1, 1);
+    EXPECT_EQ(Lesen(rechts + L"a.txt"), "neu");
+    std::wstring datiert;
+    for (const std::wstring& name : Dateien(rechts))
+        if (name.starts_with(L"A 2") && name.ends_with(L".TXT"))
+            datiert = name;
+    ASSERT_FALSE(datiert.empty());
+    EXPECT_EQ(Lesen(rechts + datiert), "alt");
+    ASSERT_EQ(f.ListViewUndo.size(), 2u);
+    EXPECT_EQ(f.ListViewUndo[0].BlockNr, f.ListViewUndo[1].BlockNr);
+    EXPECT_EQ(f.ListViewUndo[0].Ersetzen, L"4");
+    EXPECT_EQ(f.ListViewUndo[0].Zieldatei, rechts + datiert + L"\r\n\r\n");
+    EXPECT_EQ(f.ListViewUndo[1].Funktion, L"1");
+    EXPECT_EQ(dialoge.Offen(), 0u);
+    EXPECT_EQ(f.Labelinfo_.Caption(), L"...");
+
+    // The history record of the copy from pane 1: ten fields, the lists closed by two NULs.
+    const std::wstring verlauf = GetSetting(L"Recent_MarkierungAB", L"Recent01");
+    EXPECT_NE(verlauf.find(L" Datei(en) kopieren|" + links + L"|" + links + L"a.txt" + std::wstring(2, L'\0') + L"|"),
+              std::wstring::npos);
+    EXPECT_NE(verlauf.find(L"|" + rechts + L"a.txt" + std::wstring(2, L'\0') + L"|"), std::wstring::npos);
+    EXPECT_TRUE(verlauf.ends_with(L"|1|1|" + rechts + datiert + std::wstring(2, L'\0')));
+}
+
+// Both panes on one folder: the question says so; No renames each file to its dated name and
+// copies it back, so the dated file keeps the old content; the undo asks once and restores
+// the names; Yes then moves beside it under " Kopie (1)".
+TEST_F(KopiererFenster, BeideSeitenImSelbenOrdner)
+{
+    Oeffnen();
+    Form2_OrdnerDateien& f = Fenster();
+    std::wstring links = ordner_ + L"links\\";
+    Schreiben(links + L"x", "x");
+    f.OrdnerAlles1(links);
+    f.OrdnerAlles1b(links);
+
+    Markieren(f.ListView1, {L"x"});
+    dialoge.Erwarte(MsgBoxFrage{L"\r\nVorgang im selben Ordner!", true}, vbNo);
+    f.MarkierteDateienBearbeiten(1, 1);
+    ASSERT_EQ(Dateien(links).size(), 2u);
+    const std::wstring datiert = Dateien(links)[1];
+    EXPECT_TRUE(datiert.starts_with(L"x 2")) << std::string(datiert.begin(), datiert.end());
+    EXPECT_FALSE(datiert.ends_with(L"."));  // no extension: no final dot
+    EXPECT_EQ(Lesen(links + L"x"), "x");
+    ASSERT_EQ(f.ListViewUndo.size(), 2u);
+    EXPECT_EQ(f.ListViewUndo[1].Zieldatei, links + L"x\r\n\r\n");
+
+    dialoge.Erwarte(MsgBoxFrage{L"Kopieren rückgängig machen?\r\n", true}, vbOK);
+    f.Wiederherstellen1x();
+    EXPECT_EQ(Dateien(links), std::vector<std::wstring>{L"x"});
+    EXPECT_TRUE(f.ListViewUndo.empty());
+    EXPECT_EQ(f.ListViewRedo.size(), 2u);
+
+    Markieren(f.ListView1, {L"x"});
+    dialoge.Erwarte(MsgBoxFrage{L"\r\nVorgang im selben Ordner!", true}, vbYes);
+    f.MarkierteDateienBearbeiten(0, 1);
+    EXPECT_EQ(Dateien(links), (std::vector<std::wstring>{L"x Kopie (1)"}));
+    EXPECT_EQ(dialoge.Offen(), 0u);
+}
+
+// The disk fills at the third of three copies: no part of it stays, the report says "2 von 3"
+// and names it, the journal holds the two copies, the red light shows on pane 1's panel.
+TEST_F(KopiererFenster, VolleFestplatteBeimDrittenFile)
+{
+    Oeffnen();
+    Form2_OrdnerDateien& f = Fenster();
+    std::wstring links = ordner_ + L"links\\", rechts = ordner_ + L"rechts\\";
+    for (const wchar_t* name : {L"1.txt", L"2.txt", L"3.txt"})
+        Schreiben(links + name, "x");
+    f.OrdnerAlles1(links);
+    f.OrdnerAlles1b(rechts);
+    Markieren(f.ListView1, {L"1.txt", L"2.txt", L"3.txt"});
+    FehlschlagenderZugriff voll(FehlschlagenderZugriff::Art::Kopieren, 3, ERROR_DISK_FULL);
+    dialoge.Erwarte(MsgBoxFrage{L"3 Datei(en)", true}, vbOK);
+    dialoge.Erwarte(MsgBoxFrage{L"2 von 3\r\n\r\nFehlermeldung:\r\n\r\n1. 3.txt", true}, vbOK);
+    f.MarkierteDateienBearbeiten(1, 1);
+    EXPECT_EQ(Dateien(rechts), (std::vector<std::wstring>{L"1.txt", L"2.txt"}));
+    ASSERT_EQ(f.ListViewUndo.size(), 1u);
+    EXPECT_EQ(f.ListViewUndo[0].Zieldatei, rechts + L"1.txt\r\n" + rechts + L"2.txt\r\n\r\n");
+    EXPECT_EQ(f.Labelinfo_.Caption(), L"Fehlermeldung");
+    EXPECT_NE(f.StatusBar1.Panels(1).Picture(), nullptr);
+    int neu = 0;
+    for (int i = 1; i <= f.ListView1b.ListItems.Count(); ++i)
+        neu += f.ListView1b.ListItems(i).Selected() && f.ListView1b.ListItems(i).SmallIcon() == L"ICONKOPIERER";
+    EXPECT_EQ(neu, 2);
+}
+
+// A move whose target refuses writes keeps its sources, reports them and marks them red.
+TEST_F(KopiererFenster, VerschiebenInVerweigertesZiel)
+{
+    Oeffnen();
+    Form2_OrdnerDateien& f = Fenster();
+    std::wstring links = ordner_ + L"links\\", rechts = ordner_ + L"rechts\\";
+    Schreiben(links + L"a.txt", "a");
+    f.OrdnerAlles1(links);
+    f.OrdnerAlles1b(rechts);
+    Markieren(f.ListView1, {L"a.txt"});
+    FehlschlagenderZugriff verweigert(FehlschlagenderZugriff::Art::Verschieben, 1, ERROR_ACCESS_DENIED);
+    dialoge.Erwarte(MsgBoxFrage{L"1 Datei(en)", true}, vbOK);
+    dialoge.Erwarte(MsgBoxFrage{L"0 von 1\r\n\r\nFehlermeldung:", true}, vbOK);
+    f.MarkierteDateienBearbeiten(0, 1);
+    EXPECT_EQ(Lesen(links + L"a.txt"), "a");
+    EXPECT_TRUE(Dateien(rechts).empty());
+    EXPECT_TRUE(f.ListViewUndo.empty());
+    EXPECT_NE(dialoge.Gefragt().back().Text.find(L"\r\n1. a.txt\r\n2. "), std::wstring::npos);
+    EXPECT_EQ(f.ListView1.ListItems(1).SmallIcon(), L"FRAGEROT");
+}
+
+// The undo of a copy deletes the copies for good, but keeps one edited since (red, reported);
+// redo copies again, and undo once more acts on the same block.
+TEST_F(KopiererFenster, KopieRueckgaengigWiederherstellenRueckgaengig)
+{
+    Oeffnen();
+    Form2_OrdnerDateien& f = Fenster();
+    std::wstring links = ordner_ + L"links\\", rechts = ordner_ + L"rechts\\";
+    Schreiben(links + L"a.txt", "a");
+    Schreiben(links + L"b.txt", "b");
+    f.OrdnerAlles1(links);
+    f.OrdnerAlles1b(rechts);
+    Markieren(f.ListView1, {L"a.txt", L"b.txt"});
+    dialoge.Erwarte(MsgBoxFrage{L"2 Datei(en)", true}, vbOK);
+    f.MarkierteDateienBearbeiten(1, 1);
+    ASSERT_EQ(Dateien(rechts), (std::vector<std::wstring>{L"a.txt", L"b.txt"}));
+
+    f.CommandK_MouseMove(2);
+    EXPECT_EQ(f.Labelinfo_.Caption(), L"Kopieren rückgängig machen?");
+    Schreiben(rechts + L"b.txt", "bearbeitet");
+    dialoge.Erwarte(MsgBoxFrage{L"Kopieren rückgängig machen?\r\n", true}, vbOK);
+    dialoge.Erwarte(MsgBoxFrage{L"Fehlermeldung:\r\n\r\n1. ", true}, vbOK);
+    f.Wiederherstellen1x();
+    EXPECT_EQ(Dateien(rechts), std::vector<std::wstring>{L"b.txt"});
+    EXPECT_FALSE(papierkorb::Enthaelt(rechts + L"a.txt"));  // for good, not into the bin
+    EXPECT_EQ(Lesen(rechts + L"b.txt"), "bearbeitet");
+    ASSERT_EQ(f.ListView1b.ListItems.Count(), 1);
+    EXPECT_EQ(f.ListView1b.ListItems(1).SmallIcon(), L"FRAGEROT");
+    EXPECT_TRUE(f.ListViewUndo.empty());
+    f.CommandK_MouseMove(2);
+    EXPECT_EQ(f.Labelinfo_.Caption(), L"Kopieren wiederherstellen?");
+
+    std::filesystem::remove(rechts + L"b.txt");
+    dialoge.Erwarte(MsgBoxFrage{L"Kopieren wiederherstellen?\r\n", true}, vbOK);
+    f.Wiederherstellen1x();
+    EXPECT_EQ(Dateien(rechts), (std::vector<std::wstring>{L"a.txt", L"b.txt"}));
+    EXPECT_EQ(f.ListView1b.ListItems(1).SmallIcon(), L"REDO");
+    EXPECT_TRUE(f.ListViewRedo.empty());
+
+    // Cancel at the question changes nothing.
+    dialoge.Erwarte(MsgBoxFrage{L"Kopieren rückgängig machen?\r\n", true}, vbCancel);
+    f.Wiederherstellen1x();
+    EXPECT_EQ(Dateien(rechts).size(), 2u);
+    dialoge.Erwarte(MsgBoxFrage{L"Kopieren rückgängig machen?\r\n", true}, vbOK);
+    f.Wiederherstellen1x();
+    EXPECT_TRUE(Dateien(rechts).empty());
+    EXPECT_EQ(Dateien(links), (std::vector<std::wstring>{L"a.txt", L"b.txt"}));
+    EXPECT_EQ(dialoge.Offen(), 0u);
+}
+
+// The undo of a move brings the files back; a name taken meanwhile keeps its file, and the
+// file that could not go back stays, red, and is reported.
+TEST_F(KopiererFenster, VerschiebenRueckgaengigMitBelegtemNamen)
+{
+    Oeffnen();
+    Form2_OrdnerDateien& f = Fenster();
+    std::wstring links = ordner_ + L"links\\", rechts = ordner_ + L"rechts\\";
+    Schreiben(links + L"a.txt", "a");
+    Schreiben(links + L"b.txt", "b");
+    f.OrdnerAlles1(links);
+    f.OrdnerAlles1b(rechts);
+    Markieren(f.ListView1, {L"a.txt", L"b.txt"});
+    dialoge.Erwarte(MsgBoxFrage{L"2 Datei(en)", true}, vbOK);
+    f.MarkierteDateienBearbeiten(0, 1);
+    EXPECT_TRUE(Dateien(links).empty());
+    EXPECT_EQ(f.ListView1.ListItems(1).Text(), L"");  // moved: the row is emptied
+
+    Schreiben(links + L"b.txt", "neu");
+    dialoge.Erwarte(MsgBoxFrage{L"Verschieben rückgängig machen?\r\n", true}, vbOK);
+    dialoge.Erwarte(MsgBoxFrage{L"Fehlermeldung:", true}, vbOK);
+    f.Wiederherstellen1x();
+    EXPECT_EQ(Lesen(links + L"a.txt"), "a");
+    EXPECT_EQ(Lesen(links + L"b.txt"), "neu");
+    EXPECT_EQ(Lesen(rechts + L"b.txt"), "b");
+    ASSERT_EQ(f.ListView1b.ListItems.Count(), 1);
+    EXPECT_EQ(f.ListView1b.ListItems(1).SmallIcon(), L"FRAGEROT");
+    EXPECT_EQ(f.ListView1.ListItems(1).SmallIcon(), L"UNDO");
 }
