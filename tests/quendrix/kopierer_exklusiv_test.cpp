@@ -2,8 +2,12 @@
 #include "shared_windows/kopierer/form2_ordnerdateien.h"
 #include "tests/quendrix/hauptfenster_fixture.h"
 #include "tests/support/eingabe.h"
+#include "tests/support/testhost.h"
 
 #include <commctrl.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -21,9 +25,45 @@ POINT Mitte(const kit::Control& control)
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
+// The middle of a windowless control, or of one inside another window, on the screen.
+POINT Mitte(const kit::Control& control, HWND behaelter)
+{
+    return Mitte(behaelter, control.PixelRechteck());
+}
+
+// The middle of a list row on the screen.
+POINT Zeilenmitte(kit::ListView& liste, int zeile)
+{
+    RECT r{LVIR_LABEL};
+    SendMessageW(liste.hWnd(), LVM_GETITEMRECT, static_cast<WPARAM>(zeile - 1), reinterpret_cast<LPARAM>(&r));
+    return Mitte(liste.hWnd(), r);
+}
+
 class KopiererExklusiv : public HauptfensterTest {
 protected:
     ~KopiererExklusiv() override { kit::FensterVerwerfen(); }
+};
+
+// The copier alone over a test host, with two folders of the test's own.
+class KopiererBedienungExklusiv : public ProgrammfensterTest {
+protected:
+    KopiererBedienungExklusiv() { host.Buch = basis.Pfad(); }
+    ~KopiererBedienungExklusiv() override { kit::FensterVerwerfen(); }
+
+    Form2_OrdnerDateien& Oeffnen()
+    {
+        Form2_OrdnerDateien& f = kit::Fenster<Form2_OrdnerDateien>();
+        f.Show();
+        EXPECT_TRUE(WartenBis([&] { return f.Aktiviert && IsWindowVisible(f.CommandK(0).hWnd()); },
+                              "the copier shown"));
+        f.OrdnerAlles1(links);
+        f.OrdnerAlles1b(rechts);
+        SetForegroundWindow(f.hWnd());
+        return f;
+    }
+
+    TestHost host;
+    std::wstring links = basis.Ordner(L"links") + L"\\", rechts = basis.Ordner(L"rechts") + L"\\";
 };
 
 }  // namespace
@@ -56,4 +96,67 @@ TEST_F(KopiererExklusiv, WerkzeugtasteOeffnetDenKopiererUndSortierknoepfeWirken)
     MausKlick(Mitte(kopierer.Option1(2)), true);
     EXPECT_TRUE(WartenBis([&] { return dialoge.Offen() == 0; }, "the size information box"));
     EXPECT_EQ(kopierer.Option1(0).Tag, L"0");  // a right click sorts nothing
+}
+
+// A row marked by a click, copied by the button between the panes, taken back by the undo
+// button, moved by the edit menu's first item from the keyboard.
+TEST_F(KopiererBedienungExklusiv, KopierenUndRueckgaengigDurchKlicks)
+{
+    std::ofstream(std::filesystem::path(links + L"a.txt")) << "a";
+    Form2_OrdnerDateien& f = Oeffnen();
+    ASSERT_EQ(f.ListView1.ListItems.Count(), 1);
+    MausKlick(Zeilenmitte(f.ListView1, 1));
+    ASSERT_TRUE(WartenBis([&] { return f.ListView1.ListItems(1).Selected(); }, "the row marked by the click"));
+
+    dialoge.Erwarte(MsgBoxFrage{L"1 Datei(en)", true}, vbOK);
+    MausKlick(Mitte(f.CommandK(0)));
+    EXPECT_TRUE(WartenBis([&] { return std::filesystem::exists(rechts + L"a.txt") && f.PictureLED.Tag == L"0"; },
+                          "the copy made by the button"));
+    EXPECT_EQ(f.ListView1b.ListItems(1).SmallIcon(), L"ICONKOPIERER");
+
+    ASSERT_TRUE(WartenBis([&] { return f.CommandK(2).Enabled(); }, "the undo button enabled by the timer"));
+    dialoge.Erwarte(MsgBoxFrage{L"Kopieren rückgängig machen?\r\n", true}, vbOK);
+    MausKlick(Mitte(f.CommandK(2)));
+    EXPECT_TRUE(WartenBis([&] { return !std::filesystem::exists(rechts + L"a.txt") && f.PictureLED.Tag == L"0"; },
+                          "the copy taken back by the undo button"));
+    EXPECT_TRUE(f.ListViewUndo.empty());
+    EXPECT_EQ(f.ListViewRedo.size(), 1u);
+
+    MausKlick(Zeilenmitte(f.ListView1, 1));
+    ASSERT_TRUE(WartenBis([&] { return f.ListView1.ListItems(1).Selected(); }, "the row marked again"));
+    dialoge.Erwarte(MsgBoxFrage{L"1 Datei(en)", true, std::nullopt, Programm().Produktname + L" - Datei(en) verschieben?"},
+                    vbOK);
+    // The edit menu opened by a click on the menu bar and its first item clicked below it;
+    // both clicks are given before the menu's own loop takes them.
+    RECT menue{};
+    ASSERT_TRUE(GetMenuItemRect(f.hWnd(), GetMenu(f.hWnd()), 1, &menue));
+    MausKlick(POINT{(menue.left + menue.right) / 2, (menue.top + menue.bottom) / 2});
+    MausKlick(POINT{menue.left + 30, menue.bottom + 12});
+    EXPECT_TRUE(WartenBis([&] { return std::filesystem::exists(rechts + L"a.txt") && !std::filesystem::exists(links + L"a.txt"); },
+                          "the move chosen in the edit menu"));
+    EXPECT_TRUE(WartenBis([&] { return dialoge.Offen() == 0; }, "the move's question"));
+}
+
+// The info line shows its last report when clicked; the address field's arrow rolls the drop
+// list open, and a click on its "[Abbrechen]" row closes it.
+TEST_F(KopiererBedienungExklusiv, InfozeileUndAdresslisteDurchKlicks)
+{
+    Form2_OrdnerDateien& f = Oeffnen();
+    f.Labelinfo_.Tag = L"3 von 4";
+    dialoge.Erwarte(MsgBoxFrage{L"3 von 4\r\n\r\nTipp:", true}, vbOK);
+    // Near its left end: the divider between the panes reaches down over its middle.
+    RECT info = f.Labelinfo_.PixelRechteck();
+    info.right = info.left + 40;
+    MausKlick(Mitte(f.hWnd(), info));
+    EXPECT_TRUE(WartenBis([&] { return dialoge.Offen() == 0; }, "the info line's report"));
+
+    MausKlick(Mitte(f.Seite(1).Adresspfeil, f.Picture5.hWnd()));
+    ASSERT_TRUE(WartenBis([&] { return f.ListView3.Visible(); },
+                          "the drop list rolled open"));
+    ASSERT_TRUE(WartenBis([&] { return !f.Seite(1).Timer2.Enabled(); }, "the roll ended"));
+    const int letzte = f.ListView3.ListItems.Count();
+    ASSERT_EQ(f.ListView3.ListItems(letzte).Text(), L"[Abbrechen]");
+    f.ListView3.ListItems(letzte).EnsureVisible();
+    MausKlick(Zeilenmitte(f.ListView3, letzte));
+    EXPECT_TRUE(WartenBis([&] { return !f.ListView3.Visible(); }, "the drop list closed by its last row"));
 }
