@@ -410,10 +410,10 @@ bool Programmbedienung::HatFokus(const Ort& ort) const
     return PtInRect(&r, ort.Mitte()) && EqualRect(&r, &ort.Rechteck);
 }
 
-testing::AssertionResult Programmbedienung::Eingeben(const Auswahl& feld, const std::wstring& text) const
+testing::AssertionResult Programmbedienung::Eingeben(const Auswahl& feld, const std::wstring& text, HWND fenster) const
 {
     std::optional<Ort> ort;
-    const auto gefunden = [&] { return (ort = Finden(feld)).has_value() && ort->Hoehe() > 0; };
+    const auto gefunden = [&] { return (ort = Finden(feld, fenster)).has_value() && ort->Hoehe() > 0; };
     for (int versuch = 0; versuch < 3; ++versuch) {
         auto da = WartenBis(gefunden, "the text field");
         if (!da)
@@ -421,8 +421,9 @@ testing::AssertionResult Programmbedienung::Eingeben(const Auswahl& feld, const 
         Klicken(*ort);
         if (!WartenBis([&] { return HatFokus(*ort); }, "the focus in the text field", std::chrono::milliseconds(5000)))
             continue;
-        Taste(VK_HOME);
-        Taste(VK_END, {VK_SHIFT});
+        // From the first to the last character, also where a field wraps its text into lines.
+        Taste(VK_HOME, {VK_CONTROL});
+        Taste(VK_END, {VK_CONTROL, VK_SHIFT});
         Tippen(text);
         if (WartenBis([&] { return gefunden() && ort->Caption == text && HatFokus(*ort); }, "the typed text",
                       std::chrono::milliseconds(5000)))

@@ -124,8 +124,8 @@ public:
     // Types a text into a text field as a user does: clicks it until it has the focus,
     // selects what it holds and types; succeeds once the field shows the text and still has
     // the focus, so that a key pressed next (Enter) reaches it. A text the program wrote into
-    // the field meanwhile is typed over again.
-    testing::AssertionResult Eingeben(const Auswahl& feld, const std::wstring& text) const;
+    // the field meanwhile is typed over again. fenster: as for Orte.
+    testing::AssertionResult Eingeben(const Auswahl& feld, const std::wstring& text, HWND fenster = nullptr) const;
 
     // Answers a box of the platform itself (the shell's confirmation before a delete, which
     // does not go through the dialogs layer) by clicking its button ("Ja", else OK).
