@@ -80,21 +80,11 @@ void Form2_OrdnerDateien::MenuesAnlegen()
     mnuÖffnenListeOrdnerMerker.Caption(L"Öffnen-Liste...");
     mnuÖffnenListeOrdnerMerker.Click = [] { Host().OeffnenListeStarten(L"Recent_OrdnerMerkerAB", L"", L""); };
     mnuDatei.Hinzufuegen(mnuÖffnenListeOrdnerMerker);
-    mnuRecentanzahlmaximal.Caption(L"Merkplätze maximal...");
-    static const wchar_t* const kAnzahl[] = {L"3           (reservierte Ränge, Recent)", L"10", L"20"};
-    for (int i = 0; i < 3; ++i) {
-        mnuRecentanzahlmaximalX.Load(i);
-        mnuRecentanzahlmaximalX(i).Caption(kAnzahl[i]);
-    }
-    mnuRecentanzahlmaximal.Hinzufuegen(mnuRecentanzahlmaximalX);
-    mnuDatei.Hinzufuegen(mnuRecentanzahlmaximal);
-    mnuRecentanzahlmaximalX.Click = [](int i) {
-        SaveSetting(L"Optionen", L"RecentAnzahlmax", i == 0 ? L"3" : i == 1 ? L"10" : L"20");
-        Dialog().MsgBox(L"Die geänderte Einstellung wird nach einem neuen Programmstart sichtbar. Fenster schliessen "
-                        L"und neu öffnen.",
-                        vbInformation | vbMsgBoxSetForeground);
+    EinstellungsmenueAnlegen();
+    mnuDatei.Click = [this] {
+        MerkOrdnerMenuLesen();
+        EinstellungsmenueBeschriften();
     };
-    mnuDatei.Click = [this] { MerkOrdnerMenuLesen(); };
     mnuMerkOrdnerMX.Click = [this](int i) {
         const qx::Ordnerpaar paar = qx::PaarLesen(i);
         if (!paar.Links.empty())

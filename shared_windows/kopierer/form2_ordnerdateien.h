@@ -91,6 +91,8 @@ public:
     void SpeicherplatzZeigen(const std::wstring& name);
     void Picture2_MouseUp(int Index, int Button);
     void MerkOrdnerMenuLesen();
+    void mnuEinstellungen_Click();
+    void mnuEinstellungenX_Click(int Index);
     void Layout();
 
     // Controls of the window.
@@ -107,9 +109,9 @@ public:
     kit::ControlArray<kit::CommandButton> CommandK;
 
     // Menus.
-    kit::Menu mnuDatei, mnuMerkOrdnerMerken, mnuÖffnenListeOrdnerMerker, mnuRecentanzahlmaximal, mnuBearbeiten,
+    kit::Menu mnuDatei, mnuMerkOrdnerMerken, mnuÖffnenListeOrdnerMerker, mnuEinstellungen, mnuRecentanzahlmaximal, mnuBearbeiten,
         mnuExtern, mnuSucheAB, mnuAlbumDia, mnuDesign, mnuInfo, mnuBeenden;
-    kit::MenuArray mnuDateiX, mnuMerkOrdnerMerkenX, mnuMerkOrdnerMX, mnuRecentanzahlmaximalX, mnuFunktionenX,
+    kit::MenuArray mnuDateiX, mnuMerkOrdnerMerkenX, mnuMerkOrdnerMX, mnuEinstellungenX, mnuRecentanzahlmaximalX, mnuFunktionenX,
         mnuExternX, mnuSucheABX, mnuDesignX, mnuInfoX;
 
 private:
@@ -168,6 +170,11 @@ private:
 
     void Gestalten();
     void MenuesAnlegen();
+    void EinstellungsmenueAnlegen();
+    // "Einstellungen..." with the capacity of the lists in its second column.
+    void EinstellungsmenueBeschriften();
+    // The menus and drop lists that show the lists of the settings file.
+    void EinstellungslistenNeuLesen();
     void Schieber_MouseDown(int x);
     void Schieber_MouseMove(int x);
     void Schieber_MouseUp();

@@ -6,6 +6,7 @@
 #include "common/util/textdateien.h"
 #include "common/util/texte.h"
 #include "shared_windows/kopierer/form2_ordnerdateien.h"
+#include "tests/quendrix/kopiererfenster_fixture.h"
 #include "tests/support/eigene_einstellungen.h"
 #include "tests/support/eingabe.h"
 #include "tests/support/fehlschlagender_zugriff.h"
@@ -25,41 +26,6 @@
 #include <functional>
 #include <string>
 #include <utility>
-
-namespace {
-
-class KopiererFenster : public testing::Test {
-protected:
-    KopiererFenster()
-    {
-        wchar_t temp[MAX_PATH];
-        GetTempPathW(MAX_PATH, temp);
-        ordner_ = std::wstring(temp) + L"qxkopiererfenster_" + std::to_wstring(GetCurrentProcessId()) + L"\\";
-        std::filesystem::create_directories(ordner_ + L"links");
-        std::filesystem::create_directories(ordner_ + L"rechts");
-        host.Buch = ordner_;
-    }
-    ~KopiererFenster() override
-    {
-        kit::FensterVerwerfen();
-        std::error_code egal;
-        std::filesystem::remove_all(ordner_, egal);
-    }
-    static Form2_OrdnerDateien& Fenster() { return kit::Fenster<Form2_OrdnerDateien>(); }
-    void Oeffnen()
-    {
-        Form2_OrdnerDateien& f = Fenster();
-        f.Show();
-        ASSERT_TRUE(WartenBis([&] { return f.Aktiviert; }, "the copier's first activation"));
-    }
-
-    EigeneEinstellungen einstellungen;
-    ScriptedDialogs dialoge;
-    TestHost host;
-    std::wstring ordner_;
-};
-
-}  // namespace
 
 TEST_F(KopiererFenster, ErsteNutzungUndWiederoeffnen)
 {
