@@ -287,6 +287,21 @@ void Programmbedienung::Doppelklicken(POINT punkt) const
         Senden({Mauseingabe(MOUSEEVENTF_LEFTDOWN), Mauseingabe(MOUSEEVENTF_LEFTUP)});
 }
 
+void Programmbedienung::Ziehen(POINT von, POINT nach) const
+{
+    MausHin(von);
+    Ruhig();
+    Senden({Mauseingabe(MOUSEEVENTF_LEFTDOWN)});
+    Halten();
+    constexpr int kSchritte = 4;
+    for (int i = 1; i <= kSchritte; ++i) {
+        const POINT punkt{von.x + (nach.x - von.x) * i / kSchritte, von.y + (nach.y - von.y) * i / kSchritte};
+        Senden({Mauseingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, punkt)});
+        Halten();
+    }
+    Senden({Mauseingabe(MOUSEEVENTF_LEFTUP)});
+}
+
 void Programmbedienung::Taste(WORD taste, std::initializer_list<WORD> mit) const
 {
     Ruhig();

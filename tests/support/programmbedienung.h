@@ -97,6 +97,9 @@ public:
     void Klicken(POINT punkt, bool rechts = false) const;
     void Klicken(const Ort& ort, bool rechts = false) const { Klicken(ort.Mitte(), rechts); }
     void Doppelklicken(POINT punkt) const;
+    // Presses the left button at von, moves to nach in a few steps with the button held and
+    // releases it there.
+    void Ziehen(POINT von, POINT nach) const;
     void MausHin(POINT punkt) const;
     // The modifier keys go down first and up last; the key is held about 100 ms.
     void Taste(WORD taste, std::initializer_list<WORD> mit = {}) const;
