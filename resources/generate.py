@@ -125,6 +125,9 @@ ZELQOR = {
 }
 # Marks of deleted files, in both programs (Zelqor's gallery, the copier's lists): name -> glyph (16 x 16).
 GELOESCHT_MARKEN = {'LOESCHEN': 'loeschenrot'}
+# The copier's row marks of a time comparison ("VERGLEICH" & its list key; "ALT" alone is a
+# word of the resource compiler): name -> glyph (16 x 16).
+VERGLEICH_MARKEN = {'VERGLEICHNEU': 'erneuert', 'VERGLEICHALT': 'grau', 'VERGLEICHGLEICH': 'gelb'}
 ZELQOR_SOUNDS = ('ABGEBROCHEN', 'AUSBLENDEN', 'BLUBB', 'EINBLENDEN', 'LOESCHEN', 'PAPIERKORB', 'STANDARD')
 
 
@@ -190,6 +193,8 @@ def pictures():
     for name, glyph in ZELQOR.items():
         put('schnappschuss', name, 16, 16, glyph_picture(glyph, 16, 16))
     for name, glyph in GELOESCHT_MARKEN.items():
+        put('icons', name, 16, 16, glyph_picture(glyph, 16, 16))
+    for name, glyph in VERGLEICH_MARKEN.items():
         put('icons', name, 16, 16, glyph_picture(glyph, 16, 16))
     put('schnappschuss', 'FOTO_', 16, 16, hover(glyph_picture('kamera', 16, 16), 16, 16))
     for name, (w, h, rgb) in design_buttons().items():

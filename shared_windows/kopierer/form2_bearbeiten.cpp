@@ -108,6 +108,7 @@ void Form2_OrdnerDateien::MarkierteDateienBearbeiten(int Vorgang, int Links1_Rec
         daten.Umbenannte = lage.Umbenannte;
         SaveSetting(L"Recent_MarkierungAB", L"Recent00", qx::Verlaufseintrag(daten));
         qx::MerklisteVerdichten(L"Recent_MarkierungAB");
+        MarkierungenMenuLesen();
     }
     Labelinfo_.Caption(lage.Fehler.empty() ? L"..." : L"Fehlermeldung");
     ProgressBar1.Visible(false);

@@ -66,7 +66,7 @@ void Form2_OrdnerDateien::EinstellungsmenueBeschriften()
 
 void Form2_OrdnerDateien::mnuEinstellungenX_Click(int Index)
 {
-    if (vorgangLaeuft_)
+    if (zustand_.Beschaeftigt())
         return;
     std::wstring pfad;
     if (Index >= 2 && Index <= 5) {
@@ -93,15 +93,15 @@ void Form2_OrdnerDateien::mnuEinstellungenX_Click(int Index)
     fenster.HintergrundLesen = [this] { DesignHintergrundLesen(); };
     fenster.HervorhebungZuruecksetzen = [this] { HervorhebungZuruecksetzen(L""); };
     fenster.EingabeWartet = [] { return qx::EingabeWartet(); };
-    vorgangLaeuft_ = true;
+    const auto arbeit = zustand_.Beginnen();
     ABKopiererEinstellungenDatei(pfad, modus, fenster);
-    vorgangLaeuft_ = false;
 }
 
 void Form2_OrdnerDateien::EinstellungslistenNeuLesen()
 {
     RecentOrdner1Lesen();
     RecentOrdner1bLesen();
+    MarkierungenMenuLesen();
     MerkOrdnerMenuLesen();
     for (int seite : {1, 2}) {
         AdresszeilenListeFuellen(seite);

@@ -32,6 +32,9 @@ void Form2_OrdnerDateien::Gestalten()
                                L"MINUS", L"GELESEN", L"PUNKTE", L"FRAGEROT", L"LOESCHEN"})
         if (!ImageList1_.ListImages.Exists(key))
             ImageList1_.ListImages.Add(key, key);
+    for (const wchar_t* key : {L"NEU", L"ALT", L"GLEICH"})
+        if (!ImageList1_.ListImages.Exists(key))
+            ImageList1_.ListImages.Add(key, std::wstring(L"VERGLEICH") + key);
     for (const wchar_t* key : {L"PFEIL", L"ORDNER", L"FRAGEROT", L"LEDROT", L"LEDGRUEN"})
         if (!ImageList2_.ListImages.Exists(key))
             ImageList2_.ListImages.Add(key, key);

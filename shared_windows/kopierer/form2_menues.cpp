@@ -34,6 +34,7 @@ void Form2_OrdnerDateien::mnuFunktionenX_Click(int Index)
     case 6: ImExplorerZeigen(L"", true); break;
     case 8: HilfsprogrammStarten(0); break;
     case 9: HilfsprogrammStarten(1); break;
+    case 10: FilterDateienVergleichen(); break;
     default: break;
     }
 }
@@ -113,13 +114,15 @@ void Form2_OrdnerDateien::MenuesAnlegen()
         L"siehe Papierkorb                              gelöschte",
         L"-",
     };
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 11; ++i)
         mnuFunktionenX.Load(i);
     for (int i = 0; i < 8; ++i)
         mnuFunktionenX(i).Caption(kFunktionen[i]);
     mnuFunktionenX(8).Caption(L"Hilfsprogramm:");
     mnuFunktionenX(8).Shortcut(VK_F7);
     mnuFunktionenX(9).Caption(L"    - Anderes Hilfsprogramm wählen...");
+    mnuFunktionenX(10).Caption(L"Vergleiche beidseitig vorhandene Filter-Dateien 1.Ordner <>  2.Ordner          Datum=Neuer? [F4]");
+    mnuFunktionenX(10).Shortcut(VK_F4);
     mnuFunktionenX.Click = [this](int i) { mnuFunktionenX_Click(i); };
     mnuBearbeiten.Click = [this] { mnuFunktionenX(5).Enabled(!ListViewUndo.empty() || !ListViewRedo.empty()); };
     mnuBearbeiten.Hinzufuegen(mnuFunktionenX);
@@ -197,7 +200,9 @@ void Form2_OrdnerDateien::MenuesAnlegen()
     mnuBeenden.Caption(L"&Schliessen");
     mnuBeenden.Click = [this] { Unload(); };
 
-    kit::Menuleiste(*this, {&mnuDatei, &mnuBearbeiten, &seite1_.mnuOrdner1, &seite2_.mnuOrdner1, &mnuExtern,
+    VerlaufsmenueAnlegen(n);
+
+    kit::Menuleiste(*this, {&mnuDatei, &mnuBearbeiten, &mnuVerlauf, &seite1_.mnuOrdner1, &seite2_.mnuOrdner1, &mnuExtern,
                             &mnuSucheAB, &mnuAlbumDia, &mnuDesign, &mnuInfo, &mnuBeenden});
 }
 

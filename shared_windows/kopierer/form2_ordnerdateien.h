@@ -18,6 +18,7 @@
 #include "shared_windows/kopierer/undojournal.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // The two-pane copier window "ABKopierer": two instances of one pane class side by side, the
@@ -91,6 +92,16 @@ public:
     void SpeicherplatzZeigen(const std::wstring& name);
     void Picture2_MouseUp(int Index, int Button);
     void MerkOrdnerMenuLesen();
+    // Marks: cleared in one pane, compared by time with the other pane, restored from the
+    // history of file operations ("&Verlauf").
+    void AuswahlAufheben1() { seite1_.AuswahlAufheben(); }
+    void AuswahlAufheben1b() { seite2_.AuswahlAufheben(); }
+    std::optional<long long> AnzahlAuswahl(int Links1_Rechts2) { return Seite(Links1_Rechts2).AnzahlAuswahl(); }
+    void AllesMarkieren(int Links1_Rechts2) { Seite(Links1_Rechts2).AllesMarkieren(); }
+    void MarkierteVergleichen(int Links1_Rechts2) override;
+    void FilterDateienVergleichen();
+    void MarkierungenMenuLesen();
+    void mnuMarkierungABX_Click(int Index);
     void mnuEinstellungen_Click();
     void mnuEinstellungenX_Click(int Index);
     void Layout();
@@ -110,8 +121,9 @@ public:
 
     // Menus.
     kit::Menu mnuDatei, mnuMerkOrdnerMerken, mnuÖffnenListeOrdnerMerker, mnuEinstellungen, mnuRecentanzahlmaximal, mnuBearbeiten,
+        mnuVerlauf, mnuÖffenListeMarkierung,
         mnuExtern, mnuSucheAB, mnuAlbumDia, mnuDesign, mnuInfo, mnuBeenden;
-    kit::MenuArray mnuDateiX, mnuMerkOrdnerMerkenX, mnuMerkOrdnerMX, mnuEinstellungenX, mnuRecentanzahlmaximalX, mnuFunktionenX,
+    kit::MenuArray mnuDateiX, mnuMerkOrdnerMerkenX, mnuMerkOrdnerMX, mnuEinstellungenX, mnuRecentanzahlmaximalX, mnuFunktionenX, mnuMarkierungABX,
         mnuExternX, mnuSucheABX, mnuDesignX, mnuInfoX;
 
 private:
@@ -171,6 +183,9 @@ private:
     void Gestalten();
     void MenuesAnlegen();
     void EinstellungsmenueAnlegen();
+    void VerlaufsmenueAnlegen(int anzahl);
+    // A step of a walk over rows: the progress every 300 rows, the input question; false stops.
+    bool Walkschritt(int zeile, int seite, Schleifentakt& takt);
     // "Einstellungen..." with the capacity of the lists in its second column.
     void EinstellungsmenueBeschriften();
     // The menus and drop lists that show the lists of the settings file.

@@ -19,10 +19,12 @@
 #include "common/util/dateidetails.h"
 #include "shared_windows/kopierer/kopiererlayout.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 class Kopiererseite;
+class Schleifentakt;
 
 // What a pane of the copier reaches of its window: the shared info line, progress bar, busy
 // light and status panels, the other pane, and the window's state that both panes share.
@@ -46,6 +48,8 @@ public:
     virtual void SuchfensterOeffnen() = 0;
     // A file operation on the marked files of pane Links1_Rechts2 (2: into the recycle bin).
     virtual void MarkierteDateienBearbeiten(int Vorgang, int Links1_Rechts2) = 0;
+    // Compares the marked files of pane Links1_Rechts2 with their partners in the other pane.
+    virtual void MarkierteVergleichen(int Links1_Rechts2) = 0;
     // The cancel question; no value when nothing was pending, else 1 (go on) or 2 (stop).
     virtual int AbbruchKopierer(const std::wstring& meldetext) = 0;
     virtual bool& Abbruchwunsch() = 0;
@@ -133,6 +137,16 @@ public:
     void RecentOrdnerLesen();
     void MehrOrdner_Click(int Index);
     void OrdnerMenu_Click(int Index);
+
+    // Marks: the count label written from the marked rows (no value when the user stopped at
+    // the input question), every row marked, every mark cleared; the marked rows' places
+    // (from 1) in list order.
+    std::optional<long long> AnzahlAuswahl();
+    void AllesMarkieren();
+    void AuswahlAufheben();
+    std::vector<int> MarkierteStellen() const;
+    // False when input is pending and the user stops at the question (tested once per interval).
+    static bool WeiterBeiEingabe(Schleifentakt& takt);
 
     // The selected file of the list; empty when none.
     std::wstring GewaehlteDatei() const;

@@ -213,6 +213,7 @@ void Kopiererseite::MehrOrdner_Click(int Index)
     };
     switch (Index) {
     case 2: NeuenOrdnerErstellen(); break;
+    case 3: AllesMarkieren(); break;
     case 4: ImExplorerZeigen(datei, true); break;
     case 5: Andere().OrdnerAlles(umgebung_.Seite(1).Seitenordner); break;
     case 6: umgebung_.Seite(1).OrdnerAlles(umgebung_.Seite(2).Seitenordner); break;
@@ -220,7 +221,8 @@ void Kopiererseite::MehrOrdner_Click(int Index)
     case 8: spezial(39, true); break;
     case 9: spezial(5, true); break;
     case 10: spezial(46, false); break;
-    default: break;  // preview, marking and comparing belong to the copier's other commands
+    case 11: umgebung_.MarkierteVergleichen(Nummer); break;
+    default: break;  // the preview belongs to the copier's other commands
     }
 }
 
@@ -233,6 +235,7 @@ void Kopiererseite::OrdnerMenu_Click(int Index)
         return;
     }
     switch (Index) {
+    case 7: AllesMarkieren(); break;
     case 8: ImExplorerZeigen(Seitenordner + GewaehlteDatei(), true); break;
     case 9: umgebung_.Seite(2).OrdnerAlles(umgebung_.Seite(1).Seitenordner); break;
     case 10: umgebung_.Seite(1).OrdnerAlles(umgebung_.Seite(2).Seitenordner); break;

@@ -207,6 +207,8 @@ void Kopiererseite::SortierartWaehlen(int Modus)
     if (Label1(1).Caption() != Anzahlkopie && !Anzahlkopie.empty())
         Label1(1).Caption(Anzahlkopie);
     SortierungAnwenden(Modus);
+    if (Modus == 5)
+        AnzahlAuswahl();
 }
 
 void Kopiererseite::SortierungAnwenden(int Modus)
@@ -302,6 +304,7 @@ void Kopiererseite::Label1_MouseMove(int Index)
 void Kopiererseite::ListView1_MouseUp(int Button)
 {
     umgebung_.LetzteListe() = Nummer == 1 ? L"ListView1" : L"ListView1b";
+    AnzahlAuswahl();
     const std::wstring name = GewaehlteDatei();
     if (Nummer == 1) {
         umgebung_.Labelinfo().Caption(
@@ -324,6 +327,8 @@ void Kopiererseite::Option1_MouseUp(int Index, int Button)
         SortierartWaehlen(Index);
         return;
     }
+    if (Index == 5)
+        AllesMarkieren();
     if (Index == 2)
         Dialog().MsgBox(
             L"Dateien sortieren von A bis Z, nach Datum+Uhrzeit, nach Dateigröße in KB, nach Dateiformat.Endung, nach "

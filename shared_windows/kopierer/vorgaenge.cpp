@@ -37,4 +37,22 @@ std::wstring Verlaufseintrag(const Verlaufsdaten& d)
            L"|" + d.Umbenannte;
 }
 
+Verlaufsdaten VerlaufsdatenLesen(const std::wstring& satz)
+{
+    std::vector<std::wstring> f = Teilen(satz, L"|");
+    f.resize(std::max<size_t>(f.size(), 10));
+    Verlaufsdaten d;
+    d.Zeit = f[0];
+    d.Ordner1 = f[1];
+    d.Quellen = f[2];
+    d.Filter1 = f[3];
+    d.Ordner1b = f[4];
+    d.Ziele = f[5];
+    d.Filter1b = f[6];
+    d.Links1_Rechts2 = static_cast<int>(std::wcstol(f[7].c_str(), nullptr, 10));
+    d.Vorgang = static_cast<int>(std::wcstol(f[8].c_str(), nullptr, 10));
+    d.Umbenannte = f[9];
+    return d;
+}
+
 }  // namespace qx

@@ -24,5 +24,8 @@ struct Verlaufsdaten {
     std::wstring Umbenannte;  // new names of existing target files renamed with a date
 };
 std::wstring Verlaufseintrag(const Verlaufsdaten& daten);
+// A record read back, its fields split at "|" (missing ones empty); Zeit holds the whole first
+// field, the time and the operation's words.
+Verlaufsdaten VerlaufsdatenLesen(const std::wstring& satz);
 
 }  // namespace qx

@@ -60,6 +60,7 @@ public:
     void HervorhebungZuruecksetzen(const std::wstring&) override {}
     void SuchfensterOeffnen() override { ++Suchfenster; }
     void MarkierteDateienBearbeiten(int, int) override {}
+    void MarkierteVergleichen(int) override {}
     int AbbruchKopierer(const std::wstring&) override
     {
         ++Abbruchfragen;
@@ -416,4 +417,38 @@ TEST_F(KopiererSeite, AdresslisteAbbrechenOhneNeuLesen)
     EXPECT_FALSE(seite.ListView3.Visible());
     EXPECT_FALSE(seite.Timer2.Enabled());
     EXPECT_EQ(fenster.Einrasten, vorher);  // nothing read again
+}
+
+// The count label of the marks: nothing marked among 30 files is red with 0 bytes; marked rows
+// count with their bytes; all marked, then cleared.
+TEST_F(KopiererSeite, MarkierteZeilenImZaehltext)
+{
+    Ordner ordner;
+    for (int i = 0; i < 30; ++i)
+        ordner.Datei(L"d" + std::to_wstring(10 + i) + L".txt", 100000);
+    seite.OrdnerAlles(ordner.Pfad());
+    ASSERT_EQ(seite.ListView1.ListItems.Count(), 30);
+
+    EXPECT_EQ(seite.AnzahlAuswahl(), 0);
+    EXPECT_EQ(seite.Label1(1).Caption(), L"Markiert: 0 von 30 Datei(en) = Datei(en) auswählen 0,0 MB");
+    EXPECT_TRUE(seite.Label1(1).ToolTipText().ends_with(L"Genau: 0 Bytes"));
+    EXPECT_EQ(seite.Label1(1).ForeColor(), RGB(255, 0, 0));
+
+    seite.ListView1.ListItems(2).Selected(true);
+    seite.ListView1.ListItems(5).Selected(true);
+    EXPECT_EQ(seite.AnzahlAuswahl(), 2);
+    EXPECT_EQ(seite.Label1(1).Caption(), L"Markiert: 2 von 30 Datei(en) = 0,2 MB");
+    EXPECT_TRUE(seite.Label1(1).ToolTipText().ends_with(L"Genau: 200.000 Bytes"));
+    EXPECT_EQ(seite.Label1(1).ForeColor(), RGB(0, 0, 0));
+
+    seite.AllesMarkieren();
+    EXPECT_EQ(seite.MarkierteStellen().size(), 30u);
+    EXPECT_EQ(seite.Label1(1).Caption(), L"Markiert: 30 von 30 Datei(en) = 3,0 MB");
+    seite.AuswahlAufheben();
+    EXPECT_TRUE(seite.MarkierteStellen().empty());
+
+    seite.Eingabefeld1(1).Text(L"gibtsnicht");
+    seite.OrdnerAlles(ordner.Pfad());
+    seite.AnzahlAuswahl();
+    EXPECT_EQ(seite.Label1(1).Caption(), L"Markiert: 0 von 30 Datei(en) = Filter ändern 0,0 MB");
 }
