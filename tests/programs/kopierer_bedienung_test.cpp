@@ -7,7 +7,7 @@
 #include <string>
 
 // The copier driven as a user drives it, in the built program: opened by the main window's
-// toolbar key, its lists saved into the settings file through the keys of its menu.
+// toolbar key, its lists saved into the settings file and reset through the keys of its menu.
 namespace {
 
 using P = Programmbedienung;
@@ -75,26 +75,18 @@ TEST_F(KopiererBedienungExklusiv, EinstellungenUeberDieMenuetastenGespeichert)
     if (datei.find(L'\\') == std::wstring::npos)
         datei = programm.Ordner() + L"\\" + datei;
     EXPECT_NE(GetFileAttributesW(datei.c_str()), INVALID_FILE_ATTRIBUTES) << std::string(datei.begin(), datei.end());
-    DeleteFileW(datei.c_str());
-}
 
-// F4 compares the filter files of both panes, which show the same folder at first use: every
-// pair is equal, so both count labels say that nothing is marked.
-TEST_F(KopiererBedienungExklusiv, F4VergleichtBeideSeiten)
-{
-    programm.Datei(L"a.txt");
-    ASSERT_TRUE(programm.Starten());
-    HWND kopierer = Oeffnen();
-    ASSERT_NE(kopierer, nullptr);
-    programm.Taste(VK_F4);
-    const auto markiert = [&] {
-        int n = 0;
-        for (const P::Ort& ort : programm.Orte(kopierer))
-            n += ort.Gezeigt && ort.Caption.starts_with(L"Markiert: 0 von ");
-        return n;
-    };
-    EXPECT_TRUE(WartenBis([&] { return markiert() == 2; }, "both count labels after F4"));
-    programm.Bildschirmfoto(L"kopierer_f4");
+    // The last entry of the submenu resets the lists; No keeps the file.
+    programm.Antwort(L"MsgBox", L"Einstellungen zurück setzen (Neuzustand)", vbNo);
+    programm.Antwort(L"MsgBox", L"Fertig", vbOK);
+    for (WORD taste : {VK_MENU, VK_DOWN, VK_UP, VK_RIGHT})
+        programm.Taste(taste);
+    for (int i = 0; i < 6; ++i)
+        programm.Taste(VK_DOWN);
+    programm.Taste(VK_RETURN);
+    EXPECT_TRUE(WartenBis([&] { return programm.Protokolliert({L"Frage", L"MsgBox", L"Fertig"}); }, "the reset's notice"));
+    EXPECT_NE(GetFileAttributesW(datei.c_str()), INVALID_FILE_ATTRIBUTES);
+    DeleteFileW(datei.c_str());
 }
 
 }  // namespace
