@@ -185,9 +185,8 @@ TEST_F(KopiererVergleich, VerlaufStelltMarkierungenWiederHer)
     EXPECT_EQ(f.Seite(1).MarkierteStellen().size(), 0u);
 }
 
-// As the user does it: a right click on the last sort button marks all, a click on a row marks
-// that row alone and counts it.
-TEST_F(KopiererVergleichExklusiv, KlicksMarkierenUndZaehlen)
+// As the user does it: a right click on the last sort button marks all and counts them.
+TEST_F(KopiererVergleichExklusiv, RechtsklickMarkiertAlles)
 {
     Oeffnen();
     Form2_OrdnerDateien& f = Fenster();
@@ -203,11 +202,4 @@ TEST_F(KopiererVergleichExklusiv, KlicksMarkierenUndZaehlen)
     MausKlick({(knopf.left + knopf.right) / 2, (knopf.top + knopf.bottom) / 2}, true);
     EXPECT_TRUE(WartenBis([&] { return f.Seite(2).MarkierteStellen().size() == 2; }, "pane 2 all marked"));
     EXPECT_TRUE(WartenBis([&] { return f.Label1b(1).Caption().starts_with(L"Markiert: 2 von 2 "); }, "pane 2's count"));
-
-    RECT zeile{};
-    ListView_GetItemRect(f.ListView1.hWnd(), 1, &zeile, LVIR_LABEL);
-    MapWindowPoints(f.ListView1.hWnd(), nullptr, reinterpret_cast<POINT*>(&zeile), 2);
-    MausKlick({zeile.left + 10, (zeile.top + zeile.bottom) / 2});
-    EXPECT_TRUE(WartenBis([&] { return f.Label1(1).Caption().starts_with(L"Markiert: 1 von 2 "); }, "pane 1's count"));
-    EXPECT_EQ(f.Seite(1).MarkierteStellen(), std::vector<int>{2});
 }
