@@ -186,6 +186,11 @@ TEST_F(KopiererBedienungExklusiv, VerschiebenUeberDasMenueUndRueckgaengigDurchDe
     ASSERT_TRUE(zeile.has_value());
     programm.Klicken(zeile->Mitte());
     ASSERT_TRUE(WartenBis([&] { return Markiert(kopierer, 1, 0); }, "the row marked by the click"));
+    // The release of the button counts the marks into pane 1's count label.
+    ASSERT_TRUE(WartenBis([&] {
+        return programm.Finden([](const P::Ort& o) { return o.Caption.starts_with(L"Markiert: 1 von"); }, kopierer)
+            .has_value();
+    }, "the mark counted"));
 
     programm.Antwort(L"MsgBox", L"1 Datei(en)", vbOK);
     ASSERT_TRUE(programm.Menue({L"Bearbeiten", L"1.Ordner   > verschiebe markierte Dateien in   >   2.Ordner"}, kopierer));

@@ -108,6 +108,9 @@ TEST_F(KopiererBedienungExklusiv, KopierenUndRueckgaengigDurchKlicks)
     ASSERT_EQ(f.ListView1.ListItems.Count(), 1);
     MausKlick(Zeilenmitte(f.ListView1, 1));
     ASSERT_TRUE(WartenBis([&] { return f.ListView1.ListItems(1).Selected(); }, "the row marked by the click"));
+    // The release of the button counts the marks; a click given before that ends asks whether
+    // to go on.
+    ASSERT_TRUE(WartenBis([&] { return f.Label1(1).Caption().starts_with(L"Markiert: 1 von"); }, "the mark counted"));
 
     dialoge.Erwarte(MsgBoxFrage{L"1 Datei(en)", true}, vbOK);
     MausKlick(Mitte(f.CommandK(0)));
