@@ -10,7 +10,7 @@
 #include <string>
 
 // The copier driven as a user drives it, in the built program: opened by the main window's
-// toolbar key, its lists saved into the settings file and reset through the keys of its menu,
+// toolbar key, its lists saved into the settings file and reset through its menu,
 // its panes pointed at folders through their address fields, files moved with the edit menu
 // and the move taken back by the undo button between the panes.
 namespace {
@@ -135,16 +135,14 @@ protected:
     P programm;
 };
 
-TEST_F(KopiererBedienungExklusiv, EinstellungenUeberDieMenuetastenGespeichert)
+TEST_F(KopiererBedienungExklusiv, EinstellungenUeberDasMenueGespeichertUndZurueckgesetzt)
 {
     ASSERT_TRUE(programm.Starten());
-    ASSERT_NE(Oeffnen(), nullptr);
+    const HWND kopierer = Oeffnen();
+    ASSERT_NE(kopierer, nullptr);
     programm.Antwort(L"MsgBox", L" Programm-Einstellungen als Datei speichern?", vbOK);
     programm.Antwort(L"MsgBox", L"Gespeichert in", vbCancel);
-    // "&Datei" opened, its last entry "Einstellungen..." reached from the top, the submenu
-    // opened and its first entry chosen.
-    for (WORD taste : {VK_MENU, VK_DOWN, VK_UP, VK_RIGHT, VK_RETURN})
-        programm.Taste(taste);
+    ASSERT_TRUE(programm.Menue({L"Datei", L"Einstellungen...", L"Einstellungen in Datei speichern..."}, kopierer));
     std::wstring datei;
     ASSERT_TRUE(WartenBis([&] { return !(datei = GespeichertIn()).empty(); }, "the save's closing question"));
     EXPECT_TRUE(datei.ends_with(L"Quendrix-ABKopierer_Einstellungen.txt")) << std::string(datei.begin(), datei.end());
@@ -157,11 +155,8 @@ TEST_F(KopiererBedienungExklusiv, EinstellungenUeberDieMenuetastenGespeichert)
     // The last entry of the submenu resets the lists; No keeps the file.
     programm.Antwort(L"MsgBox", L"Einstellungen zurück setzen (Neuzustand)", vbNo);
     programm.Antwort(L"MsgBox", L"Fertig", vbOK);
-    for (WORD taste : {VK_MENU, VK_DOWN, VK_UP, VK_RIGHT})
-        programm.Taste(taste);
-    for (int i = 0; i < 6; ++i)
-        programm.Taste(VK_DOWN);
-    programm.Taste(VK_RETURN);
+    ASSERT_TRUE(programm.Menue({L"Datei", L"Einstellungen...", L"Einstellungen zurück setzen   (Neuzustand ABKopierer) "},
+                               kopierer));
     EXPECT_TRUE(WartenBis([&] { return programm.Protokolliert({L"Frage", L"MsgBox", L"Fertig"}); }, "the reset's notice"));
     EXPECT_NE(GetFileAttributesW(datei.c_str()), INVALID_FILE_ATTRIBUTES);
     DeleteFileW(datei.c_str());
