@@ -96,8 +96,13 @@ void Kopiererseite::Erstellen(kit::Container& fenster)
         }
     };
     Eingabefeld.KeyUp = [this](int& taste, int) {
-        if (taste == VK_RETURN)
-            OrdnerAlles(std::wstring());
+        if (taste != VK_RETURN)
+            return;
+        // The rich edit may have taken Enter as a line break: the address is the line without it.
+        std::wstring text = Eingabefeld.Text();
+        if (std::erase_if(text, [](wchar_t z) { return z == L'\r' || z == L'\n'; }) > 0)
+            Adresse(text);
+        OrdnerAlles(std::wstring());
     };
     Eingabefeld.GotFocus = [this] { umgebung_.AktiveSeite() = Nummer; };
 

@@ -174,8 +174,8 @@ TEST_F(KopiererBedienungExklusiv, VerschiebenUeberDasMenueUndRueckgaengigDurchDe
     ASSERT_TRUE(programm.Starten());
     const HWND kopierer = Oeffnen();
     ASSERT_NE(kopierer, nullptr);
-    Lesen(kopierer, 1, links.wstring() + L"\\", L"a.txt");
-    Lesen(kopierer, 2, rechts.wstring() + L"\\", L"r.txt");
+    Lesen(kopierer, 1, links.wstring(), L"a.txt");
+    Lesen(kopierer, 2, rechts.wstring(), L"r.txt");
 
     const std::optional<P::Zeile> zeile = Zeile(kopierer, 1, L"a.txt");
     ASSERT_TRUE(zeile.has_value());
