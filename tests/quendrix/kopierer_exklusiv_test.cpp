@@ -106,7 +106,12 @@ TEST_F(KopiererBedienungExklusiv, KopierenUndRueckgaengigDurchKlicks)
     std::ofstream(std::filesystem::path(links + L"a.txt")) << "a";
     Form2_OrdnerDateien& f = Oeffnen();
     ASSERT_EQ(f.ListView1.ListItems.Count(), 1);
-    MausKlick(Zeilenmitte(f.ListView1, 1));
+    // A click that closed something of another window first is given again, as a user would.
+    for (int versuch = 0; versuch < 3 && !f.ListView1.ListItems(1).Selected(); ++versuch) {
+        MausKlick(Zeilenmitte(f.ListView1, 1));
+        (void)WartenBis([&] { return f.ListView1.ListItems(1).Selected(); }, "the row marked by the click",
+                        std::chrono::milliseconds(10000));
+    }
     ASSERT_TRUE(WartenBis([&] { return f.ListView1.ListItems(1).Selected(); }, "the row marked by the click"));
     // The release of the button counts the marks; a click given before that ends asks whether
     // to go on.
