@@ -11,8 +11,11 @@
 #include "common/kit/controls/statusbar.h"
 #include "common/kit/controls/timer.h"
 #include "common/kit/form.h"
+#include "common/kit/schrift.h"
 
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -56,6 +59,14 @@ public:
 
 protected:
     Diabetrachter();
+
+    // The slide bar in FrameDia, `breite` twips wide: the interval box, the filter box with
+    // its patterns, the eight buttons with their tips and the slider below them.
+    void DialeisteErstellen(int breite, std::initializer_list<const wchar_t*> filter,
+                            const std::array<const wchar_t*, 8>& tipps, bool knopfRahmen);
+    // The format bar in Frame1 at `oben`, `breite` twips wide: the size box in `schrift`,
+    // the size label over it and the hide label (its face set before) at its right end.
+    void FormatleisteErstellen(int oben, int breite, const kit::Schrift& schrift);
 
     // Each clock second of a running show: the next entry once the chosen interval has
     // passed (after the last the first).

@@ -133,46 +133,18 @@ void Form2::Gestalten()
     FrameDia.BorderStyle(0);
     FrameDia.Visible(false);
     FrameDia.Erstellen(*this, 0, 4000, 7000, 700);
-    const wchar_t* abstaende[] = {L"0", L"1", L"2", L"4", L"6", L"8", L"10"};
-    ComboDia(0).ToolTipText(L"Sekundenabstand für die Diashow wählen oder eintippen.");
-    for (const wchar_t* a : abstaende)
-        ComboDia(0).AddItem(a);
-    ComboDia(0).Erstellen(FrameDia, 0, 0, 700, 330);
-    ComboDia(0).Text(L"0");
-    ComboDia.Anlegen(1).ToolTipText(L"Filter eingeben, z.B. Stern für beliebige Zeichen *.* ");
-    for (const wchar_t* f : {L"*.bmp;*.jpg;*.wmf;*.ico;*.cur", L"*.bmp", L"*.jpg", L"*.wmf", L"*.ico", L"*.cur", L"*.*"})
-        ComboDia(1).AddItem(f);
-    ComboDia(1).Erstellen(FrameDia, 700, 0, 1400, 330);
-    ComboDia(1).Text(L"*.bmp;*.tmp");
-    for (int i = 0; i < 8; ++i) {
-        kit::PictureBox& knopf = CommandDia.Anlegen(i);
-        knopf.ToolTipText(kKnoepfe[i].tipp);
-        knopf.BackColor(GetSysColor(COLOR_BTNFACE));
-        knopf.Erstellen(FrameDia, 2100 + i * 400, 0, 400, 330);
-    }
-    Slider1.Erstellen(FrameDia, 0, 330, 7000, 370);
+    std::array<const wchar_t*, 8> tipps{};
+    for (int i = 0; i < 8; ++i)
+        tipps[i] = kKnoepfe[i].tipp;
+    DialeisteErstellen(7000, {L"*.bmp;*.jpg;*.wmf;*.ico;*.cur", L"*.bmp", L"*.jpg", L"*.wmf", L"*.ico", L"*.cur", L"*.*"},
+                       tipps, false);
 
-    Frame1.BorderStyle(0);
-    Frame1.BackColor(GetSysColor(COLOR_3DLIGHT));
-    Frame1.Erstellen(*this, 0, 4000, 7000, 400);
-    Combo1.Visible(false);
-    Combo1.ToolTipText(L"Eintippen: Breite x Höhe (Pixel), Abschlußtaste drücken");
+    Label2.Caption(L"<");
+    Label2.FontBold(true);
     kit::Schrift gross = Combo1.Font();
     gross.Name = L"MS Sans Serif";
     gross.Size = 13.5;
-    Combo1.Font(gross);
-    Combo1.Erstellen(Frame1, 0, 0, 6000, 400);
-    Label1.Caption(L"Pixel: 0 x 0");
-    Label1.Font(gross);
-    Label1.Alignment = kit::vbCenter;
-    Label1.BorderStyle = 1;
-    Label1.ToolTipText(L"Format ändern... B x H");
-    Label1.Erstellen(Frame1, 0, 0, 7000, 400);
-    Label2.Caption(L"<");
-    Label2.FontBold(true);
-    Label2.Visible(false);
-    Label2.ToolTipText(L"< Ausblenden");
-    Label2.Erstellen(Frame1, 6000, 0, 400, 400);
+    FormatleisteErstellen(4000, 7000, gross);
 }
 
 void Form2::Ereignisse()
