@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 // Zelqor's icon maker driven as a user drives it: opened from the gallery, its parts lit
@@ -37,16 +38,21 @@ protected:
         if (!programm.Finden(P::MitTipp(L"Icon erstellen")))
             programm.Klicken(
                 Gezeigt(P::MitTipp(L"Umschalten zur Bilder-Galerie    [Strg]=Seitenwechsel"), "the gallery label"));
-        programm.Klicken(Gezeigt(P::MitTipp(L"Icon erstellen"), "the gallery's icon button"));
-        // Its first build gives it the icon's name in the caption.
-        ASSERT_TRUE(WartenBis(
-            [&] {
-                ikon = programm.Fenster(L"Icon, transparentes Bild");
-                if (!ikon)
-                    ikon = programm.Fenster(L"Transparentes Bild (Icon)");
-                return ikon != nullptr;
-            },
-            "the icon maker"));
+        const P::Ort knopf = Gezeigt(P::MitTipp(L"Icon erstellen"), "the gallery's icon button");
+        // Its first build gives it the icon's name in the caption. A click the starting
+        // program did not follow is given again, as a user would.
+        const auto gezeigt = [&] {
+            ikon = programm.Fenster(L"Icon, transparentes Bild");
+            if (!ikon)
+                ikon = programm.Fenster(L"Transparentes Bild (Icon)");
+            return ikon != nullptr;
+        };
+        for (int versuch = 0; versuch < 3; ++versuch) {
+            programm.Klicken(knopf);
+            if (WartenBis(gezeigt, "the icon maker", std::chrono::milliseconds(10000)))
+                break;
+        }
+        ASSERT_TRUE(WartenBis(gezeigt, "the icon maker"));
         ASSERT_TRUE(WartenBis(
             [&] {
                 if (GetForegroundWindow() == ikon)
