@@ -16,6 +16,22 @@
 
 namespace {
 
+// The programs a test starts end with the test's process, also when a timeout kills it
+// before it can close them: a program left running would take the input and the
+// foreground of the tests after it.
+HANDLE ProgrammJob()
+{
+    static const HANDLE job = [] {
+        HANDLE neu = CreateJobObjectW(nullptr, nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION grenzen{};
+        grenzen.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (neu)
+            SetInformationJobObject(neu, JobObjectExtendedLimitInformation, &grenzen, sizeof grenzen);
+        return neu;
+    }();
+    return job;
+}
+
 std::wstring TestName()
 {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
@@ -164,11 +180,14 @@ testing::AssertionResult Programmbedienung::Starten(const std::wstring& argument
     std::wstring befehl = L"\"" + Gebaut(programm_) + L"\"" + (argumente.empty() ? L"" : L" " + argumente);
     SetEnvironmentVariableW(L"QX_TESTORDNER", testordner_.c_str());
     STARTUPINFOW start{sizeof(start)};
-    const BOOL gestartet = CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, 0, nullptr, ordner_.c_str(),
-                                          &start, &prozess_);
+    const BOOL gestartet = CreateProcessW(nullptr, befehl.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr,
+                                          ordner_.c_str(), &start, &prozess_);
     SetEnvironmentVariableW(L"QX_TESTORDNER", nullptr);
     if (!gestartet)
         return testing::AssertionFailure() << "the program did not start, error " << GetLastError();
+    if (HANDLE job = ProgrammJob())
+        AssignProcessToJobObject(job, prozess_.hProcess);
+    ResumeThread(prozess_.hThread);
     auto gezeigt = WartenBis([&] { return (hauptfenster_ = Fenster()) != nullptr; }, "the program's main window");
     if (!gezeigt)
         return gezeigt;
