@@ -10,6 +10,7 @@
 #include "tests/quendrix/testbilder.h"
 #include "tests/support/bildschirmfoto.h"
 #include "tests/support/eigene_einstellungen.h"
+#include "tests/support/eingabe.h"
 #include "tests/support/eingabefolge.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/testhost.h"
@@ -17,6 +18,8 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +38,14 @@ POINT Zeilenmitte(const kit::ListView& liste, int zeile)
     SendMessageW(liste.hWnd(), LVM_GETITEMRECT, zeile - 1, reinterpret_cast<LPARAM>(&r));
     POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     ClientToScreen(liste.hWnd(), &p);
+    return p;
+}
+
+// A point of a windowless control of the bar on the screen, x and y in the bar's twips.
+POINT Leistenpunkt(const Form2_DiaFenster& dia, int x, int y)
+{
+    POINT p{kit::TwipsZuPixelX(x), kit::TwipsZuPixelY(y)};
+    ClientToScreen(dia.PictureMenu.hWnd(), &p);
     return p;
 }
 
@@ -60,6 +71,11 @@ protected:
     {
         const kit::ListItem z = liste.ListView1.SelectedItem();
         return z ? z.Index() : 0;
+    }
+    // The file the slide page shows.
+    std::wstring Gezeigt(const Form2_DiaFenster& dia) const
+    {
+        return qx::SeitenBild(qx::AusAnsi(Testordner::Inhalt(dia.WebBrowser2->LocationURL())));
     }
     // As the album editor opens it, in front.
     Form2_DiaFenster& Oeffnen(int effekt)
@@ -200,6 +216,83 @@ TEST_F(DiaFensterNutzerExklusiv, UeberblendeteSchauEndetMitZweimalEsc)
     SetForegroundWindow(dia.hWnd());
     Tasten esc({{VK_ESCAPE}});
     EXPECT_TRUE(WartenBis([&] { return !dia.Loaded(); }, "the window closed"));
+}
+
+// "[Abbrechen]", the effect list's last row, clicked: the list closes, the effect, the
+// button's caption and colour and the stored effect stay as they were.
+TEST_F(DiaFensterNutzerExklusiv, EffektlisteAbbrechenMitDerMaus)
+{
+    auto& dia = Oeffnen(28);
+    const std::string seite = Testordner::Inhalt(dia.WebBrowser2->LocationURL());
+    {
+        Mausklick effekt(Mitte(dia.CommandWeb1(6).hWnd()));
+        EXPECT_TRUE(WartenBis([&] { return dia.ComboListView1.Visible(); }, "the effect list"));
+    }
+    ASSERT_EQ(dia.ComboListView1.ListItems.Count(), 35);
+    const kit::ListItem abbrechen = dia.ComboListView1.ListItems(35);
+    ASSERT_EQ(abbrechen.SubItems(1), L"[Abbrechen]");
+    const POINT zeile = Zeilenmitte(dia.ComboListView1, 35);
+    RECT liste{};
+    GetWindowRect(dia.ComboListView1.hWnd(), &liste);
+    ASSERT_TRUE(PtInRect(&liste, zeile)) << "the last row in sight without scrolling";
+    {
+        Mausklick klick(zeile);
+        EXPECT_TRUE(WartenBis([&] { return !dia.ComboListView1.Visible(); }, "the effect list closed"));
+    }
+    EXPECT_EQ(dia.Übergangseffekt, 28);
+    EXPECT_EQ(dia.CommandWeb1(6).Caption(), L"Effekt 28");
+    EXPECT_EQ(dia.CommandWeb1(6).BackColor(), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(GetSetting(L"Optionen", L"DiaFensterÜbergangseffekt"), L"28");
+    EXPECT_EQ(Zeile(), 1);
+    EXPECT_EQ(Testordner::Inhalt(dia.WebBrowser2->LocationURL()), seite) << "the slide not written again";
+    Bildschirmfoto(L"diafenster_effekt_abbrechen");
+}
+
+// The slider dragged with the mouse (pressed on it beside the line that marks its middle,
+// moved in steps, released) selects the row it stands for and shows that row's file: a
+// middle row, past the last place the last row, past the left end the first.
+TEST_F(DiaFensterNutzerExklusiv, SchieberMitDerMausGezogen)
+{
+    auto& dia = Oeffnen(28);
+    kit::Label& schieber = dia.Labelschieber;
+    const int breite = schieber.Width(), griff = breite / 4;
+    const int schritt = (dia.PictureMenu.Width() - breite) / 3;
+    ASSERT_GT(schritt, breite) << "a bar wide enough for the steps";
+    const struct {
+        int links;  // where the slider's left edge is dragged, in the bar's twips
+        int zeile;
+        const wchar_t* datei;
+    } faelle[] = {
+        {2 * schritt, 2, L"b.jpg"},
+        {dia.ImageMenu.Width() - breite * 3 / 4, 3, L"c kaputt.jpg"},
+        {-griff, 1, L"a.bmp"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.zeile);
+        const int y = schieber.Top() + schieber.Height() / 2;
+        const POINT von = Leistenpunkt(dia, schieber.Left() + griff, y);
+        const POINT nach = Leistenpunkt(dia, fall.links + griff, y);
+        Senden({Mauseingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, von)});
+        Halten();
+        Senden({Mauseingabe(MOUSEEVENTF_LEFTDOWN)});
+        EXPECT_TRUE(WartenBis([&] { return schieber.BorderStyle == 1 && dia.FrameLinie.Visible(); }, "the drag begun"));
+        for (int teil = 1; teil <= 4; ++teil) {
+            Senden({Mauseingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                                POINT{von.x + (nach.x - von.x) * teil / 4, von.y + (nach.y - von.y) * teil / 4})});
+            Halten(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(WartenBis([&] { return std::abs(schieber.Left() - fall.links) <= 2 * kit::TwipsProPixelX(); },
+                              "the slider following the mouse"));
+        if (fall.zeile == 2)
+            Bildschirmfoto(L"diafenster_schieber");
+        Senden({Mauseingabe(MOUSEEVENTF_LEFTUP)});
+        EXPECT_TRUE(WartenBis([&] { return Zeile() == fall.zeile && schieber.BorderStyle == 0; }, "the row of the slider"));
+        EXPECT_TRUE(WartenBis([&] { return Gezeigt(dia) == ordner / fall.datei; }, "the row's file shown"));
+        EXPECT_EQ(schieber.Caption(), std::to_wstring(fall.zeile));
+        EXPECT_EQ(dia.LabelPosInfo.Caption(), std::to_wstring(fall.zeile) + L" von 3  " + fall.datei);
+        EXPECT_NEAR(schieber.Left(), fall.zeile * (dia.PictureMenu.Width() - breite) / 3, 1)
+            << "the slider on its row's place";
+    }
 }
 
 }  // namespace
