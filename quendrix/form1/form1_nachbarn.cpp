@@ -21,9 +21,11 @@ void Form1::AlbumfensterZeigen()
 
     auto& album = kit::Fenster<Form2_DiaOrdner>();
     album.Tag = adresse;
-    album.Show();
+    // Folder line and filter go in before the window shows: its activation reads the folder.
+    album.Load();
     album.Text1.Text(adresse);
     album.Text3.Text(L"*.*" + endung);
+    album.Show();
     album.Visible(true);
     album.SetFocus();
 }

@@ -63,7 +63,8 @@ void Form2_DiaOrdner::Form_Load()
     BrowserLeeren();
     Text1.Text(GetSetting(L"Optionen", L"LetzerAlbumOrdner", HostVorhanden() ? Host().Buch : L""));
     Text3.Text(GetSetting(L"Optionen", L"LetzerAlbumFilter", L"*.*"));
-    Command1(3).SetFocus();
+    // No focus while the window is hidden: that would activate it, and the activation would read
+    // the folder before an opener has set the folder line and filter.
     Text2.Text(L"Albumseite_" + produkt + L"_");
     Text2.Tag = Text2b.Tag = Text2.Text();
     Text4.Tag = produkt + L" - Album " + FormatDatum(Jetzt(), L"yyyy");
@@ -174,7 +175,8 @@ void Form2_DiaOrdner::AlbumDiaSeiteZeigen(int Seite)
         PictureAutoDia.Visible(false);
         kit::DoEvents();
         DiaschauseitenErstellen(true, 1);
-        ListView1.SetFocus();
+        if (Visible())
+            ListView1.SetFocus();
         break;
     case 2:
         PictureAutoDia.Visible(true);

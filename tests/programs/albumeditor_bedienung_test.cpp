@@ -1,10 +1,12 @@
 #include "common/dialogs/dialoge.h"
+#include "common/runtime/utf8.h"
 #include "tests/support/papierkorb.h"
 #include "tests/support/programmbedienung.h"
 #include "tests/support/warten.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +30,14 @@ std::wstring Einstellung(const wchar_t* name)
                      nullptr, wert, &groesse) != ERROR_SUCCESS)
         return {};
     return wert;
+}
+
+// A file of the program's own temp folder.
+std::wstring Temp(const std::wstring& name)
+{
+    wchar_t puffer[MAX_PATH] = L"";
+    GetTempPathW(MAX_PATH, puffer);
+    return std::wstring(puffer) + L"Quendrix\\" + name;
 }
 
 std::string Inhalt(const std::wstring& pfad)
@@ -78,8 +88,29 @@ protected:
             return nullptr;
         }
         const std::wstring zaehlung = L"Filter: " + std::to_wstring(dateien) + L" von " + std::to_wstring(dateien) + L" Dateien, 1 S.";
-        EXPECT_TRUE(WartenBis([&] { return Zaehlung(album).starts_with(zaehlung); }, "the count of the folder"));
+        EXPECT_TRUE(WartenBis([&] { return Zaehlung(album).starts_with(zaehlung); }, "the count of the folder"))
+            << qx::Utf8(Zaehlung(album));
         return album;
+    }
+
+    // The captions of the window's menu bar, left to right.
+    std::vector<std::wstring> Menueleiste(HWND fenster)
+    {
+        std::vector<std::wstring> texte;
+        for (const P::Ort& ort : programm.Orte(fenster))
+            if (ort.Klasse == L"Menüleiste")
+                texte.push_back(ort.Caption);
+        return texte;
+    }
+
+    // The first row of the file list clicked and the preview button: the preview page written.
+    void Vorschau(HWND album)
+    {
+        const P::Ort liste = Dateiliste(album);
+        programm.Klicken(POINT{liste.Rechteck.left + 30, liste.Rechteck.top + 29});
+        programm.Klicken(Gezeigt(album, P::MitTipp(L"Vorschau  [Alt+V]"), "the preview button"));
+        Gezeigt(album, P::MitCaption(L"&Abbrechen [Esc]"), "the preview's button strip");
+        EXPECT_TRUE(WartenBis([&] { return Vorhanden(Temp(L"~VorschaufensterAlbum.html")); }, "the preview page"));
     }
 
     // The count label's caption.
@@ -343,6 +374,125 @@ TEST_F(AlbumeditorBedienungExklusiv, FilterUndBilderProSeite)
     EXPECT_TRUE(WartenBis([&] { return Zaehlung(album).starts_with(L"Filter: 2 von 4 Dateien, 2 S."); }, "two pages"));
     EXPECT_EQ(Einstellung(L"AlbumbilderproSeite"), L"1");
     EXPECT_TRUE(programm.Finden(P::MitCaption(L"1 Seite = 1 Bild"), album).has_value());
+}
+
+// The page entries of the menu bar switch the page and frame the shown page's entry once,
+// also when it is chosen again.
+TEST_F(AlbumeditorBedienungExklusiv, SeitenwechselUeberDieMenueleiste)
+{
+    ASSERT_TRUE(programm.Starten());
+    HWND album = AlbumMitOrdnerOeffnen();
+    ASSERT_TRUE(album);
+    const auto leiste = [&](std::vector<std::wstring> seiten) {
+        return WartenBis(
+            [&] {
+                const std::vector<std::wstring> texte = Menueleiste(album);
+                return texte.size() >= 4 && std::equal(seiten.begin(), seiten.end(), texte.begin());
+            },
+            "the page entries " + qx::Utf8(seiten[0] + L" " + seiten[1]));
+    };
+    const auto diaseite = [&] {
+        const auto knopf = programm.Finden(P::MitCaption(L"&Diaschau erstellen"), album);
+        return knopf && knopf->Hoehe() > 0;
+    };
+    EXPECT_TRUE(leiste({L">1.Album<", L"2.Diaschau-erstellen", L"Dia-Text", L"Dia-bearbeiten"}));
+    EXPECT_FALSE(diaseite());
+
+    ASSERT_TRUE(programm.Menue({L"2.Diaschau-erstellen"}, album));
+    EXPECT_TRUE(leiste({L"1.Album", L">2.Diaschau-erstellen<", L"Dia-Text", L"Dia-bearbeiten"}));
+    EXPECT_TRUE(WartenBis(diaseite, "the slide-show page"));
+    programm.Bildschirmfoto(L"album_seite2");
+    ASSERT_TRUE(programm.Menue({L">2.Diaschau-erstellen<"}, album));
+    EXPECT_TRUE(leiste({L"1.Album", L">2.Diaschau-erstellen<", L"Dia-Text", L"Dia-bearbeiten"}));
+
+    ASSERT_TRUE(programm.Menue({L"1.Album"}, album));
+    EXPECT_TRUE(leiste({L">1.Album<", L"2.Diaschau-erstellen", L"Dia-Text", L"Dia-bearbeiten"}));
+    EXPECT_TRUE(WartenBis([&] { return !diaseite(); }, "the slide-show page hidden"));
+    EXPECT_GT(Dateiliste(album).Hoehe(), 60);
+}
+
+// Closed by its cancel button and, opened again, by its close box (Alt+F4): each time the
+// window keeps its folder, filter and sort button and removes the preview page.
+TEST_F(AlbumeditorBedienungExklusiv, SchliessenMerktOrdnerFilterUndSchalter)
+{
+    ASSERT_TRUE(programm.Starten());
+    const struct {
+        const wchar_t* filter;
+        const wchar_t* ordnung;  // the sort button's tool tip
+        const wchar_t* nummer;
+        bool schliessfeld;
+    } faelle[] = {
+        {L"*.jpg", L"Sortieren nach Dateigröße", L"2", false},
+        {L"*.txt", L"Sortieren nach Datei-Typ", L"4", true},
+    };
+    const auto filter = P::MitTipp(L"Filter, z.B. *.jpg;*.png  (Enter = Filtern)");
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.schliessfeld);
+        HWND album = AlbumMitOrdnerOeffnen();
+        ASSERT_TRUE(album);
+        programm.Klicken(Gezeigt(album, filter, "the filter box"));
+        programm.Taste(VK_HOME);
+        programm.Taste(VK_END, {VK_SHIFT});
+        programm.Tippen(fall.filter);
+        EXPECT_TRUE(WartenBis([&] { return Gezeigt(album, filter, "the filter box").Caption == fall.filter; }, "the typed filter"));
+        programm.Klicken(Gezeigt(album, P::MitTipp(L"Filter anwenden"), "the filter button"));
+        EXPECT_TRUE(WartenBis([&] { return Zaehlung(album).starts_with(L"Filter: 2 von 4 Dateien"); }, "the filtered count"));
+        programm.Klicken(Gezeigt(album, P::MitTipp(fall.ordnung), "the sort button"));
+        Vorschau(album);
+        if (fall.schliessfeld)
+            programm.Taste(VK_F4, {VK_MENU});
+        else
+            programm.Klicken(Gezeigt(album, P::MitTipp(L"Fenster schließen"), "the cancel button"));
+        EXPECT_TRUE(WartenBis([&] { return programm.Fenster(L"Album: album") == nullptr; }, "the album editor closed"));
+        EXPECT_TRUE(WartenBis([&] { return Einstellung(L"LetzerAlbumFilter") == fall.filter; }, "the filter kept"));
+        EXPECT_EQ(Einstellung(L"LetzerAlbumFilterSchalter"), fall.nummer);
+        std::wstring gemerkt = Einstellung(L"LetzerAlbumOrdner");
+        if (gemerkt.ends_with(L'\\'))
+            gemerkt.pop_back();
+        EXPECT_EQ(CompareStringOrdinal(gemerkt.c_str(), -1, ordner.c_str(), -1, TRUE), CSTR_EQUAL) << qx::Utf8(gemerkt);
+        EXPECT_FALSE(Vorhanden(Temp(L"~VorschaufensterAlbum.html")));
+        ASSERT_TRUE(programm.Laeuft());
+    }
+}
+
+// The title editor: a title accepted by OK, then another typed and dropped by Cancel: the
+// editor closes, its preview page goes, and opened again by its button it shows the accepted
+// title.
+TEST_F(AlbumeditorBedienungExklusiv, TitelAbbrechenStelltDenAngenommenenTitelHer)
+{
+    ASSERT_TRUE(programm.Starten());
+    HWND album = AlbumMitOrdnerOeffnen();
+    ASSERT_TRUE(album);
+    const auto schalter = P::MitTipp(L"Albumseiten in den Ordner speichern / temporär zeigen");
+    const auto titelfeld = [](const P::Ort& o) { return o.Klasse == L"RichEdit50W" && o.Hoehe() > 60; };
+    const auto abbrechen = [](const P::Ort& o) { return o.Caption == L"&Abbrechen" && o.Tipp != L"Fenster schließen"; };
+    const std::wstring vorschau = Temp(L"~VorschauAlbumTitel.html");
+    const auto tippen = [&](const std::wstring& text) {
+        programm.Klicken(Gezeigt(album, titelfeld, "the title box"));
+        programm.Taste('A', {VK_CONTROL});
+        programm.Tippen(text);
+        EXPECT_TRUE(WartenBis([&] { return MitEnde(album, text).has_value(); }, "the typed title"));
+    };
+
+    programm.Klicken(Gezeigt(album, schalter, "the album switch"));
+    Gezeigt(album, P::MitCaption(L"Standardtitel"), "the title editor");
+    tippen(L"Sommer am See");
+    programm.Klicken(Gezeigt(album, P::MitCaption(L"&OK"), "the OK button"));
+    EXPECT_TRUE(WartenBis([&] { return Einstellung(L"letzteAlbumWebTitel") == L"Sommer am See"; }, "the accepted title kept"));
+    EXPECT_TRUE(WartenBis([&] { return Inhalt(vorschau).find("Sommer am See") != std::string::npos; }, "the title's preview"));
+
+    tippen(L"verworfen");
+    programm.Klicken(Gezeigt(album, abbrechen, "the title editor's cancel button"));
+    EXPECT_TRUE(WartenBis([&] { return !programm.Finden(P::MitCaption(L"Standardtitel"), album).has_value(); },
+                          "the title editor closed"));
+    EXPECT_FALSE(Vorhanden(vorschau));
+    EXPECT_EQ(Einstellung(L"letzteAlbumWebTitel"), L"Sommer am See");
+    programm.Bildschirmfoto(L"album_titel_abgebrochen");
+
+    programm.Klicken(Gezeigt(album, P::MitTipp(L"Titel bearbeiten / Standardtitel"), "the title button"));
+    Gezeigt(album, P::MitCaption(L"Standardtitel"), "the title editor again");
+    EXPECT_TRUE(WartenBis([&] { return MitEnde(album, L"Sommer am See").has_value(); }, "the accepted title back"));
+    EXPECT_FALSE(MitEnde(album, L"verworfen").has_value());
 }
 
 }  // namespace
