@@ -495,4 +495,49 @@ TEST_F(AlbumeditorBedienungExklusiv, TitelAbbrechenStelltDenAngenommenenTitelHer
     EXPECT_FALSE(MitEnde(album, L"verworfen").has_value());
 }
 
+// A picture's address in the main window's address line while the album editor last kept a
+// filter that leaves pictures out: "Album" on the toolbar opens the editor on the picture's
+// folder with a filter that covers it, the list read with the filter the box shows, and the
+// picture marked (the preview shows it).
+TEST_F(AlbumeditorBedienungExklusiv, HauptfensterOeffnetMitMarkierterDatei)
+{
+    ASSERT_TRUE(programm.Starten());
+    HWND album = AlbumMitOrdnerOeffnen();
+    ASSERT_TRUE(album);
+    const auto filter = P::MitTipp(L"Filter, z.B. *.jpg;*.png  (Enter = Filtern)");
+    programm.Klicken(Gezeigt(album, filter, "the filter box"));
+    programm.Taste(VK_HOME);
+    programm.Taste(VK_END, {VK_SHIFT});
+    programm.Tippen(L"*.txt");
+    programm.Taste(VK_RETURN);
+    EXPECT_TRUE(WartenBis([&] { return Zaehlung(album).starts_with(L"Filter: 2 von 4 Dateien"); }, "the text files"));
+    programm.Klicken(Gezeigt(album, P::MitTipp(L"Fenster schließen"), "the cancel button"));
+    ASSERT_TRUE(WartenBis([&] { return programm.Fenster(L"Album: album") == nullptr; }, "the album editor closed"));
+    ASSERT_EQ(Einstellung(L"LetzerAlbumFilter"), L"*.txt");
+
+    const std::wstring bild = ordner + L"\\bild2.jpg";
+    ASSERT_TRUE(programm.Eingeben(P::MitTipp(L"Eingabe + Abschlußtaste / Menü"), bild));
+    programm.Taste(VK_RETURN);
+    programm.Klicken(Gezeigt(nullptr, [](const P::Ort& o) { return o.Klasse == L"Knopf:Album"; }, "the Album key"));
+    ASSERT_TRUE(WartenBis([&] { return (album = programm.Fenster(L"Album: album")) != nullptr; }, "the album editor"));
+    std::vector<std::wstring> namen;
+    EXPECT_TRUE(WartenBis(
+        [&] {
+            namen.clear();
+            for (const P::Zeile& zeile : programm.Zeilen(Dateiliste(album)))
+                namen.push_back(zeile.Text);
+            std::sort(namen.begin(), namen.end());
+            return namen == std::vector<std::wstring>{L"bild1.jpg", L"bild2.jpg"};
+        },
+        "the pictures of the folder"));
+    EXPECT_TRUE(Zaehlung(album).starts_with(L"Filter: 2 von 4 Dateien")) << qx::Utf8(Zaehlung(album));
+    const std::wstring gezeigt = Gezeigt(album, filter, "the filter box").Caption;
+    EXPECT_NE(gezeigt.find(L"jpg"), std::wstring::npos) << qx::Utf8(gezeigt);
+    EXPECT_EQ(gezeigt.find(L"txt"), std::wstring::npos) << qx::Utf8(gezeigt);
+    programm.Bildschirmfoto(L"album_starteintrag");
+
+    programm.Klicken(Gezeigt(album, P::MitTipp(L"Vorschau  [Alt+V]"), "the preview button"));
+    EXPECT_TRUE(WartenBis([&] { return MitEnde(album, L"\\bild2.jpg").has_value(); }, "the marked picture previewed"));
+}
+
 }  // namespace
