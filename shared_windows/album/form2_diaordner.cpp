@@ -452,7 +452,8 @@ void Form2_DiaOrdner::MenuesGestalten()
     const wchar_t* texte[] = {L"1.Album", L"2.Diaschau-erstellen", L"Dia-Text", L"Dia-bearbeiten"};
     for (int i = 0; i < 4; ++i) {
         seiten[i]->Caption(texte[i]);
-        seiten[i]->Click = [this, i] { AlbumDiaSeiteZeigen(i + 1); };
+        // The switch lets messages run: a page entry clicked meanwhile waits until it has ended.
+        seiten[i]->Click = [this, i] { zustand_.Befehl(L"AlbumDiaSeiteZeigen", [this, i] { AlbumDiaSeiteZeigen(i + 1); }); };
     }
     mnuSucheAlbum.Caption(L"&Ordner-Datei-Suche");
     mnuSucheAlbumX.Load(0);

@@ -64,15 +64,14 @@ protected:
             DeleteFileW((temp + seite).c_str());
     }
 
-    // Whether the program started (recorded) a file whose command line holds the text.
-    bool Gestartet(const std::wstring& teil)
+    // How often the program started (recorded) a file whose command line holds the text.
+    int Starts(const std::wstring& teil)
     {
+        int n = 0;
         for (const P::Protokollzeile& zeile : programm.Protokoll())
-            if (!zeile.empty() && zeile[0] == L"Start")
-                for (const std::wstring& feld : zeile)
-                    if (feld.find(teil) != std::wstring::npos)
-                        return true;
-        return false;
+            if (!zeile.empty() && zeile[0] == L"Start" && zeile.back().find(teil) != std::wstring::npos)
+                ++n;
+        return n;
     }
 
     P programm;
@@ -91,21 +90,20 @@ TEST_F(AlbumMenueBedienungExklusiv, BilderProSeiteUndTemporaeresAlbum)
     ASSERT_TRUE(programm.Menue({L"Datei", L"Einstellungen", L"Album: Bilder pro Seite..."}));
     EXPECT_TRUE(WartenBis([&] { return programm.Protokolliert({L"Frage", L"MsgBox", L"Eingabe-Fehler."}); }, "the refusal"));
     ASSERT_TRUE(programm.Menue({L"Datei", Cacheeintrag(L"30")})) << "the number kept";
-    const std::wstring erste = temp + L"album-quendrix001.html";
-    EXPECT_TRUE(WartenBis([&] { return Inhalt(erste).find("Foto13.JPG") != std::string::npos; }, "the album of one page"));
-    EXPECT_FALSE(Vorhanden(temp + L"album-quendrix002.html"));
-    DeleteFileW(erste.c_str());
+    const std::wstring erste = temp + L"album-quendrix001.html", zweite = temp + L"album-quendrix002.html";
+    EXPECT_TRUE(WartenBis([&] { return Starts(L"album-quendrix001.html") == 1; }, "the album opened"));
+    EXPECT_NE(Inhalt(erste).find("Foto13.JPG"), std::string::npos) << "one page";
+    EXPECT_FALSE(Vorhanden(zweite));
 
     programm.Antwort(L"InputBox", frage, L"12");
     ASSERT_TRUE(programm.Menue({L"Datei", L"Einstellungen", L"Album: Bilder pro Seite..."}));
     ASSERT_TRUE(programm.Menue({L"Datei", Cacheeintrag(L"12")}));
-    const std::wstring zweite = temp + L"album-quendrix002.html";
-    EXPECT_TRUE(WartenBis([&] { return Inhalt(zweite).find("Foto13.JPG") != std::string::npos; }, "the second page"));
+    EXPECT_TRUE(WartenBis([&] { return Starts(L"album-quendrix001.html") == 2; }, "the album opened again"));
+    EXPECT_NE(Inhalt(zweite).find("Foto13.JPG"), std::string::npos);
     const std::string seite = Inhalt(erste);
     EXPECT_NE(seite.find("Foto12.JPG"), std::string::npos);
     EXPECT_EQ(seite.find("Foto13.JPG"), std::string::npos) << "twelve pictures on the first page";
     EXPECT_NE(seite.find("file:///"), std::string::npos) << "the pictures linked by their addresses";
-    EXPECT_TRUE(WartenBis([&] { return Gestartet(L"album-quendrix001.html"); }, "the first page opened"));
     programm.Bildschirmfoto(L"hauptfenster_album_temp");
 }
 
