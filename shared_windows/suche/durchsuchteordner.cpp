@@ -6,7 +6,7 @@
 
 namespace qx {
 
-std::vector<Ordnerknoten> DurchsuchteOrdnerKnoten(const std::wstring& text)
+std::vector<Ordnerknoten> DurchsuchteOrdnerKnoten(const std::wstring& text, std::size_t maxKnoten)
 {
     if (text.find(L"\r\n") == std::wstring::npos)
         return {{kArbeitsplatz, L"", L"Leer. Suchliste aktualisieren."}};
@@ -26,6 +26,10 @@ std::vector<Ordnerknoten> DurchsuchteOrdnerKnoten(const std::wstring& text)
         if (!wurzel && laufwerk.empty())
             continue;
         std::wstring key = Klein(zeile);
+        if (keys.count(key) == 0 && knoten.size() == maxKnoten) {
+            knoten.push_back({kArbeitsplatz, L"", L"..."});
+            break;
+        }
         if (keys.insert(key).second)
             knoten.push_back({wurzel ? std::wstring(kArbeitsplatz) : laufwerk, key, zeile});
         // A drive met again takes the folders that follow it.

@@ -139,8 +139,13 @@ void Form3_Ordnersuche::Gestalten()
     Text2.Erstellen(*this, 0, 0, 1000, 495);
     Command4.ToolTipText(L"Vorlagen für Suchzeichen");
     Command4.Caption(L"...");
+    Command4.Click = [this] { Command4_Click(); };
     Command4.Erstellen(*this, 0, 0, 495, 495);
     ComboListView3.Visible(false);
+    ComboListView3.HideColumnHeaders(true);
+    ComboListView3.FullRowSelect(true);
+    ComboListView3.SmallIcons(&ImageList2);
+    ComboListView3.MouseUp = [this](int button, int, int, int) { ComboListView3_MouseUp(button); };
     ComboListView3.Erstellen(*this, 0, 0, 1000, 1000);
 
     Label5.Font(kit::Schrift{.Name = L"Arial", .Size = 8.25});
@@ -201,10 +206,7 @@ void Form3_Ordnersuche::Gestalten()
     Command5.Caption(L"Abbrechen");
     Command5.ToolTipText(L"Liste Durchsuchte_Ordner ausblenden.");
     Command5.Visible(false);
-    Command5.Click = [this] {
-        TreeView1.Visible(false);
-        Command5.Visible(false);
-    };
+    Command5.Click = [this] { Command5_Click(); };
     Command5.Erstellen(*this, 0, 0, 1000, 495);
 
     const wchar_t* knoepfe[8] = {L"Datei", L"Verzeichnis", L"Datum", L"Größe", L"i/ö", L"Ordner...", L"Speichern...",

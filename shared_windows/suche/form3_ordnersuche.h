@@ -79,6 +79,8 @@ public:
     void VorschauSeiteSchreiben(std::wstring datei);
     void NaechsteDateiZeigen(const std::wstring& richtung);
     void VorschauSchliessen();
+    void SuchvorlagenZeigen();
+    void DurchsuchteOrdnerLesen();
 
     // Whether a job (a build, a search, a collect copy) runs.
     bool Laeuft() const { return zustand_.Beschaeftigt(); }
@@ -102,6 +104,11 @@ public:
     void Command3_MouseUp(int Index, int button);
     void CommandWeb1_MouseUp(int Index, int button);
     void TimerDia1_Timer();
+    void Command4_Click();
+    void ComboListView3_MouseUp(int button);
+    void mnuOrdnerX_Click(int Index);
+    void mnuDurchsuchteOrdner_Click();
+    void Command5_Click();
 
     // Window variables.
     bool AbbruchSuche = false;
@@ -138,7 +145,7 @@ public:
 
     // Menus.
     kit::Menu mnuIndexListe, mnuSuche, mnuOrdner, mnuDurchsuchteOrdner, mnuInfo;
-    kit::MenuArray mnuIndexListeX, mnuSucheX, mnuInfoX;
+    kit::MenuArray mnuIndexListeX, mnuSucheX, mnuOrdnerX, mnuInfoX;
 
 protected:
     SIZE StartGroesse() const override { return SIZE{12795, 9105}; }

@@ -86,13 +86,16 @@ void Form3_Ordnersuche::MenuesAnlegen()
         mnuSuche.Hinzufuegen(mnuSucheX);
         mnuSucheX.Click = [this](int i) { mnuSucheX_Click(i); };
         mnuOrdner.Caption(L"&Ordner");
+        laden(mnuOrdnerX, {L"Eigene Dateien  (Privat, Benutzer)", L"Eigene Dateien (Öffentlich, Alle Benutzer)",
+                           L"Favoriten, Internetlesezeichen  (IE)", L"Cookies", L"System-Ordner", L"Temp-Ordner",
+                           L"Programme  (installierte)", L"-", L"Aktueller Ordner im Hauptprogramm",
+                           L"Ordner extern bearbeiten...",
+                           L"Speichern...           Sammelfunktion. Dateien in ''einen'' ausgewählten "
+                           L"Über-Ordner+Datum kopieren (Kopie speichern)    "});
+        mnuOrdner.Hinzufuegen(mnuOrdnerX);
+        mnuOrdnerX.Click = [this](int i) { mnuOrdnerX_Click(i); };
         mnuDurchsuchteOrdner.Caption(L"Durchsuchte_Ordner");
-        mnuDurchsuchteOrdner.Click = [this] {
-            TreeView1.Visible(true);
-            Command5.Visible(true);
-            TreeView1.ZOrder(0);
-            Command5.ZOrder(0);
-        };
+        mnuDurchsuchteOrdner.Click = [this] { mnuDurchsuchteOrdner_Click(); };
         mnuInfo.Caption(L"&?");
         laden(mnuInfoX, {L"Info", L"Markierte Datei direckt starten...  [F1]",
                          L"Markierte Datei mit ausgewähltem Programm starten...  [F2]"});

@@ -66,8 +66,16 @@ TEST(DurchsuchteOrdner, BeschaedigteUndGrosseListen)
     std::wstring viele = L"C:\\\r\n";
     for (int i = 0; i < 100000; ++i)
         viele += L"C:\\Ordner" + std::to_wstring(i % 50000) + L"\\\r\n";  // each twice
+    EXPECT_EQ(qx::DurchsuchteOrdnerKnoten(viele, 100000).size(), 50001u);
+    // The tree's bound: the first nodes, then "..." under the root.
     const std::vector<qx::Ordnerknoten> v = qx::DurchsuchteOrdnerKnoten(viele);
-    EXPECT_EQ(v.size(), 50001u);
+    ASSERT_EQ(v.size(), qx::kMaxOrdnerknoten + 1);
+    EXPECT_EQ(v[qx::kMaxOrdnerknoten - 1].Text, L"C:\\Ordner" + std::to_wstring(qx::kMaxOrdnerknoten - 2) + L"\\");
+    EXPECT_EQ(v.back().Eltern, L"arbeitsplatz");
+    EXPECT_EQ(v.back().Text, L"...");
+    // A list that ends at the bound gets no mark; repeats past it do not count.
+    EXPECT_EQ(qx::DurchsuchteOrdnerKnoten(L"C:\\\r\nC:\\a\\\r\nC:\\\r\nc:\\A\\\r\n", 2).size(), 2u);
+    EXPECT_EQ(qx::DurchsuchteOrdnerKnoten(L"C:\\\r\nC:\\a\\\r\nC:\\b\\\r\n", 2).back().Text, L"...");
 }
 
 }  // namespace
