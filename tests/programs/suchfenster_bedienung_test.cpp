@@ -48,6 +48,19 @@ protected:
         return ort && ort->Gezeigt ? ort->Caption : std::wstring();
     }
 
+    // The menu "Ordner-Datei-Suche", ninth on the bar, by F10 and the arrows; its first item.
+    // The search window, once it shows.
+    HWND SucheOeffnen()
+    {
+        programm.Taste(VK_F10);
+        for (int i = 0; i < 8; ++i)
+            programm.Taste(VK_RIGHT);
+        programm.Taste(VK_DOWN);
+        programm.Taste(VK_RETURN);
+        EXPECT_TRUE(WartenBis([&] { return programm.Fenster(L"Ordner-Datei-Suche") != nullptr; }, "the search window"));
+        return programm.Fenster(L"Ordner-Datei-Suche");
+    }
+
     P programm;
 };
 
@@ -58,15 +71,9 @@ TEST_F(SuchfensterBedienungExklusiv, MenueSucheBautDenIndexUndFindetDieDatei)
     programm.Antwort(L"MsgBox", L"Liste (noch) nicht gefunden", vbYes);
     ASSERT_TRUE(programm.Starten());
 
-    // The menu "Ordner-Datei-Suche", ninth on the bar, by F10 and the arrows; its first item.
-    programm.Taste(VK_F10);
-    for (int i = 0; i < 8; ++i)
-        programm.Taste(VK_RIGHT);
-    programm.Taste(VK_DOWN);
-    programm.Taste(VK_RETURN);
+    const HWND suche = SucheOeffnen();
     programm.Bildschirmfoto(L"suche_menue");
-    ASSERT_TRUE(WartenBis([&] { return programm.Fenster(L"Ordner-Datei-Suche") != nullptr; }, "the search window"));
-    const HWND suche = programm.Fenster(L"Ordner-Datei-Suche");
+    ASSERT_TRUE(suche);
     wchar_t titel[256] = {};
     GetWindowTextW(suche, titel, 256);
     EXPECT_STREQ(titel, L"Quendrix - Ordner-Datei-Suche");
@@ -108,6 +115,78 @@ TEST_F(SuchfensterBedienungExklusiv, MenueSucheBautDenIndexUndFindetDieDatei)
         const auto adresse = programm.Finden(P::MitTipp(L"Eingabe + Abschlußtaste / Menü"));
         return adresse && Klein(adresse->Caption) == Klein(ziel);
     }, "the path in the main window's address line"));
+}
+
+// The aids to the search text reached by the mouse: the template button and a row of its
+// list, the folder menu, a right click that opens the list of remembered searches, and the
+// searched-folders tree with its button.
+TEST_F(SuchfensterBedienungExklusiv, VorlagenOrdnermenueUndDurchsuchteOrdner)
+{
+    ASSERT_TRUE(programm.Starten());
+    const HWND suche = SucheOeffnen();
+    ASSERT_TRUE(suche);
+    const auto suchfeld = [](const P::Ort& ort) { return ort.Klasse == L"Edit" && ort.Gezeigt; };
+    const auto vorlagen = P::MitKlasse(L"SysListView32", L"");
+    const auto offen = [&] {
+        const auto ort = programm.Finden(vorlagen, suche);
+        return ort && ort->Gezeigt;
+    };
+    const auto knopf = programm.Finden(P::MitTipp(L"Vorlagen für Suchzeichen"), suche);
+    ASSERT_TRUE(knopf.has_value());
+
+    // The list under the button; a click on the picture row puts its pattern into the search box.
+    programm.Klicken(*knopf);
+    std::optional<P::Ort> liste;
+    std::vector<P::Zeile> zeilen;
+    ASSERT_TRUE(WartenBis([&] {
+        liste = programm.Finden(vorlagen, suche);
+        zeilen = liste && liste->Gezeigt ? programm.Zeilen(*liste) : std::vector<P::Zeile>{};
+        return zeilen.size() >= 10;
+    }, "the template list"));
+    programm.Bildschirmfoto(L"suche_vorlagen");
+    EXPECT_EQ(zeilen.front().Text, L"[Abbrechen]");
+    EXPECT_EQ(zeilen[3].Text, L"*.j*pg    (Bildformat)");
+    programm.Klicken(zeilen[3].Mitte());
+    EXPECT_TRUE(WartenBis([&] {
+        const auto feld = programm.Finden(suchfeld, suche);
+        return feld && feld->Caption == L"*.j*pg" && !offen();
+    }, "the pattern in the search box and the list closed"));
+
+    // The folder menu's temp folder, with "\" at its end.
+    wchar_t temp[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH + 1, temp);
+    ASSERT_TRUE(programm.Menue({L"Ordner", L"Temp-Ordner"}, suche));
+    EXPECT_TRUE(WartenBis([&] {
+        const auto feld = programm.Finden(suchfeld, suche);
+        return feld && Klein(feld->Caption) == Klein(temp);
+    }, "the temp folder in the search box"));
+
+    // The tree without a main-folder list: its notice, then the tree and its button, which hides both.
+    programm.Antwort(L"MsgBox", L"Datei nicht gefunden. Die Infos stehen nicht zur Verfügung.", vbOK);
+    ASSERT_TRUE(programm.Menue({L"Durchsuchte_Ordner"}, suche));
+    const auto schliessen = P::MitTipp(L"Liste Durchsuchte_Ordner ausblenden.");
+    std::optional<P::Ort> knopf5;
+    ASSERT_TRUE(WartenBis([&] {
+        knopf5 = programm.Finden(schliessen, suche);
+        return knopf5 && knopf5->Gezeigt;
+    }, "the tree's button"));
+    programm.Bildschirmfoto(L"suche_durchsuchte_ordner");
+    programm.Klicken(*knopf5);
+    EXPECT_TRUE(WartenBis([&] {
+        const auto ort = programm.Finden(schliessen, suche);
+        return !ort || !ort->Gezeigt;
+    }, "the tree's button hidden"));
+
+    // A right click on the list opens the list dialog of the remembered searches.
+    programm.Klicken(*knopf);
+    ASSERT_TRUE(WartenBis([&] {
+        liste = programm.Finden(vorlagen, suche);
+        zeilen = liste ? programm.Zeilen(*liste) : std::vector<P::Zeile>{};
+        return zeilen.size() >= 10;
+    }, "the template list again"));
+    programm.Klicken(zeilen[1].Mitte(), true);
+    EXPECT_TRUE(WartenBis([&] { return programm.Fenster(L"Öffnen-Liste...") != nullptr && !offen(); },
+                          "the list dialog open and the template list closed"));
 }
 
 }  // namespace
