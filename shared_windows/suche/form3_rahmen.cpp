@@ -218,6 +218,7 @@ void Form3_Ordnersuche::EscTaste()
     LabelSuche.Caption(L"Suche");
     LEDSchalten(false);
     TreeView1.Visible(false);
+    Command5.Visible(false);  // it goes with the tree
     PictureWeb1.Visible(false);
     PictureWebMenu1.Visible(false);
 }

@@ -161,21 +161,26 @@ TEST_F(SuchfensterBedienungExklusiv, VorlagenOrdnermenueUndDurchsuchteOrdner)
         return feld && Klein(feld->Caption) == Klein(temp);
     }, "the temp folder in the search box"));
 
-    // The tree without a main-folder list: its notice, then the tree and its button, which hides both.
-    programm.Antwort(L"MsgBox", L"Datei nicht gefunden. Die Infos stehen nicht zur Verfügung.", vbOK);
-    ASSERT_TRUE(programm.Menue({L"Durchsuchte_Ordner"}, suche));
+    // The tree without a main-folder list: its notice, then the tree and its button; the
+    // button hides both, and so does Esc.
     const auto schliessen = P::MitTipp(L"Liste Durchsuchte_Ordner ausblenden.");
+    const auto baum = P::MitTipp(L"Durchsuchte_Ordner");
     std::optional<P::Ort> knopf5;
-    ASSERT_TRUE(WartenBis([&] {
-        knopf5 = programm.Finden(schliessen, suche);
-        return knopf5 && knopf5->Gezeigt;
-    }, "the tree's button"));
-    programm.Bildschirmfoto(L"suche_durchsuchte_ordner");
-    programm.Klicken(*knopf5);
-    EXPECT_TRUE(WartenBis([&] {
-        const auto ort = programm.Finden(schliessen, suche);
-        return !ort || !ort->Gezeigt;
-    }, "the tree's button hidden"));
+    for (const bool mitEsc : {false, true}) {
+        programm.Antwort(L"MsgBox", L"Datei nicht gefunden. Die Infos stehen nicht zur Verfügung.", vbOK);
+        ASSERT_TRUE(programm.Menue({L"Durchsuchte_Ordner"}, suche));
+        ASSERT_TRUE(WartenBis([&] {
+            knopf5 = programm.Finden(schliessen, suche);
+            return knopf5 && programm.Finden(baum, suche);
+        }, "the tree and its button"));
+        programm.Bildschirmfoto(L"suche_durchsuchte_ordner");
+        if (mitEsc)
+            programm.Taste(VK_ESCAPE);
+        else
+            programm.Klicken(*knopf5);
+        EXPECT_TRUE(WartenBis([&] { return !programm.Finden(schliessen, suche) && !programm.Finden(baum, suche); },
+                              "the tree and its button hidden"));
+    }
 
     // A right click on the list opens the list dialog of the remembered searches.
     programm.Klicken(*knopf);
