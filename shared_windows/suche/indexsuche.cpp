@@ -129,6 +129,34 @@ Suchergebnis IndexlisteDurchsuchen(const Suchauftrag& auftrag)
         ++(istOrdner ? ergebnis.Ordner : ergebnis.Dateien);
         auftrag.Treffer(AusAnsi(pfad), istOrdner ? Trefferart::Ordner : Trefferart::Datei);
     };
+    // A folder line becomes the current folder (a hit when it holds the word); a file line
+    // under a folder is a candidate when it or its folder holds the word. A line with ":"
+    // but no ":\" is the header or the trailer.
+    const auto zeileAnsehen = [&](std::string_view zeile, bool hatWort) {
+        if (zeile.empty())
+            return;
+        if (zeile.find(':') != std::string_view::npos) {
+            if (zeile.find(":\\") == std::string_view::npos)
+                return;
+            ordner.assign(zeile);
+            ordnerHatWort = hatWort;
+            if (hatWort)
+                treffer(zeile);
+            return;
+        }
+        if (ordner.empty() || !(hatWort || ordnerHatWort) || !dateienGesucht)
+            return;
+        kandidat.assign(ordner);
+        kandidat.append(zeile);
+        treffer(kandidat);
+    };
+    // Lines that hold no word count only by their last folder line.
+    const auto ordnerNachholen = [&](std::string_view stueck) {
+        if (const auto zeile = LetzteOrdnerzeile(stueck)) {
+            ordner.assign(*zeile);
+            ordnerHatWort = false;
+        }
+    };
 
     while (leser.Naechster()) {
         const long long nummer = leser.Nummer();
@@ -138,46 +166,47 @@ Suchergebnis IndexlisteDurchsuchen(const Suchauftrag& auftrag)
             break;
         }
         const std::string_view text = leser.Text();
+        // Without a word every line is examined; with one, only the lines that hold it and
+        // the files of a folder that holds it: the reading jumps from one place of the word
+        // to the next. The unfinished last line of the file is no entry.
         std::size_t naechstes = wort.empty() ? 0 : finder.Finden(text);
-        if (!ordnerHatWort && naechstes == std::string_view::npos) {
-            // Skipped unread, but its last folder is the folder of the next block's first files.
-            if (const auto zeile = LetzteOrdnerzeile(text)) {
-                ordner.assign(*zeile);
-                ordnerHatWort = false;
+        std::size_t pos = 0;
+        bool abgebrochen = false;
+        while (pos < text.size()) {
+            if (!wort.empty() && !ordnerHatWort) {
+                if (naechstes != std::string_view::npos && naechstes < pos)
+                    naechstes = finder.Finden(text, pos);
+                if (naechstes == std::string_view::npos) {
+                    ordnerNachholen(text.substr(pos));
+                    break;
+                }
+                const std::size_t vorher = text.rfind("\r\n", naechstes);
+                const std::size_t anfang = vorher == std::string_view::npos ? 0 : vorher + 2;
+                if (anfang > pos)
+                    ordnerNachholen(text.substr(pos, anfang - pos));
+                pos = anfang;
             }
-            continue;
-        }
-        const bool weiter = leser.Zeilen([&](std::string_view zeile) {
-            const std::size_t anfang = static_cast<std::size_t>(zeile.data() - text.data());
-            if (anfang + zeile.size() == text.size())
-                return true;  // the unfinished last line of the file
-            if (!auftrag.Weiter(nummer, bloecke))
-                return false;
-            if (zeile.empty())
-                return true;
+            const std::size_t ende = text.find("\r\n", pos);
+            if (ende == std::string_view::npos)
+                break;
+            const std::string_view zeile = text.substr(pos, ende - pos);
+            pos = ende + 2;
+            if (zeile.size() > Blockleser::kLaengsteZeile)
+                continue;
+            if (!auftrag.Weiter(nummer, bloecke)) {
+                abgebrochen = true;
+                break;
+            }
             bool hatWort = wort.empty();
             if (!hatWort) {
+                const std::size_t anfang = static_cast<std::size_t>(zeile.data() - text.data());
                 if (naechstes != std::string_view::npos && naechstes < anfang)
                     naechstes = finder.Finden(text, anfang);
-                hatWort = naechstes != std::string_view::npos && naechstes + wort.size() <= anfang + zeile.size();
+                hatWort = naechstes != std::string_view::npos && naechstes + wort.size() <= ende;
             }
-            if (zeile.find(':') != std::string_view::npos) {
-                if (zeile.find(":\\") == std::string_view::npos)
-                    return true;  // header and trailer: no entry
-                ordner.assign(zeile);
-                ordnerHatWort = hatWort;
-                if (hatWort)
-                    treffer(zeile);
-                return true;
-            }
-            if (ordner.empty() || !(hatWort || ordnerHatWort) || !dateienGesucht)
-                return true;
-            kandidat.assign(ordner);
-            kandidat.append(zeile);
-            treffer(kandidat);
-            return true;
-        });
-        if (!weiter) {
+            zeileAnsehen(zeile, hatWort);
+        }
+        if (abgebrochen) {
             ergebnis.Abgebrochen = true;
             break;
         }

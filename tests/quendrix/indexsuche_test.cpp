@@ -111,6 +111,8 @@ TEST(Indexsuche, FaelleAufEinerKleinenListe)
         {L"Quendrix", 3, {}},
         {L"zuletzt", 3, {L"c:\\zuletzt\\", L"c:\\zuletzt\\ende.txt"}},
         {L".lnk", 2, {L"c:\\Fotos\\Verknuepfung.lnk"}},
+        // The nearest of many folder lines without the word is the file's folder.
+        {L"ende.txt", 2, {L"c:\\zuletzt\\ende.txt"}},
     };
     for (const auto& f : faelle) {
         for (const bool exakt : {false, true}) {
