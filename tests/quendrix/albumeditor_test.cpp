@@ -219,6 +219,27 @@ TEST_F(AlbumEditorDiaExklusiv, DiaknopfOeffnetDasDiafensterAufDerGewaehltenZeile
     dia.Unload();
 }
 
+// As a user: the slide button clicked with the mouse opens the slide-show window on the
+// selected row.
+TEST_F(AlbumEditorDiaExklusiv, DiaknopfPerMausklick)
+{
+    Form2_DiaOrdner& album = Oeffnen();
+    album.Text3.Text(L"bild01.jpg;bild02.jpg;bild03.jpg");
+    Klick(album.Command1(4));
+    ASSERT_EQ(album.ListView1.ListItems.Count(), 3);
+    album.ListView1.SelectedItem(album.ListView1.ListItems(3));
+    ASSERT_TRUE(WartenBis([&] {
+        SetForegroundWindow(album.hWnd());
+        return GetForegroundWindow() == album.hWnd();
+    }, "the album editor in front"));
+    MausKlick(FensterMitte(album.Command1(9).hWnd()));
+    auto& dia = kit::Fenster<Form2_DiaFenster>();
+    ASSERT_TRUE(WartenBis([&] { return dia.Loaded() && dia.LabelPosInfo.Caption() == L"3 von 3  bild03.jpg"; },
+                          "the slide-show window on the selected row"));
+    EXPECT_EQ(dia.AlbumOrdner, album.AlbumOrdner);
+    dia.Unload();
+}
+
 // A start entry naming a file the filter leaves out widens the filter by its extension, reads
 // the folder and marks the file; a folder as start entry leaves the filter alone.
 TEST_F(AlbumEditor, StarteintragErweitertDenFilterUndMarkiert)

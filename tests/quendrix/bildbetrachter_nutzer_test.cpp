@@ -59,6 +59,12 @@ TEST_F(BildbetrachterNutzerExklusiv, DiashowAusDemMenueUndPfeiltasten)
         EXPECT_TRUE(WartenBis([&] { return betrachter.Image1.Tag == ordner + L"a.bmp"; }, "the first entry again"));
     }
 
+    // The bar's last, middle and first buttons.
+    for (const auto& [knopf, eintrag] : {std::pair{4, L"c kaputt.jpg"}, std::pair{2, L"b.jpg"}, std::pair{0, L"a.bmp"}}) {
+        Mausklick klick(FensterMitte(betrachter.CommandDia(knopf).hWnd()));
+        EXPECT_TRUE(WartenBis([&] { return betrachter.Image1.Tag == ordner + eintrag; }, "the button's entry"));
+    }
+
     // The right button on the shown picture copies it: Yes puts it on the clipboard.
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();

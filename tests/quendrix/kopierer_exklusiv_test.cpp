@@ -124,6 +124,10 @@ TEST_F(KopiererBedienungExklusiv, KopierenUndRueckgaengigDurchKlicks)
     EXPECT_EQ(f.ListView1b.ListItems(1).SmallIcon(), L"ICONKOPIERER");
 
     ASSERT_TRUE(WartenBis([&] { return f.CommandK(2).Enabled(); }, "the undo button enabled by the timer"));
+    // The pointer over the undo button names what it takes back.
+    Senden({Mauseingabe(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, Mitte(f.CommandK(2)))});
+    EXPECT_TRUE(WartenBis([&] { return f.Labelinfo_.Caption() == L"Kopieren rückgängig machen?"; },
+                          "the undo button's hint in the info line"));
     dialoge.Erwarte(MsgBoxFrage{L"Kopieren rückgängig machen?\r\n", true}, vbOK);
     MausKlick(Mitte(f.CommandK(2)));
     EXPECT_TRUE(WartenBis([&] { return !std::filesystem::exists(rechts + L"a.txt") && f.PictureLED.Tag == L"0"; },

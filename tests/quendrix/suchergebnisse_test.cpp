@@ -249,6 +249,15 @@ TEST_F(ErgebnislisteExklusiv, DetailsUndSortierungPerKlick)
     const std::vector<std::wstring> auf{basis.Pfad(), klein, gross}, ab{gross, klein, basis.Pfad()};
     EXPECT_EQ(Spalte(3), suche.ListView2.SortOrder() == kit::lvwAscending ? auf : ab);
     EXPECT_NEAR(suche.ListView2.ColumnHeaders(7).Width(), 2000, 15);
+
+    // The first column's header sorts by the row numbers.
+    ASSERT_TRUE(Header_GetItemRect(kopf, 0, &feld));
+    POINT nummer{(feld.left + feld.right) / 2, (feld.top + feld.bottom) / 2};
+    ClientToScreen(kopf, &nummer);
+    MausKlick(nummer);
+    ASSERT_TRUE(WartenBis([&] { return suche.ListView2.SortKey() == 0 && !suche.Laeuft(); }, "sorted by number"));
+    const std::vector<std::wstring> zahlen = Spalte(1);
+    EXPECT_TRUE(zahlen == (std::vector<std::wstring>{L"1", L"2", L"3"}) || zahlen == (std::vector<std::wstring>{L"3", L"2", L"1"}));
 }
 
 // A picture of one colour under that name in the fixture folder.
